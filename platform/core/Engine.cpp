@@ -1,0 +1,311 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+namespace {
+Engine*& CurrentEngine() {
+    static Engine* current = nullptr;
+    return current;
+}
+
+template <class F>
+void ForEachObject(const std::vector<std::unique_ptr<Object>>& list, F&& f) {
+    for (auto& o : list) {
+        f(*o);
+        ForEachObject(o->children(), f);
+    }
+}
+}  // namespace
+
+Engine::Engine() : physics_(std::make_unique<PhysicsWorld>(*this)), previous_(CurrentEngine()) {
+    CurrentEngine() = this;
+}
+
+Engine::~Engine() {
+    ClearScene();
+    for (auto& root : roots_) DestroyTree(*root);
+    roots_.clear();
+    physics_.reset();
+    CurrentEngine() = previous_;
+}
+
+Engine* Engine::Current() { return CurrentEngine(); }
+
+Object& Engine::NewObject(std::string name, Object* parent) {
+    auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+    Object& ref = *object;
+    ref.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    return ref;
+}
+
+Object& Engine::CreateObject(std::string name, Object* parent) { return NewObject(std::move(name), parent); }
+
+void Engine::Destroy(Object& object) {
+    if (object.destroying_) return;
+    std::vector<Object*> stack{&object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->destroying_ = true;
+        for (auto& c : o->children_) stack.push_back(c.get());
+    }
+    pendingDestroy_.push_back(Ref<Object>(&object));
+}
+
+Object* Engine::FindWithTag(std::string_view tag) const {
+    Object* found = nullptr;
+    ForEachObject(roots_, [&](Object& o) {
+        if (!found && o.tag_ == tag && o.activeInHierarchy() && !o.destroying_) found = &o;
+    });
+    return found;
+}
+
+std::vector<Object*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    ForEachObject(roots_, [&](Object& o) {
+        if (o.tag_ == tag && o.activeInHierarchy() && !o.destroying_) found.push_back(&o);
+    });
+    return found;
+}
+
+Object* Engine::Find(std::string_view name) const {
+    Object* found = nullptr;
+    ForEachObject(roots_, [&](Object& o) {
+        if (!found && o.name_ == name && o.activeInHierarchy() && !o.destroying_) found = &o;
+    });
+    return found;
+}
+
+void Engine::FinishBuilding(Object& root) {
+    if (--building_ == 0) root.RunCreatedHooks();
+}
+
+Object& Engine::Instantiate(const Template& t, Object* parent) {
+    ++building_;
+    Object& root = NewObject(t.name, parent);
+    if (t.build) t.build(root);
+    FinishBuilding(root);
+    return root;
+}
+
+Object& Engine::Instantiate(const Template& t, Vec2 position, float rotation, Object* parent) {
+    ++building_;
+    Object& root = NewObject(t.name, parent);
+    if (t.build) t.build(root);
+    root.SetPosition(position);
+    root.SetRotation(rotation);
+    FinishBuilding(root);
+    return root;
+}
+
+// Copies the tree's objects and components; references are fixed up afterwards.
+void CopyObjectTree(Engine& engine, const Object& from, Object& to, detail::CloneContext& context) {
+    to.SetTag(from.tag());
+    to.SetActive(from.activeSelf());
+    to.SetLocalPosition(from.localPosition());
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+    context.remap.emplace_back(from.life().get(), to.life());
+    for (auto& c : from.components()) {
+        if (!c->isCopyable()) {
+            LogWarning("object \"" + from.name() + "\": a component cannot be copied and was left out");
+            continue;
+        }
+        Component& copy = to.AttachCopy(*c);
+        context.remap.emplace_back(c->life().get(), copy.life());
+    }
+    for (auto& child : from.children()) {
+        Object& childCopy = engine.CreateObject(child->name(), &to);
+        CopyObjectTree(engine, *child, childCopy, context);
+    }
+}
+
+Object& Engine::Instantiate(const Object& original, Object* parent) {
+    ++building_;
+    Object& root = NewObject(original.name(), parent);
+    detail::CloneContext context;
+    auto* outer = std::exchange(detail::CloneContext::Current(), &context);
+    CopyObjectTree(*this, original, root, context);
+    detail::CloneContext::Current() = outer;
+    for (auto& fixup : context.fixups) fixup.rebind(fixup.ref, context);
+    FinishBuilding(root);
+    return root;
+}
+
+Object& Engine::Instantiate(const Object& original, Vec2 position, float rotation, Object* parent) {
+    ++building_;  // keep created hooks until the copy is placed
+    Object& root = Instantiate(original, parent);
+    root.SetPosition(position);
+    root.SetRotation(rotation);
+    FinishBuilding(root);
+    return root;
+}
+
+void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    const Scenes::Assembly* assembly = Scenes::Find(name);
+    if (!assembly) {
+        LogError("scene not found: \"" + std::string(name) + "\"");
+        return false;
+    }
+    LoadSceneNow(*assembly, std::string(name));
+    return true;
+}
+
+void Engine::ClearScene() {
+    for (auto& root : roots_)
+        if (!root->keepAcrossScenes_) Destroy(*root);
+    FlushDestroyed();
+    fixedWaiters_.clear();
+    frameWaiters_.clear();
+}
+
+void Engine::LoadSceneNow(const std::function<void(Engine&)>& assembly, std::string name) {
+    ClearScene();
+    sceneName_ = std::move(name);
+    std::size_t firstNew = roots_.size();
+    ++building_;
+    assembly(*this);
+    --building_;
+    // Created hooks of the new scene's objects, in tree order (kept objects already ran theirs).
+    for (std::size_t i = firstNew; i < roots_.size(); ++i) roots_[i]->RunCreatedHooks();
+}
+
+void Engine::LoadPendingScene() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::exchange(pendingScene_, {});
+    LoadSceneNow(name);
+}
+
+std::vector<Ref<Component>> Engine::ActiveComponents() const {
+    std::vector<Ref<Component>> list;
+    std::vector<const Object*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        if (!o->active_ || o->destroying_) continue;
+        for (auto& c : o->components_)
+            if (c->enabled && c->createdCalled_) list.emplace_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return list;
+}
+
+void Engine::RunStartedHooks(const std::vector<Ref<Component>>& components) {
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (c && !c->startedCalled_ && c->isActiveAndEnabled()) {
+            c->startedCalled_ = true;
+            c->Started();
+        }
+    }
+}
+
+void Engine::QueueFixedStepWaiter(Component& owner, std::uint64_t id) {
+    fixedWaiters_.push_back({Ref<Component>(&owner), id, time_.fixedStepCount, inFixedStep_});
+}
+
+void Engine::QueueFrameWaiter(Component& owner, std::uint64_t id) {
+    frameWaiters_.push_back({Ref<Component>(&owner), id, time_.frameCount, inFixedStep_});
+}
+
+// Resumes the waiters that are due; those queued now or later wait for the next turn.
+void Engine::ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase) {
+    std::vector<Waiter> due;
+    std::vector<Waiter> later;
+    for (auto& w : waiters) {
+        bool isDue = framePhase ? (w.stamp < time_.frameCount || w.queuedInFixedStep)
+                                : w.stamp < time_.fixedStepCount;
+        (isDue ? due : later).push_back(std::move(w));
+    }
+    waiters = std::move(later);
+    for (auto& w : due)
+        if (Component* c = w.owner.get(); c && !c->object().isDestroying()) c->Resume(w.id);
+}
+
+void Engine::RunFixedStep() {
+    inFixedStep_ = true;
+    ++time_.fixedStepCount;
+    time_.deltaTime = Time::fixedDeltaTime;
+
+    auto components = ActiveComponents();
+    RunStartedHooks(components);
+    for (auto& ref : components)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->FixedStep();
+
+    physics_->Step(Time::fixedDeltaTime);
+    physics_->DispatchEvents();
+
+    ResumeWaiters(fixedWaiters_, false);
+    FlushDestroyed();
+    time_.fixedTime += Time::fixedDeltaTime;
+    inFixedStep_ = false;
+}
+
+void Engine::RunFrame(double realSeconds) {
+    ++time_.frameCount;
+    time_.realTime += realSeconds;
+    time_.unscaledDeltaTime = static_cast<float>(realSeconds);
+
+    accumulator_ += realSeconds * time_.timeScale;
+    int steps = 0;
+    // A small tolerance keeps float drift from skipping a step that is due.
+    while (accumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < Time::maxStepsPerFrame) {
+        RunFixedStep();
+        accumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == Time::maxStepsPerFrame) accumulator_ = std::min(accumulator_, double(Time::fixedDeltaTime));
+
+    time_.deltaTime = static_cast<float>(realSeconds * time_.timeScale);
+    time_.time += time_.deltaTime;
+    auto components = ActiveComponents();
+    RunStartedHooks(components);
+    for (auto& ref : components)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->Frame();
+    ResumeWaiters(frameWaiters_, true);
+    FlushDestroyed();
+    LoadPendingScene();
+    input_.EndFrame();
+    if (drawHook) drawHook(*this);
+}
+
+void Engine::DestroyTree(Object& object) {
+    for (auto& child : object.children_) DestroyTree(*child);
+    for (auto& c : object.components_) {
+        if (c->createdCalled_ && !c->destroyedCalled_) {
+            c->destroyedCalled_ = true;
+            c->Destroyed();
+        }
+        c->StopAllSequences();
+    }
+}
+
+void Engine::FlushDestroyed() {
+    // Destroyed hooks may destroy more objects: keep going until none is left.
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::exchange(pendingDestroy_, {});
+        for (auto& ref : batch) {
+            Object* o = ref.get();
+            if (!o) continue;
+            DestroyTree(*o);
+            auto& list = o->parent_ ? o->parent_->children_ : roots_;
+            auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+            if (it != list.end()) {
+                std::unique_ptr<Object> doomed = std::move(*it);
+                list.erase(it);
+            }
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+
+class PhysicsWorld;
+
+/// The running game: the scene tree, the clock, the physics world, input and the screen.
+///
+/// One fixed step, in order: due before-first-step hooks; fixed-step hooks; the physics
+/// step; contact and trigger hooks; sequences waiting for a fixed step; deferred
+/// destruction. One frame (`RunFrame`): fixed steps for the scaled real time (at most 8);
+/// due before-first-step hooks; frame hooks; sequences waiting for a frame; deferred
+/// destruction; a pending scene load; drawing. Nothing blocks.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The most recently constructed engine still alive.
+    static Engine* Current();
+
+    // Objects
+    /// A new empty, active object under `parent` (or at the root).
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    /// Destroys the object and its children at the end of the current step or frame.
+    void Destroy(Object& object);
+    void Destroy(Object* object) { if (object) Destroy(*object); }
+    /// The first active object with this tag (depth first over the roots), or nullptr.
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    /// The first active object with this name, or nullptr.
+    Object* Find(std::string_view name) const;
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+
+    // Templates
+    /// Builds the template under `parent`; created hooks run once the whole tree exists.
+    Object& Instantiate(const Template& t, Object* parent = nullptr);
+    Object& Instantiate(const Template& t, Vec2 position, float rotation, Object* parent = nullptr);
+    /// Copies a live object with its components' state; references into the copy are remapped.
+    Object& Instantiate(const Object& original, Object* parent = nullptr);
+    Object& Instantiate(const Object& original, Vec2 position, float rotation, Object* parent = nullptr);
+
+    // Scenes
+    /// Loads a registered scene at the end of the current frame.
+    void LoadScene(std::string name);
+    /// Loads a registered scene now (start-up and tests). False when the name is unknown.
+    bool LoadSceneNow(std::string_view name);
+    /// Builds an unregistered scene now, as a scene load would.
+    void LoadSceneNow(const std::function<void(Engine&)>& assembly, std::string name = "test");
+    const std::string& sceneName() const { return sceneName_; }
+
+    // Time
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    /// One frame of `realSeconds` of real time.
+    void RunFrame(double realSeconds);
+    /// Exactly one fixed step, outside any frame (tests).
+    void RunFixedStep();
+    void RunFixedSteps(int count) { for (int i = 0; i < count; ++i) RunFixedStep(); }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    // Subsystems
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    PhysicsWorld& physics() { return *physics_; }
+    /// Called at the end of every frame to draw it (set by the window or screenshot runner).
+    std::function<void(Engine&)> drawHook;
+
+    // Used by sequences and components
+    void QueueFixedStepWaiter(Component& owner, std::uint64_t sequenceId);
+    void QueueFrameWaiter(Component& owner, std::uint64_t sequenceId);
+    std::uint64_t NextSequenceId() { return ++lastSequenceId_; }
+    /// True while a scene is assembled or a template built: created hooks wait for the end.
+    bool isBuilding() const { return building_ > 0; }
+
+private:
+    friend class Object;
+    struct Waiter {
+        Ref<Component> owner;
+        std::uint64_t id;
+        std::uint64_t stamp;     // fixed step or frame counter when queued
+        bool queuedInFixedStep;  // frame waiters queued during a fixed step resume this frame
+    };
+
+    Object& NewObject(std::string name, Object* parent);
+    std::vector<Ref<Component>> ActiveComponents() const;
+    void RunStartedHooks(const std::vector<Ref<Component>>& components);
+    void ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase);
+    void FlushDestroyed();
+    void DestroyTree(Object& object);
+    void FinishBuilding(Object& root);
+    void LoadPendingScene();
+    void ClearScene();
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Waiter> fixedWaiters_;
+    std::vector<Waiter> frameWaiters_;
+    std::string pendingScene_;
+    std::string sceneName_;
+    Time time_;
+    double accumulator_ = 0;
+    bool inFixedStep_ = false;
+    int building_ = 0;
+    std::uint64_t lastSequenceId_ = 0;
+    Input input_;
+    Screen screen_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Engine* previous_ = nullptr;
+};
+
+/// Claims a singleton slot for a manager that lives across scenes: when the slot is
+/// already taken, the newcomer destroys its own object and this returns false.
+template <class T>
+bool ClaimSingleton(Ref<T>& instance, T& self, bool keepAcrossScenes = true) {
+    if (instance && instance.get() != &self) {
+        self.engine().Destroy(self.object());
+        return false;
+    }
+    instance = Ref<T>(&self);
+    if (keepAcrossScenes) {
+        Object* root = &self.object();
+        while (root->parent()) root = root->parent();
+        root->KeepAcrossScenes();
+    }
+    return true;
+}
+
+}  // namespace platform

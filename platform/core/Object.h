@@ -1,0 +1,139 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
+
+namespace platform {
+
+class Engine;
+
+/// A node of the scene tree: name, tag, active flag, transform, children and components.
+/// Objects are created and destroyed through the `Engine`; hold them by `Ref<Object>`.
+class Object final {
+public:
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    const Life& life() const { return life_; }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    /// Activating runs the created hook of components that never ran it; deactivating
+    /// stops every sequence in the subtree.
+    void SetActive(bool active);
+
+    /// Survives scene loads (only meaningful on a root object).
+    void KeepAcrossScenes() { keepAcrossScenes_ = true; }
+    bool keptAcrossScenes() const { return keepAcrossScenes_; }
+    /// Destruction was asked for and happens at the end of the step or frame.
+    bool isDestroying() const { return destroying_; }
+
+    // Hierarchy
+    Object* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    Object& child(std::size_t index) const { return *children_.at(index); }
+    const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+    /// Moves this object under a new parent (nullptr: to the scene root), as its last child.
+    /// With `keepWorldPosition` its world position, rotation and scale stay as they were.
+    void SetParent(Object* parent, bool keepWorldPosition = true);
+    std::size_t siblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    /// The first descendant (depth first) with this name, or nullptr.
+    Object* FindChild(std::string_view name) const;
+
+    // Transform (world values derive from the parents')
+    Vec2 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }  ///< degrees, counter-clockwise
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec2 localScale() const { return localScale_; }
+    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    Vec2 position() const;
+    void SetPosition(Vec2 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec2 lossyScale() const;
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    /// Grows whenever this object's transform is set by code (physics uses it to follow).
+
+    // Components
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_copy_constructible_v<T>)
+            component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        return found;
+    }
+    /// This object's component or the first one found among its descendants (depth first).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& c : children_)
+            if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend void CopyObjectTree(Engine&, const Object&, Object&, detail::CloneContext&);
+    Object(Engine& engine, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    Component& AttachCopy(const Component& original);
+    void RunCreatedHooks();
+
+    Engine* engine_;
+    Life life_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool keepAcrossScenes_ = false;
+    bool destroying_ = false;
+    Object* parent_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec2 localPosition_;
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+};
+
+}  // namespace platform
