@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/support/EngineFixture.h"
 
 using namespace platform;
@@ -50,6 +52,23 @@ TEST_F(Clock, AtMostEightFixedStepsPerFrame) {
     EXPECT_EQ(counter.steps, 8);
     Frames(1, 0.0);  // the backlog is dropped, not replayed
     EXPECT_LE(counter.steps, 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Clock, PostedWorkRunsAtTheStartOfTheNextFrameFromAnyThread) {
+    int ran = 0;
+    std::thread worker([&] { engine.Post([&] { ++ran; }); });
+    worker.join();
+    EXPECT_EQ(ran, 0);
+    Steps(3);  // fixed steps outside a frame do not run it
+    EXPECT_EQ(ran, 0);
+    Frames(1);
+    EXPECT_EQ(ran, 1);
+    Frames(1);
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace
