@@ -1,7 +1,6 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
@@ -141,15 +140,19 @@ void Window::Draw(Engine& engine) {
     impl_->painter->Draw(engine);
 }
 
-bool Window::SaveScreenshot(const std::string& file) const {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, impl_->width, impl_->height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
+Pixels Window::Capture() const {
+    Pixels pixels{impl_->width, impl_->height, std::vector<std::uint8_t>(std::size_t(impl_->width) * impl_->height * 4)};
     SDL_RenderFlush(impl_->renderer);
-    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok) LogError("screenshot: cannot write " + file + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
-    return ok;
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), impl_->width * 4) != 0) {
+        LogError(std::string("screenshot: cannot read the screen: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+bool Window::SaveScreenshot(const std::string& file) const {
+    Pixels pixels = Capture();
+    return pixels.width > 0 && WritePng(pixels, file);
 }
 
 void Window::Present() {

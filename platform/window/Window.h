@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/window/Pixels.h"
+
 namespace platform {
 
 class Engine;
@@ -39,6 +41,8 @@ public:
     bool PumpEvents(Engine& engine);
     /// Draws the engine's frame (not yet shown).
     void Draw(Engine& engine);
+    /// What was drawn last (before presenting it).
+    Pixels Capture() const;
     /// Writes what was drawn last as a PNG file.
     bool SaveScreenshot(const std::string& file) const;
     /// Shows what was drawn.

@@ -1,0 +1,166 @@
+// Buttons under scripted touches: taps, handlers added and removed, disabled buttons.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/DragArea.h"
+#include "tests/platform/ui_scene.h"
+
+using namespace platform;
+
+namespace {
+
+class Buttons : public testing_support::UiScene {
+protected:
+    const Vec2 centre{540, 960};
+};
+
+TEST_F(Buttons, TapRunsTheHandlerOnce) {
+    Button& button = ButtonAt("Button", {0, 0});
+    int clicks = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    Hold(centre);
+    EXPECT_EQ(clicks, 0) << "a press alone is no tap";
+    EXPECT_TRUE(button.pressed());
+    Hold(centre);
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.pressed());
+    Frames(5);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, RemovedHandlersDoNotRun) {
+    Button& button = ButtonAt("Button", {0, 0});
+    std::vector<char> calls;
+    auto a = button.AddClickHandler([&] { calls.push_back('a'); });
+    button.AddClickHandler([&] { calls.push_back('b'); });
+    button.RemoveClickHandler(a);
+    Tap(centre);
+    EXPECT_EQ(calls, std::vector<char>{'b'});
+    button.RemoveAllClickHandlers();
+    Tap(centre);
+    EXPECT_EQ(calls, std::vector<char>{'b'});
+    EXPECT_EQ(button.clickHandlerCount(), 0u);
+}
+
+TEST_F(Buttons, DisabledButtonDoesNotReact) {
+    Button& button = ButtonAt("Button", {0, 0});
+    int clicks = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    button.interactable = false;
+    Tap(centre);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.pressed());
+
+    button.interactable = true;
+    Hold(centre);
+    button.interactable = false;  // switched off while held
+    Release();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Buttons, OnlyPressAndReleaseInsideMakeATap) {
+    struct Gesture {
+        const char* what;
+        Vec2 press, release;
+        int clicks;
+    };
+    const Gesture gestures[] = {
+        {"inside, inside", {540, 960}, {560, 990}, 1},
+        {"inside, released outside", {540, 960}, {800, 960}, 0},
+        {"outside, released inside", {800, 960}, {540, 960}, 0},
+        {"on the edge", {640, 1010}, {640, 1010}, 1},
+        {"just outside the edge", {641, 960}, {641, 960}, 0},
+    };
+    Button& button = ButtonAt("Button", {0, 0});
+    int clicks = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    for (const Gesture& g : gestures) {
+        clicks = 0;
+        Hold(g.press);
+        Hold(g.release);
+        Release();
+        EXPECT_EQ(clicks, g.clicks) << g.what;
+    }
+}
+
+TEST_F(Buttons, TheTopmostButtonGetsTheTap) {
+    int under = 0, over = 0, otherCanvas = 0;
+    ButtonAt("Under", {0, 0}).AddClickHandler([&] { ++under; });
+    ButtonAt("Over", {50, 0}).AddClickHandler([&] { ++over; });
+    Tap({600, 960});
+    EXPECT_EQ(over, 1) << "the later sibling is drawn on top";
+    EXPECT_EQ(under, 0);
+
+    Canvas& top = Canvas::Create(engine, "Overlay");
+    top.sortingOrder = 5;
+    canvas->GetComponent<Canvas>()->sortingOrder = 0;
+    Object* saved = canvas;
+    canvas = &top.object();
+    ButtonAt("Overlay button", {0, 0}).AddClickHandler([&] { ++otherCanvas; });
+    canvas = saved;
+    Tap({600, 960});
+    EXPECT_EQ(otherCanvas, 1);
+    EXPECT_EQ(over, 1);
+}
+
+TEST_F(Buttons, LabelsAndImagesInsideAButtonPassTheTapOn) {
+    Button& button = ButtonAt("Button", {0, 0});
+    Panel("Icon", {0, 0}, {50, 50}, &button.object());
+    int clicks = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Buttons, HiddenButtonsAreNotHit) {
+    Button& button = ButtonAt("Button", {0, 0});
+    int clicks = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    button.object().SetActive(false);
+    Tap(centre);
+    EXPECT_EQ(clicks, 0);
+}
+
+/// Counts fixed steps in which the game sees a finger.
+struct FingerWatcher : Component {
+    int stepsWithFinger = 0;
+    void FixedStep() override { stepsWithFinger += engine().input().touchCount() > 0; }
+};
+
+TEST_F(Buttons, TheGameStillSeesTheFingerThatTaps) {
+    int clicks = 0;
+    ButtonAt("Button", {0, 0}).AddClickHandler([&] { ++clicks; });
+    auto& watcher = Create("Watcher").AddComponent<FingerWatcher>();
+    TouchAt(centre);
+    Frames(3, 0.02);
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(watcher.stepsWithFinger, 3);
+}
+
+TEST_F(Buttons, ADragTakesTheGestureFromTheButton) {
+    Image& area = Panel("Area", {0, 0}, {600, 600});
+    auto& drag = area.object().AddComponent<DragArea>();
+    int drags = 0;
+    drag.onDrag = [&](const PointerEvent&) { ++drags; };
+    Button& button = ButtonAt("Button", {0, 0}, {200, 100}, &area.object());
+    int clicks = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    Hold(centre);
+    Hold(centre + Vec2{5, 0});  // below the drag threshold: still a tap
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(drags, 0);
+
+    Hold(centre);
+    Hold(centre + Vec2{40, 0});
+    Hold(centre);
+    Release();
+    EXPECT_EQ(clicks, 1) << "the drag cancelled the tap";
+    EXPECT_EQ(drags, 2);
+}
+
+}  // namespace
