@@ -2,11 +2,11 @@
 #include <string>
 
 #include "platform/core/Vec2.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
 class Object;
-class RectTransform;
 
 /// A new UI object under `parent`: anchored at the parent's centre, its pivot (the
 /// centre) `position` layout units from there, `size` layout units large.

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -24,9 +27,11 @@ protected:
         Open(1080, 1920);
         ASSERT_TRUE(engine.LoadSceneNow("gallery"));
         Frames(3);
-        std::string file = (std::filesystem::temp_directory_path() / "bricklight_gallery_test.png").string();
-        ASSERT_TRUE(window->SaveScreenshot(file));
-        png = ReadPng(file);
+        // One file per test process: ctest runs them side by side.
+        auto file = std::filesystem::temp_directory_path() / ("bricklight_gallery_" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(window->SaveScreenshot(file.string()));
+        png = ReadPng(file.string());
+        std::filesystem::remove(file);
         ASSERT_EQ(png.width, 1080);
         ASSERT_EQ(png.height, 1920);
     }
