@@ -58,7 +58,7 @@ struct Painter::Impl {
     int screenHeight = 0;
     std::map<std::string, Picture, std::less<>> lightPictures;
 
-    explicit Impl(SDL_Renderer* r) : renderer(r), textures(r), texts(r) {}
+    explicit Impl(SDL_Renderer* r) : renderer(r), textures(r), texts(r, textures.scaleMode()) {}
 
     void Clear(const Camera* camera) {
         SDL_Color c = detail::ToSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});

@@ -91,7 +91,7 @@ struct Window::Impl {
         headless = true;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        offscreen = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
+        offscreen = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!offscreen) return false;
         renderer = SDL_CreateSoftwareRenderer(offscreen);
         return renderer != nullptr;

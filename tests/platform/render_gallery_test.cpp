@@ -122,8 +122,12 @@ TEST_F(GalleryPicture, TwoColorPaddleAddsItsLightLayer) {
     Color background{0.15f, 0.3f, 0.9f, 1}, light{1, 0.55f, 0.1f, 1};
     Color base{body * background.r, body * background.g, body * background.b, 1};
     auto clamp = [](float c) { return std::min(c, 1.f); };
+    // The band's peak is one texel high: take the brightest pixel near it, whichever way the texture is sampled.
     Vec2 band = WorldToScreen({-2.5f, 5 + (30 - 14.5f) / 100 * scale});
-    EXPECT_TRUE(Near(At(band), {clamp(base.r + light.r), clamp(base.g + light.g), clamp(base.b + light.b), 1}, 0.05f));
+    Color peak = At(band);
+    for (int dy = -3; dy <= 3; ++dy)
+        if (Color c = At(band + Vec2{0, float(dy)}); c.g > peak.g) peak = c;
+    EXPECT_TRUE(Near(peak, {clamp(base.r + light.r), clamp(base.g + light.g), clamp(base.b + light.b), 1}, 0.05f));
     Vec2 below = WorldToScreen({-2.5f, 5 - 0.15f * scale});
     EXPECT_TRUE(Near(At(below), base));
     EXPECT_TRUE(Near(At(WorldToScreen({2.5f, 5 + (30 - 14.5f) / 100 * scale})), base)) << "the plain paddle has no light";

@@ -4,7 +4,7 @@
 
 namespace platform::detail {
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, SDL_ScaleMode scaleMode) : renderer_(renderer), scaleMode_(scaleMode) {
     if (!TTF_WasInit() && TTF_Init() != 0) LogError(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
@@ -32,7 +32,7 @@ RenderedText TextCache::Render(const TextKey& key) {
         TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(key.wrapWidth));
     if (!surface) return {};
     RenderedText text{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-    if (text.texture) SDL_SetTextureScaleMode(text.texture, SDL_ScaleModeLinear);
+    if (text.texture) SDL_SetTextureScaleMode(text.texture, scaleMode_);
     SDL_FreeSurface(surface);
     return text;
 }

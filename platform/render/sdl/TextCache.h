@@ -28,7 +28,7 @@ struct TextKey {
 /// Fonts by size and rendered text by label, for one renderer.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    TextCache(SDL_Renderer* renderer, SDL_ScaleMode scaleMode);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -49,6 +49,7 @@ private:
     RenderedText Render(const TextKey& key);
 
     SDL_Renderer* renderer_;
+    SDL_ScaleMode scaleMode_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::unordered_map<const void*, Entry> entries_;
     int renders_ = 0;

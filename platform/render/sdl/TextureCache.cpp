@@ -9,6 +9,10 @@ constexpr std::uint64_t keepFrames = 600;
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Smooth scaling is free on a graphics card but slows the software renderer by half.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    scaleMode_ = (info.flags & SDL_RENDERER_SOFTWARE) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
     white_ = SDL_CreateTextureFromSurface(renderer_, pixel);
@@ -27,7 +31,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture) {
     if (it == textures_.end()) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, data->surface);
         if (!texture) return white_;
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, scaleMode_);
         it = textures_.emplace(data->id, Entry{texture, frame_}).first;
     }
     it->second.lastUsed = frame_;

@@ -20,6 +20,8 @@ public:
     SDL_Texture* Get(const Picture& picture);
     /// A 1 × 1 white texture for plain colour rectangles.
     SDL_Texture* white() const { return white_; }
+    /// How textures are scaled: smoothly, unless the renderer is the software one.
+    SDL_ScaleMode scaleMode() const { return scaleMode_; }
     /// Ends a frame: frees textures that no frame used for a while.
     void EndFrame();
 
@@ -30,6 +32,7 @@ private:
     };
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
+    SDL_ScaleMode scaleMode_ = SDL_ScaleModeLinear;
     std::unordered_map<std::uint64_t, Entry> textures_;
     std::uint64_t frame_ = 0;
 };
