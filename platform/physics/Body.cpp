@@ -22,6 +22,8 @@ b2BodyType ToB2(BodyType type) {
     return b2_dynamicBody;
 }
 
+bool IsStatic(const Shape& shape) { return shape.isBuilt() && !shape.body(); }
+
 bool HasOnlySensors(const b2Body& body) {
     const b2Fixture* f = body.GetFixtureList();
     if (!f) return false;
@@ -67,6 +69,15 @@ void Body::Build() {
     auto& state = *engine().physics().state_;
     link_->follower.Create(state.world, def, object());
     state.Add(*this);
+    AdoptShapes(object());
+}
+
+// Shapes built before this body existed stand on static bodies of their own: they join it.
+void Body::AdoptShapes(Object& o) {
+    for (std::size_t i = 0; i < o.components().size(); ++i)
+        if (auto* shape = dynamic_cast<Shape*>(o.components()[i].get()); shape && IsStatic(*shape)) shape->Rebuild();
+    for (auto& child : o.children())
+        if (!child->GetComponent<Body>()) AdoptShapes(*child);
 }
 
 bool Body::WantsEnabled() const { return enabled && simulated_ && object().activeInHierarchy(); }

@@ -60,6 +60,7 @@ private:
     friend class PhysicsWorld;
     friend class detail::PhysicsState;
     void Build();
+    void AdoptShapes(Object& o);
     bool WantsEnabled() const;
     void ApplyEnabled();
     void ApplyType();

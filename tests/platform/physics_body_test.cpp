@@ -106,6 +106,27 @@ TEST_F(PhysicsBodies, ShapesOfAChildMoveWithTheParentsBody) {
     EXPECT_EQ(arm.position().x, 1);
 }
 
+TEST_F(PhysicsBodies, BodyAddedAfterItsShapesTakesThemOver) {
+    Object& o = Tagged("coin", "coin", {0, 0});
+    auto& shape = o.AddComponent<CircleShape>(0.5f);
+    Object& child = engine.CreateObject("rim", &o);
+    auto& rim = child.AddComponent<BoxShape>(Vec2{0.2f, 0.2f}, Vec2{1, 0});
+    ASSERT_TRUE(shape.isBuilt());
+    EXPECT_EQ(shape.body(), nullptr);
+    std::size_t staticBodies = engine.physics().bodyCount();
+
+    Body& body = o.AddComponent<Body>();
+    EXPECT_EQ(shape.body(), &body);
+    EXPECT_EQ(rim.body(), &body);
+    EXPECT_EQ(engine.physics().bodyCount(), staticBodies - 1);
+    EXPECT_NEAR(body.mass(), 3.14159f * 0.25f + 0.04f, 1e-3);
+    engine.RunFixedSteps(5);
+    EXPECT_LT(o.position().y, 0);
+    auto hit = engine.physics().Raycast({1, 5}, {0, -1}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &child);
+}
+
 TEST_F(PhysicsBodies, ForceActsThroughOneStepAndImpulseAtOnce) {
     engine.physics().SetGravity({0, 0});
     Object& o = Tagged("coin", "coin", {0, 0});
