@@ -1,0 +1,39 @@
+"""Numbers of the level set by decade, for the generator's report and the README."""
+
+from collections import Counter
+
+from levelfile import box_kind, level_kind
+
+
+def level_numbers(level):
+    boxes = level["kutulars"]
+    kinds = Counter(box_kind(b) for b in boxes)
+    mobs = level.get("Mobs") or []
+    return {
+        "kind": level_kind(level),
+        "scale": level["scale"],
+        "blocks": kinds["block"],
+        "hp": sum(b["can"] for b in boxes if box_kind(b) == "block"),
+        "max hp": max((b["can"] for b in boxes if box_kind(b) == "block"), default=0),
+        "bombs": kinds["bomb"],
+        "unbreakable": kinds["unbreakable"],
+        "hexagons": kinds["hexagon"],
+        "mobs": sum(1 for m in mobs if "boss" not in m["name"]),
+    }
+
+
+def _span(values):
+    lo, hi = min(values), max(values)
+    return str(lo) if lo == hi else f"{lo}-{hi}"
+
+
+def decade_lines(levels):
+    lines = ["levels  | block hex boss | scale | blocks | hit points | max hp | bombs | unbreakable | hexagons | mobs"]
+    for start in range(0, len(levels), 10):
+        rows = [level_numbers(level) for level in levels[start:start + 10]]
+        kinds = Counter(r["kind"] for r in rows)
+        cols = [_span([r[k] for r in rows]) for k in
+                ("scale", "blocks", "hp", "max hp", "bombs", "unbreakable", "hexagons", "mobs")]
+        lines.append(f"{start + 1:3}-{start + 10:<3} | {kinds['block']:5} {kinds['hexagon']:3} {kinds['boss']:4} | "
+                     + " | ".join(cols))
+    return lines
