@@ -7,9 +7,9 @@ import geometry as g
 import patterns
 from levelfile import LEVEL_COUNT, STAR_TIME, scheduled_kind, signature
 
-BOSS_WORLD_Y = 3.2
+BOSS_WORLD_Y = 3.0
+ROUND_SHAPES = ("bullseye", "rings", "disc")
 CROWNS = ("stripes", "castle", "dots", "checkerboard", "zigzag", "brick wall", "rain", "waves")
-COVERS = ("stripes", "waves", "brick wall", "dots", "chevrons", "checkerboard", "zigzag", "rain")
 
 
 ATTEMPTS = 40
@@ -58,13 +58,15 @@ class Layout:
 
 def build(n, attempt=0):
     """The level as written to its file, or None when the plan does not fit.
-    Later attempts shift the pattern's variant; from the fifth on, a block
-    level whose picture leaves no room goes without mobs."""
+    Later attempts start from another column count, then shift the pattern's
+    variant; a block level whose picture leaves no room goes without mobs
+    after two rounds, and without unbreakable blocks after three."""
     kind = scheduled_kind(n)
     makers = {"boss": boss_level, "hexagon": hexagon_level, "block": block_level}
     choices = curve.scale_choices(n)
-    for scale in choices:
-        layout = makers[kind](n, scale, attempt)
+    turn = attempt % len(choices)
+    for scale in choices[turn:] + choices[:turn]:
+        layout = makers[kind](n, scale, attempt // len(choices))
         if layout is not None and layout.fits() and open_up(layout):
             return to_file(n, layout)
     return None
@@ -92,9 +94,10 @@ def block_level(n, scale, extra):
         return layout
     name = curve.family(n)
     var = (curve.variant(n) + extra) % 4
-    style = curve.unbreakable_style(n)
-    mobs = curve.mob_count(n) if extra < 4 else 0
-    reserve = (6 if mobs else 0) + (4 if style in ("shelf", "wings", "posts") else 0)
+    style = curve.unbreakable_style(n) if extra < 3 else None
+    mobs = curve.mob_count(n) if extra < 2 else 0
+    below = {"shelf": 3, "posts": 5, "wings": scale // 4 + 4}
+    reserve = (6 if mobs else 0) + below.get(style, 0)
     top = curve.top_gap(n)
     picture = picture_rows(name)
     if picture:
@@ -102,9 +105,14 @@ def block_level(n, scale, extra):
         if (scale - width) % 2 or rows > g.row_count(scale) - top - reserve:
             return None
         cells = patterns.picture(picture, scale, rows)
+        if n > 90 and scale - width >= 6:
+            cells.update(frame(scale, width, rows))
     else:
         width = scale - 2 if var == 3 and n > 30 else scale
-        cells = patterns.SHAPES[name](width, canvas_rows(n, scale, reserve), var)
+        rows = canvas_rows(n, scale, reserve)
+        if name in ROUND_SHAPES:
+            rows = max(rows, min(round(width * 0.7 / patterns.ASPECT), g.row_count(scale) - top - reserve))
+        cells = patterns.SHAPES[name](width, rows, var)
         cells = {(c + (scale - width) // 2, r): v for (c, r), v in cells.items()}
     if len(cells) < 12:
         return None
@@ -117,46 +125,60 @@ def block_level(n, scale, extra):
     return layout
 
 
+def frame(scale, width, rows):
+    """Two mirrored columns of blocks beside a picture, one column apart from it."""
+    left = (scale - width) // 2 - 2
+    return {(c, r): 3 for c in (left, scale - 1 - left) for r in range(rows) if r % 4 != 3}
+
+
 def hexagon_level(n, scale, extra):
-    count = curve.hexagon_count(n)
-    if scale % 2 == 0 and count % 2:
-        count -= 1
+    """Hexagons sit in nests of blocks open at the bottom; later nests get
+    unbreakable roofs and then walls, so the way in is from below or the side."""
+    reserve = 6 if n > 10 else 0
+    rows_free = g.row_count(scale) - reserve
+    spots = hexagon_spots(scale, curve.hexagon_count(n), rows_free, (curve.variant(n) + extra) % 2)
+    if not spots:
+        return None
     layout = Layout(scale)
-    hexes = hexagon_spots(scale, count, (curve.variant(n) + extra) % 2)
-    shelf = n >= 50
-    rows = max(r for _, r in hexes) + (5 if shelf else 3)
-    cover = patterns.SHAPES[COVERS[(n // 7) % len(COVERS)]](scale, rows, curve.variant(n))
-    cover = {(c, r): v for (c, r), v in cover.items()
-             if all(abs(c - hc) > 1 or abs(r - hr) > 2 for hc, hr in hexes)}
-    layout.add(cover)
-    layout.add({spot: 0 for spot in hexes}, kind="hexagon")
-    if shelf:
-        for hc, hr in hexes:
-            for c in (hc - 1, hc, hc + 1):
-                layout.cells[(c, hr + 3)] = ["unbreakable", 0]
+    for hc, hr in spots:
+        region = hr // NEST_ROWS
+        for dc in range(-2, 3):
+            for dr in range(-3, 4):
+                edge = abs(dc) == 2 or abs(dr) == 3
+                opening = dr == 3 and abs(dc) <= (1 if n < 100 else 0)
+                if edge and not opening:
+                    kind = "block"
+                    if (n >= 50 and dr == -3) or (n >= 120 and abs(dc) == 2 and dr <= 0):
+                        kind = "unbreakable"
+                    layout.cells[(hc + dc, hr + dr)] = [kind, region]
+        layout.cells[(hc, hr)] = ["hexagon", 0]
     add_bombs(layout, curve.bomb_pairs(n) // 2)
     if n > 10 and not place_mobs(layout, curve.mob_kinds(n, min(2, curve.mob_count(n)))):
         return None
     return layout
 
 
-def hexagon_spots(scale, count, var):
-    """Symmetric rows of hexagon cells, each with a free ring around it."""
-    per_row = [3, 3] if count == 6 else [count] if count <= 3 else [2, count - 2]
+NEST_ROWS = 8
+
+
+def hexagon_spots(scale, count, rows_free, var):
+    """Centres of symmetric rows of nests (5 columns by 7 rows each); a row holds
+    a mirrored pair, a pair and a centre nest on wide odd fields, or a centre nest."""
+    odd = scale % 2 == 1
+    pair_col = (scale - 1) // 2 - 3 - (scale - 11) // 4
+    wide_col = (scale - 1) // 2 - 6
+    rows = []
+    while count > 0 and (len(rows) + 1) * NEST_ROWS - 1 <= rows_free:
+        if count >= 3 and odd and scale >= 17:
+            rows.append([wide_col, (scale - 1) // 2, scale - 1 - wide_col])
+        elif count >= 2 or not odd:
+            rows.append([pair_col, scale - 1 - pair_col])
+        else:
+            rows.append([(scale - 1) // 2])
+        count -= len(rows[-1])
     if var:
-        per_row.reverse()
-    spots = []
-    for i, k in enumerate(per_row):
-        row = 2 + 5 * i
-        spread = (scale - 3) / 2
-        step = spread * 2 / (k - 1) if k > 1 else 0
-        for j in range(k):
-            offset = -spread + j * step if k > 1 else 0
-            if i % 2 and k == 2:
-                offset *= 0.55
-            col = (scale - 1) / 2 + offset
-            spots.append((math.floor(col + 0.5) if offset < 0 else math.ceil(col - 0.5), row))
-    return [(c, r) for c, r in spots]
+        rows.reverse()
+    return [(c, 3 + NEST_ROWS * i) for i, cols in enumerate(rows) for c in cols]
 
 
 def boss_level(n, scale, extra):
@@ -207,7 +229,7 @@ def add_unbreakable(layout, style):
         edge = scale // 4
         spots = [(c, bottom + 2) for c in range(edge, scale - edge)]
     elif style == "wings":
-        spots = [(i, bottom + 2 + i // 2) for i in range(scale // 2 - 2)]
+        spots = [(i, bottom + 2 + i // 2 + k) for i in range(scale // 2 - 1) for k in (0, 1)]
     elif style == "posts":
         cols = {round(centre - scale / 4), round(centre + scale / 4)}
         spots = [(c, bottom + 2 + k) for c in cols for k in range(3)]
@@ -263,6 +285,9 @@ def to_file(n, layout):
     scale = layout.scale
     colours = curve.palette(n, curve.family(n) if scheduled_kind(n) == "block" and n > 5 else "")
     ladder = curve.hp_ladder(n)
+    regions = [region for kind, region in layout.cells.values() if kind == "block"]
+    while max(ladder) > 1 and sum(ladder[r % len(ladder)] for r in regions) > curve.hp_budget(n):
+        ladder = tuple(max(1, hp - 1) for hp in ladder)
     boxes = []
     for (c, r), (kind, region) in sorted(layout.cells.items(), key=lambda item: (item[0][1], item[0][0])):
         colour = colours[region % len(colours)]

@@ -109,6 +109,12 @@ def hp_ladder(n):
     return ladder[k:] + ladder[:k]
 
 
+def hp_budget(n):
+    """Most hit points of blocks a level may ask for: 60 at the start, 400 at
+    the end; a denser level gets weaker blocks."""
+    return 60 + 340 * progress(n)
+
+
 def canvas_height(n):
     """World height of a block pattern: grows from 3 to 7.5 units."""
     return 3.0 + 4.5 * progress(n) ** 0.8

@@ -64,8 +64,14 @@ def frames(C, R, p):
     return _fill(C, R, region)
 
 
-def rings(C, R, p):
+def _round_radii(C, R):
+    """Radii of an ellipse no flatter than 4:3 that fits the canvas."""
     rx, ry = C / 2, R * ASPECT / 2
+    return min(rx, ry * 4 / 3), ry
+
+
+def rings(C, R, p):
+    rx, ry = _round_radii(C, R)
     band = 0.24 if p % 2 else 0.17
 
     def region(c, r, x, y):
@@ -78,7 +84,7 @@ def rings(C, R, p):
 
 
 def disc(C, R, p):
-    rx, ry = C / 2, R * ASPECT / 2
+    rx, ry = _round_radii(C, R)
 
     def region(c, r, x, y):
         d = math.hypot(x / rx, y / ry)

@@ -14,7 +14,8 @@ def level_numbers(level):
         "scale": level["scale"],
         "blocks": kinds["block"],
         "hp": sum(b["can"] for b in boxes if box_kind(b) == "block"),
-        "max hp": max((b["can"] for b in boxes if box_kind(b) == "block"), default=0),
+        "hp per block": round(sum(b["can"] for b in boxes if box_kind(b) == "block")
+                              / max(1, kinds["block"]), 1),
         "bombs": kinds["bomb"],
         "unbreakable": kinds["unbreakable"],
         "hexagons": kinds["hexagon"],
@@ -28,12 +29,12 @@ def _span(values):
 
 
 def decade_lines(levels):
-    lines = ["levels  | block hex boss | scale | blocks | hit points | max hp | bombs | unbreakable | hexagons | mobs"]
+    lines = ["levels  | block hex boss | scale | blocks | hit points | hp per block | bombs | unbreakable | hexagons | mobs"]
     for start in range(0, len(levels), 10):
         rows = [level_numbers(level) for level in levels[start:start + 10]]
         kinds = Counter(r["kind"] for r in rows)
         cols = [_span([r[k] for r in rows]) for k in
-                ("scale", "blocks", "hp", "max hp", "bombs", "unbreakable", "hexagons", "mobs")]
+                ("scale", "blocks", "hp", "hp per block", "bombs", "unbreakable", "hexagons", "mobs")]
         lines.append(f"{start + 1:3}-{start + 10:<3} | {kinds['block']:5} {kinds['hexagon']:3} {kinds['boss']:4} | "
                      + " | ".join(cols))
     return lines
