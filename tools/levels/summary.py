@@ -29,12 +29,17 @@ def _span(values):
 
 
 def decade_lines(levels):
-    lines = ["levels  | block hex boss | scale | blocks | hit points | hp per block | bombs | unbreakable | hexagons | mobs"]
+    """A markdown table: one row per decade, ranges over its levels; the
+    hexagon column counts the hexagon levels only."""
+    keys = ("scale", "blocks", "hp", "hp per block", "bombs", "unbreakable", "mobs")
+    lines = ["| levels | block hexagon boss | scale | blocks | hit points | hp per block"
+             " | bombs | unbreakable | mobs | hexagons |",
+             "|---|---|---|---|---|---|---|---|---|---|"]
     for start in range(0, len(levels), 10):
         rows = [level_numbers(level) for level in levels[start:start + 10]]
         kinds = Counter(r["kind"] for r in rows)
-        cols = [_span([r[k] for r in rows]) for k in
-                ("scale", "blocks", "hp", "hp per block", "bombs", "unbreakable", "hexagons", "mobs")]
-        lines.append(f"{start + 1:3}-{start + 10:<3} | {kinds['block']:5} {kinds['hexagon']:3} {kinds['boss']:4} | "
-                     + " | ".join(cols))
+        hexagons = [r["hexagons"] for r in rows if r["kind"] == "hexagon"]
+        cells = [_span([r[k] for r in rows]) for k in keys] + [_span(hexagons) if hexagons else "-"]
+        lines.append(f"| {start + 1}-{start + 10} | {kinds['block']} {kinds['hexagon']} {kinds['boss']} | "
+                     + " | ".join(cells) + " |")
     return lines
