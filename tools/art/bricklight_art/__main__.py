@@ -2,9 +2,9 @@
 import multiprocessing
 import sys
 
-from . import blocks
+from . import balls, blocks, paddles
 
-FAMILIES = [blocks]
+FAMILIES = [blocks, balls, paddles]
 
 
 def run(index):
