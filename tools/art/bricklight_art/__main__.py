@@ -2,9 +2,9 @@
 import multiprocessing
 import sys
 
-from . import balls, blocks, paddles
+from . import balls, blocks, effects, enemies, field, paddles, scenery, skills
 
-FAMILIES = [blocks, balls, paddles]
+FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies]
 
 
 def run(index):

@@ -156,7 +156,7 @@ def crack(hue, hp_start, hp_left, variant, colour):
         c.set_line_join(cairo.LINE_JOIN_ROUND)
         for pts, weight in lines:
             polyline(c, pts)
-            c.set_line_width((0.9 + 1.5 * weight) * width_scale)
+            c.set_line_width((1.4 + 2.2 * weight) * width_scale)
             c.stroke()
         c.restore()
 
