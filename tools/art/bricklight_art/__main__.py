@@ -2,9 +2,9 @@
 import multiprocessing
 import sys
 
-from . import balls, blocks, effects, enemies, field, paddles, scenery, skills
+from . import balls, blocks, effects, enemies, field, paddles, scenery, skills, ui
 
-FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies]
+FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies, ui]
 
 
 def run(index):
