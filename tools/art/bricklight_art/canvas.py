@@ -1,11 +1,10 @@
 """Drawing primitives shared by every picture: surfaces, shapes, gradients, glows, saving."""
 import math
 import os
-import zlib
-import struct
 
 import cairo
 import numpy as np
+from PIL import Image
 
 RESOURCES = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "resources"))
 
@@ -151,39 +150,14 @@ def text(ctx, s, cx, cy, size, color, bold=True):
 
 
 def save(surf, path):
-    """Writes resources/<path>.png as a compact, byte-stable RGBA PNG."""
+    """Writes resources/<path>.png: quantised to a dithered 256-colour palette with alpha, which keeps
+    gradients smooth at a third of the size of full RGBA."""
     full = os.path.join(RESOURCES, path + ".png")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     arr = to_array(surf)
     a = arr[..., 3:4]
     rgb = np.where(a > 0, arr[..., :3] / np.maximum(a, 1e-6), 0)
     px = np.clip(np.round(np.concatenate([rgb, a], axis=2) * 255), 0, 255).astype(np.uint8)
-    with open(full, "wb") as f:
-        f.write(encode_png(px))
+    picture = Image.fromarray(px, "RGBA").quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
+    picture.save(full, "PNG", optimize=True)
     return full
-
-
-def encode_png(px):
-    h, w = px.shape[:2]
-    rows = bytearray()
-    prev = np.zeros((w * 4,), np.int16)
-    for y in range(h):
-        row = px[y].reshape(-1).astype(np.int16)
-        left = np.concatenate([np.zeros(4, np.int16), row[:-4]])
-        up = (row - prev) & 0xFF
-        sub = (row - left) & 0xFF
-        # per row, the cheaper of the Sub and Up filters by sum of magnitudes
-        cost_sub = np.minimum(sub, 256 - sub).sum()
-        cost_up = np.minimum(up, 256 - up).sum()
-        if cost_sub <= cost_up:
-            rows += b"\x01" + sub.astype(np.uint8).tobytes()
-        else:
-            rows += b"\x02" + up.astype(np.uint8).tobytes()
-        prev = row
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
