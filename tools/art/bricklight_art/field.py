@@ -106,14 +106,20 @@ def bullet():
     return surf
 
 
+def energy_band(w, h, colour, core, across_x):
+    """A beam: bright core, coloured falloff to both sides, across x (vertical beam) or across y."""
+    surf, ctx = new(w, h)
+    ctx.rectangle(0, 0, w, h)
+    stops = [(0, with_alpha(colour, 0)), (0.3, with_alpha(colour, 0.5)), (0.45, (*core, 1)), (0.55, (*core, 1)),
+             (0.7, with_alpha(colour, 0.5)), (1, with_alpha(colour, 0))]
+    ctx.set_source(linear(0, 0, w, 0, stops) if across_x else linear(0, 0, 0, h, stops))
+    ctx.fill()
+    return surf, ctx
+
+
 def laser_beam():
     w, h = 40, 384
-    surf, ctx = new(w, h)
-    col = hsv(330, 0.8, 1.0)
-    ctx.rectangle(0, 0, w, h)
-    ctx.set_source(linear(0, 0, w, 0, [(0, with_alpha(col, 0)), (0.3, with_alpha(col, 0.5)), (0.45, (1, 0.85, 0.95, 1)),
-                                       (0.55, (1, 0.85, 0.95, 1)), (0.7, with_alpha(col, 0.5)), (1, with_alpha(col, 0))]))
-    ctx.fill()
+    surf, ctx = energy_band(w, h, hsv(330, 0.8, 1.0), (1, 0.85, 0.95), True)
     ctx.set_operator(cairo.OPERATOR_DEST_IN)
     ctx.rectangle(0, 0, w, h)
     ctx.set_source(linear(0, 0, 0, h, [(0, (1, 1, 1, 0)), (0.08, (1, 1, 1, 1)), (0.85, (1, 1, 1, 1)), (1, (1, 1, 1, 0.2))]))
@@ -162,13 +168,7 @@ def guard_end():
 
 def guard_beam():
     """Horizontal energy band; even along x, so it may be stretched to any width."""
-    w, h = 64, 48
-    surf, ctx = new(w, h)
-    ctx.rectangle(0, 0, w, h)
-    ctx.set_source(linear(0, 0, 0, h, [(0, with_alpha(CYAN, 0)), (0.3, with_alpha(CYAN, 0.45)), (0.45, (0.9, 1, 1, 1)),
-                                       (0.55, (0.9, 1, 1, 1)), (0.7, with_alpha(CYAN, 0.45)), (1, with_alpha(CYAN, 0))]))
-    ctx.fill()
-    return surf
+    return energy_band(64, 48, CYAN, (0.9, 1, 1), False)[0]
 
 
 def big_paddle():
