@@ -1,9 +1,7 @@
 """Ball skins: the ball in play and its store picture."""
 import math
 
-import cairo
-
-from .canvas import new, save, radial, linear, glow, hsv, mix, polygon, regular, star_points, with_alpha
+from .canvas import new, save, radial, glow, hsv, mix, polygon, regular, star_points, with_alpha
 from .blocks import seeded
 
 # Skin name -> (pattern, hue, second hue); hue None is white.
