@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/records/Record.h"
 
 /// The player's profile, saved to "/userData.json".
@@ -34,6 +35,15 @@ struct Player {
     int can = 3;
     /// File name the record saves to; not saved.
     std::string path = "/userData.json";
+    /// Raised after every save; everything that shows profile values redraws on it.
+    platform::Event OnUpdate;
+
+    /// Writes the record to its file, then raises `OnUpdate`; false (logged) when the write failed.
+    bool Update();
+    /// Buys three charges of skill `i` + 1 (`i` indexes `inventory`) when `price` coins are there.
+    void BuySkill(int i, int price);
+    /// Raises skill `i` + 1 one upgrade level (`i` indexes `upgrades`) when `price` coins are there.
+    void UpgradeSkill(int i, int price);
 };
 
 /// Saved members of Player, in file order.
