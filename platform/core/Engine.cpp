@@ -251,8 +251,20 @@ void Engine::RunFixedStep() {
     inFixedStep_ = false;
 }
 
+void Engine::Post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
 void Engine::RunFrame(double realSeconds) {
     ++time_.frameCount;
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& work : posted) work();
+
     time_.realTime += realSeconds;
     time_.unscaledDeltaTime = static_cast<float>(realSeconds);
 

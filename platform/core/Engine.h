@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ public:
     /// Called at the end of every frame to draw it (set by the window or screenshot runner).
     std::function<void(Engine&)> drawHook;
 
+    /// Hands work to the main thread: it runs at the start of the next frame. Safe from any
+    /// thread (SDK callbacks use it).
+    void Post(std::function<void()> work);
+
     // Used by sequences and components
     void QueueFixedStepWaiter(Component& owner, std::uint64_t sequenceId);
     void QueueFrameWaiter(Component& owner, std::uint64_t sequenceId);
@@ -122,6 +127,8 @@ private:
     Screen screen_;
     std::unique_ptr<PhysicsWorld> physics_;
     Engine* previous_ = nullptr;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
 };
 
 /// Claims a singleton slot for a manager that lives across scenes: when the slot is

@@ -1,0 +1,79 @@
+#include "app/App.h"
+
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/core/Scenes.h"
+#include "platform/window/Window.h"
+
+namespace app {
+
+namespace {
+constexpr const char* firstScene = "Menu";
+
+std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
+    if (!o.mute && !o.headless)
+        if (auto mixer = platform::MixerAudio::Open()) return mixer;
+    return std::make_unique<platform::NullAudio>();
+}
+}  // namespace
+
+App::App(const Options& options) : options_(options) {
+    window_ = platform::Window::Open({options.width, options.height, options.headless});
+    if (!window_) {
+        exitCode_ = 1;
+        return;
+    }
+    engine_.screen().Resize(window_->width(), window_->height());
+    if (options.safeArea) engine_.screen().SetSafeArea(*options.safeArea);
+    audio_ = OpenAudio(options);
+    engine_.drawHook = [this](platform::Engine& e) { window_->Draw(e); };
+
+    std::string scene = options.scene.empty() ? firstScene : options.scene;
+    if (!engine_.LoadSceneNow(scene)) {
+        std::string names;
+        for (auto& name : platform::Scenes::Names()) names += " " + name;
+        std::cerr << "bricklight: unknown scene \"" << scene << "\"; registered:" << names << "\n";
+        exitCode_ = 2;
+        return;
+    }
+    lastFrame_ = std::chrono::steady_clock::now();
+    ok_ = true;
+}
+
+App::~App() {
+    engine_.drawHook = nullptr;
+}
+
+double App::FrameSeconds() {
+    auto now = std::chrono::steady_clock::now();
+    double seconds = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    // Headless runs are paced by frames, not by the wall clock, so they repeat exactly.
+    if (window_->headless()) return 1.0 / 60;
+    return std::clamp(seconds, 0.0, 0.25);
+}
+
+bool App::Frame() {
+    if (!ok_) return false;
+    bool open = window_->PumpEvents(engine_);
+    engine_.RunFrame(FrameSeconds());
+    ++framesDrawn_;
+    bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
+    if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
+    window_->Present();
+    return open && !last;
+}
+
+void App::WaitForNextFrame() {
+    if (window_->headless() || window_->vsync()) return;
+    int fps = std::max(1, engine_.time().targetFrameRate);
+    auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(due);
+}
+
+}  // namespace app

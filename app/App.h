@@ -1,0 +1,46 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+#include "app/Options.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+class AudioDevice;
+class Window;
+}  // namespace platform
+
+namespace app {
+
+/// One run of the game: the engine, its screen (window or headless) and its sound.
+/// `Frame` does one whole frame and returns, so any loop (a desktop loop or a browser's)
+/// can drive it.
+class App {
+public:
+    explicit App(const Options& options);
+    ~App();
+
+    /// False when the screen could not be opened or the scene is unknown.
+    bool ok() const { return ok_; }
+    /// Events, one engine frame with its drawing, the screenshot when due, presenting.
+    /// Returns false when the run is over.
+    bool Frame();
+    /// Sleeps out the rest of the frame when the display does not pace presenting.
+    void WaitForNextFrame();
+    int exitCode() const { return exitCode_; }
+    platform::Engine& engine() { return engine_; }
+
+private:
+    double FrameSeconds();
+
+    Options options_;
+    platform::Engine engine_;
+    std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<platform::AudioDevice> audio_;
+    bool ok_ = false;
+    int exitCode_ = 0;
+    int framesDrawn_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace app

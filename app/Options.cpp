@@ -1,0 +1,107 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+template <class T>
+bool Number(const std::string& text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+/// "A<sep>B<sep>..." as positive-or-zero integers.
+bool Integers(const std::string& text, char separator, std::vector<int>& out) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(separator, start);
+        int value = 0;
+        if (!Number(text.substr(start, end - start), value) || value < 0) return false;
+        out.push_back(value);
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+std::string ParseSize(const std::string& v, Options& o) {
+    std::vector<int> wh;
+    if (!Integers(v, 'x', wh) || wh.size() != 2 || wh[0] == 0 || wh[1] == 0) return "--size wants WxH, e.g. 1080x1920";
+    o.width = wh[0];
+    o.height = wh[1];
+    return {};
+}
+
+std::string ParseSafeArea(const std::string& v, Options& o) {
+    std::vector<int> r;
+    if (!Integers(v, ',', r) || r.size() != 4) return "--safe-area wants X,Y,W,H in pixels";
+    // Given from the top-left; kept from the bottom-left (finished once the size is known).
+    o.safeArea = platform::Rect{float(r[0]), float(r[1]), float(r[2]), float(r[3])};
+    return {};
+}
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    Options& o = result.options;
+    using Setter = std::function<std::string(const std::string&)>;
+    const std::map<std::string, Setter> withValue{
+        {"--size", [&](auto& v) { return ParseSize(v, o); }},
+        {"--safe-area", [&](auto& v) { return ParseSafeArea(v, o); }},
+        {"--scene", [&](auto& v) { o.scene = v; return std::string(); }},
+        {"--screenshot", [&](auto& v) { o.screenshot = v; return std::string(); }},
+        {"--frames", [&](auto& v) { return Number(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number"; }},
+        {"--data-dir", [&](auto& v) { o.dataDir = v; return std::string(); }},
+        {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
+        {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
+        {"--max-steps", [&](auto& v) {
+             long long n;
+             return Number(v, n) && n > 0 ? (o.maxSteps = n, "") : "--max-steps wants a positive number";
+         }},
+    };
+    const std::map<std::string, bool*> flags{
+        {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--help", &o.help}};
+
+    for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (auto f = flags.find(arg); f != flags.end()) {
+            *f->second = true;
+        } else if (auto s = withValue.find(arg); s != withValue.end()) {
+            if (i + 1 >= args.size()) result.error = arg + " wants a value";
+            else result.error = s->second(args[++i]);
+        } else {
+            result.error = "unknown option " + arg;
+        }
+    }
+    if (!result.error.empty()) return result;
+    if (o.safeArea) {
+        platform::Rect& r = *o.safeArea;
+        if (r.x + r.width > o.width || r.y + r.height > o.height) {
+            result.error = "--safe-area must lie inside the screen";
+            return result;
+        }
+        r.y = o.height - r.y - r.height;
+    }
+    if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+    return result;
+}
+
+const char* Usage() {
+    return "usage: bricklight [options]\n"
+           "  --size WxH            window (or headless screen) size in pixels (540x960)\n"
+           "  --safe-area X,Y,W,H   safe area in pixels from the top-left (whole screen)\n"
+           "  --headless            no window and no sound device\n"
+           "  --scene NAME          open a registered scene (gallery, Menu, Level, ...)\n"
+           "  --screenshot FILE     write the last drawn frame as PNG\n"
+           "  --frames N            draw N frames, then stop\n"
+           "  --data-dir DIR        where the profile is kept\n"
+           "  --seed N              seed of the random numbers\n"
+           "  --mute                no sound\n"
+           "  --level N             start on level N\n"
+           "  --autoplay            play the level by itself\n"
+           "  --max-steps N         step budget of an autoplayed level\n";
+}
+
+}  // namespace app

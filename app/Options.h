@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Screen.h"
+
+namespace app {
+
+/// What the command line asks for.
+struct Options {
+    int width = 540;
+    int height = 960;
+    /// In pixels with the origin at the bottom-left, as the engine's screen keeps it.
+    std::optional<platform::Rect> safeArea;
+    bool headless = false;
+    std::string scene;        ///< empty: the menu
+    std::string screenshot;   ///< empty: none
+    int frames = 0;           ///< frames to draw before the screenshot (and then stop); 0: run on
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    bool mute = false;
+    std::optional<int> level;
+    bool autoplay = false;
+    std::optional<long long> maxSteps;
+    bool help = false;
+};
+
+/// The options, or the reason the command line was refused.
+struct ParsedOptions {
+    Options options;
+    std::string error;  ///< empty when the command line was understood
+};
+
+/// Reads the arguments after the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+/// One line per option, for --help and errors.
+const char* Usage();
+
+}  // namespace app

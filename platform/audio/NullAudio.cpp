@@ -1,0 +1,27 @@
+#include "platform/audio/NullAudio.h"
+
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+
+void NullAudio::Play(int channel, const AudioClip& clip, float volume) {
+    records_.push_back({Record::Kind::Play, channel, clip.path(), volume});
+    if (channel >= int(playing_.size())) playing_.resize(channel + 1, false);
+    playing_[channel] = true;
+}
+
+void NullAudio::Stop(int channel) {
+    records_.push_back({Record::Kind::Stop, channel, {}, 0});
+    if (channel < int(playing_.size())) playing_[channel] = false;
+}
+
+bool NullAudio::IsPlaying(int channel) const { return channel >= 0 && channel < int(playing_.size()) && playing_[channel]; }
+
+std::vector<NullAudio::Record> NullAudio::plays() const {
+    std::vector<Record> list;
+    for (auto& r : records_)
+        if (r.kind == Record::Kind::Play) list.push_back(r);
+    return list;
+}
+
+}  // namespace platform

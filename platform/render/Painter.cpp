@@ -1,0 +1,211 @@
+#include "platform/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sdl/Quads.h"
+#include "platform/render/sdl/TextCache.h"
+#include "platform/render/sdl/TextureCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
+
+namespace platform {
+
+using detail::DrawQuad;
+using detail::QuadSource;
+using detail::Tint;
+using detail::ToScreen;
+
+namespace {
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void CollectSprites(const Object& o, std::vector<SpriteRenderer*>& found) {
+    if (!o.activeSelf() || o.isDestroying()) return;
+    for (auto* s : o.GetComponents<SpriteRenderer>())
+        if (s->enabled && s->sprite) found.push_back(s);
+    for (auto& child : o.children()) CollectSprites(*child, found);
+}
+
+/// The rectangle of a text block of `size` placed inside `area` by the alignment.
+Rect Align(Rect area, Vec2 size, Label::Align align) {
+    int column = int(align) % 3, row = int(align) / 3;
+    float x = area.x + (area.width - size.x) * 0.5f * column;
+    float y = area.y + (area.height - size.y) * 0.5f * (2 - row);
+    return {x, y, size.x, size.y};
+}
+
+int WrappedAlign(Label::Align align) {
+    static constexpr int byColumn[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    return byColumn[int(align) % 3];
+}
+}  // namespace
+
+struct Painter::Impl {
+    SDL_Renderer* renderer;
+    detail::TextureCache textures;
+    detail::TextCache texts;
+    Stats stats;
+    int screenHeight = 0;
+    std::map<std::string, Picture, std::less<>> lightPictures;
+
+    explicit Impl(SDL_Renderer* r) : renderer(r), textures(r), texts(r) {}
+
+    void Clear(const Camera* camera) {
+        SDL_Color c = detail::ToSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    }
+
+    const Picture& LightPicture(const SpriteRenderer& s) {
+        if (s.material.lightPicture) return s.material.lightPicture;
+        auto it = lightPictures.find(s.sprite.path());
+        if (it == lightPictures.end()) {
+            Picture light = Pictures::TryLoad(s.sprite.path() + "_light");
+            it = lightPictures.emplace(s.sprite.path(), light ? light : s.sprite).first;
+        }
+        return it->second;
+    }
+
+    void DrawWorld(const Engine& engine, const Camera& camera) {
+        std::vector<SpriteRenderer*> sprites;
+        for (auto& root : engine.roots()) CollectSprites(*root, sprites);
+        std::stable_sort(sprites.begin(), sprites.end(),
+                         [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+        for (SpriteRenderer* s : sprites) DrawSprite(*s, camera);
+    }
+
+    void DrawSprite(const SpriteRenderer& s, const Camera& camera) {
+        Vec2 size = s.drawnSize();
+        Rect local{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+        const Object& o = s.object();
+        ToScreen toScreen = [&](Vec2 p) { return camera.WorldToScreenPoint(o.TransformPoint(p)); };
+        ++stats.sprites;
+        if (s.material.shader() == Shader::TwoColor) {
+            SDL_Texture* base = textures.Get(s.sprite);
+            Tint(base, Times(s.color, s.material.GetColor(Material::backgroundColor)));
+            DrawQuad(renderer, screenHeight, {base, {0, 0, 1, 1}, s.flipX, s.flipY}, local, toScreen);
+            SDL_Texture* light = textures.Get(LightPicture(s));
+            Tint(light, Times(s.color, s.material.GetColor(Material::lightColor)), SDL_BLENDMODE_ADD);
+            DrawQuad(renderer, screenHeight, {light, {0, 0, 1, 1}, s.flipX, s.flipY}, local, toScreen);
+            return;
+        }
+        SDL_Texture* texture = textures.Get(s.sprite);
+        Tint(texture, s.color);
+        DrawQuad(renderer, screenHeight, {texture, {0, 0, 1, 1}, s.flipX, s.flipY}, local, toScreen);
+    }
+
+    void SetClip(const Rect& clip, const Screen& screen) {
+        if (clip == Rect{0, 0, float(screen.width), float(screen.height)}) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return;
+        }
+        int x0 = int(std::floor(clip.x)), x1 = int(std::ceil(clip.x + clip.width));
+        int top = int(std::floor(screen.height - clip.y - clip.height)), bottom = int(std::ceil(screen.height - clip.y));
+        SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+        SDL_RenderSetClipRect(renderer, &r);
+    }
+
+    Color GraphicColor(const Graphic& g, float alpha) {
+        Color c = g.color;
+        if (auto* button = g.object().GetComponent<Button>(); button && button->targetGraphic == &g)
+            c = Times(c, button->stateTint());
+        c.a *= alpha;
+        return c;
+    }
+
+    void DrawCanvas(const Canvas& canvas, const Screen& screen) {
+        float scale = canvas.scale();
+        Rect lastClip{-1, -1, -1, -1};
+        VisitUi(canvas, [&](const UiNode& n) {
+            if (!n.rect || n.clip.width <= 0 || n.clip.height <= 0) return;
+            Rect bounds = n.rect->screenRect();
+            if (Intersect(bounds, n.clip).width <= 0 || Intersect(bounds, n.clip).height <= 0) return;
+            if (!(n.clip == lastClip)) {
+                SetClip(n.clip, screen);
+                lastClip = n.clip;
+            }
+            ToScreen toScreen = [&](Vec2 p) { return n.object.TransformPoint(p); };
+            for (auto& c : n.object.components()) {
+                if (!c->enabled) continue;
+                if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(*image, *n.rect, n.alpha, toScreen);
+                else if (auto* label = dynamic_cast<const Label*>(c.get()))
+                    DrawLabel(*label, *n.rect, n.alpha, scale, toScreen);
+            }
+        });
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    void DrawImage(const Image& image, const RectTransform& rect, float alpha, const ToScreen& toScreen) {
+        Color color = GraphicColor(image, alpha);
+        if (color.a <= 0) return;
+        ++stats.images;
+        SDL_Texture* texture = textures.Get(image.sprite);
+        Rect local = rect.rect();
+        if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
+            static constexpr float startOf[] = {270, 90, 180, 0};  // Left, Right, Bottom, Top
+            Tint(texture, Color::White());
+            detail::DrawRadial(renderer, screenHeight, texture, color, local, image.fillAmount(),
+                               startOf[int(image.fillOrigin)], image.fillClockwise, toScreen);
+            return;
+        }
+        Rect uv{0, 0, 1, 1};
+        if (image.type == Image::Type::Filled) {
+            float f = image.fillAmount();
+            if (f <= 0) return;
+            bool fromRight = image.fillOrigin == Image::FillOrigin::Right;
+            uv = {fromRight ? 1 - f : 0, 0, f, 1};
+            local = {fromRight ? local.x + local.width * (1 - f) : local.x, local.y, local.width * f, local.height};
+        }
+        Tint(texture, color);
+        DrawQuad(renderer, screenHeight, {texture, uv}, local, toScreen);
+    }
+
+    void DrawLabel(const Label& label, const RectTransform& rect, float alpha, float scale, const ToScreen& toScreen) {
+        Color color = GraphicColor(label, alpha);
+        if (color.a <= 0 || label.text.empty()) return;
+        Rect area = rect.rect();
+        detail::TextKey key{label.text, std::max(1, int(std::lround(label.fontSize * scale))), label.bold,
+                            label.wrap ? std::max(1, int(area.width * scale)) : 0, WrappedAlign(label.alignment)};
+        detail::RenderedText text = texts.Get(&label, key);
+        if (!text.texture) return;
+        ++stats.labels;
+        Rect local = Align(area, {text.width / scale, text.height / scale}, label.alignment);
+        Tint(text.texture, color);
+        DrawQuad(renderer, screenHeight, {text.texture}, local, toScreen);
+    }
+};
+
+Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
+
+Painter::~Painter() = default;
+
+const Painter::Stats& Painter::stats() const { return impl_->stats; }
+
+void Painter::Draw(Engine& engine) {
+    Impl& p = *impl_;
+    p.stats = {};
+    p.screenHeight = engine.screen().height;
+    const Camera* camera = Camera::Main(engine);
+    p.Clear(camera);
+    if (camera) p.DrawWorld(engine, *camera);
+    for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
+        canvas->Layout();
+        p.DrawCanvas(*canvas, engine.screen());
+    }
+    p.stats.textRenders = p.texts.renders();
+    p.textures.EndFrame();
+    p.texts.EndFrame();
+}
+
+}  // namespace platform

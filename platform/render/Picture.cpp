@@ -1,0 +1,103 @@
+#include "platform/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "platform/Log.h"
+#include "platform/render/sdl/PictureData.h"
+
+namespace platform {
+
+namespace detail {
+PictureData::PictureData(std::string p, SDL_Surface* s) : path(std::move(p)), surface(s) {
+    static std::uint64_t lastId = 0;
+    id = ++lastId;
+}
+PictureData::~PictureData() { SDL_FreeSurface(surface); }
+}  // namespace detail
+
+const std::string& Picture::path() const {
+    static const std::string none;
+    return data_ ? data_->path : none;
+}
+int Picture::width() const { return data_ ? data_->surface->w : 0; }
+int Picture::height() const { return data_ ? data_->surface->h : 0; }
+
+namespace Pictures {
+
+namespace {
+std::map<std::string, Picture, std::less<>>& Cache() {
+    static std::map<std::string, Picture, std::less<>> cache;
+    return cache;
+}
+
+Picture Wrap(std::string path, SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return {};
+    return Picture(std::make_shared<detail::PictureData>(std::move(path), rgba));
+}
+
+Picture LoadFile(std::string_view path, bool logMissing) {
+    if (auto it = Cache().find(path); it != Cache().end()) return it->second;
+    std::string file = FilePath(path);
+    SDL_Surface* surface = std::filesystem::exists(file) ? IMG_Load(file.c_str()) : nullptr;
+    if (!surface) {
+        if (logMissing) LogWarning("picture not found: \"" + std::string(path) + "\" (" + file + ")");
+        return {};
+    }
+    Picture picture = Wrap(std::string(path), surface);
+    Cache().emplace(std::string(path), picture);
+    return picture;
+}
+}  // namespace
+
+std::string FilePath(std::string_view path) { return FolderPath(path) + ".png"; }
+
+std::string FolderPath(std::string_view folder) { return std::string(BRICKLIGHT_RESOURCES) + "/" + std::string(folder); }
+
+Picture Load(std::string_view path) { return LoadFile(path, true); }
+
+Picture TryLoad(std::string_view path) { return LoadFile(path, false); }
+
+std::vector<Picture> LoadAll(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto& entry : std::filesystem::directory_iterator(FolderPath(folder), error))
+        if (entry.is_regular_file() && entry.path().extension() == ".png") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<Picture> pictures;
+    for (auto& name : names)
+        if (Picture p = Load(prefix + name)) pictures.push_back(p);
+    return pictures;
+}
+
+Picture Create(std::string name, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * height * 4) {
+        LogError("picture \"" + name + "\": pixel data does not match its size");
+        return {};
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return {};
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rgba.data() + std::size_t(y) * width * 4, width * 4,
+                    static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
+    return Picture(std::make_shared<detail::PictureData>(std::move(name), surface));
+}
+
+Picture Solid(std::string name, int width, int height, Color color) {
+    auto byte = [](float c) { return std::uint8_t(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); };
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(std::size_t(width) * height * 4);
+    for (int i = 0; i < width * height; ++i)
+        for (float c : {color.r, color.g, color.b, color.a}) rgba.push_back(byte(c));
+    return Create(std::move(name), width, height, rgba);
+}
+
+}  // namespace Pictures
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+namespace platform::detail {
+
+/// What a picture handle shares: the pixels in RGBA, and an id that names its texture.
+struct PictureData {
+    std::string path;
+    SDL_Surface* surface = nullptr;
+    std::uint64_t id = 0;
+
+    PictureData(std::string p, SDL_Surface* s);
+    ~PictureData();
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+/// A tap target: a press and a release inside its rectangle, without a drag in between,
+/// runs the click handlers once. While not `interactable` it ignores taps and its target
+/// graphic is drawn with `disabledTint`; while held it is drawn with `pressedTint`.
+class Button : public Component {
+public:
+    Button() = default;
+    /// A copy has the same settings and no handlers.
+    Button(const Button& other);
+
+    bool interactable = true;
+    /// The graphic tinted by the button's state; the object's first graphic when empty.
+    Ref<Graphic> targetGraphic;
+    Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+
+    /// Adds a click handler; the token removes it.
+    Event::Token AddClickHandler(Event::Handler handler);
+    void RemoveClickHandler(Event::Token token);
+    void RemoveAllClickHandlers();
+    std::size_t clickHandlerCount() const { return tokens_.size(); }
+    /// Runs the click handlers (what a tap does).
+    void Click();
+
+    /// The tint its target graphic gets now.
+    Color stateTint() const;
+    bool pressed() const { return pressed_; }
+    void SetPressed(bool pressed) { pressed_ = pressed; }
+
+    void Created() override;
+
+private:
+    Event onClick_;
+    std::vector<Event::Token> tokens_;
+    bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
+#include "platform/ui/Pointer.h"
+
+namespace platform {
+
+class Engine;
+class Object;
+
+/// The root of a UI tree (its object carries the tag "canvas"). It fits itself to the
+/// screen with a layout unit of screen width / 1080, so the layout is 1080 units wide,
+/// and its subtree's world positions are screen pixels. Every frame it lays out its
+/// rectangles and turns the first finger into taps and drags for its buttons, drag
+/// areas and scroll views. The finger stays visible to the game through `Input`.
+/// Canvases draw over the world, lower `sortingOrder` first, each in tree order.
+class Canvas : public Component {
+public:
+    static constexpr const char* tag = "canvas";
+    static constexpr float referenceWidth = 1080;
+    /// How far (in layout units) a finger moves before a press becomes a drag.
+    static constexpr float dragThreshold = 10;
+
+    int sortingOrder = 0;
+
+    /// A new root object tagged "canvas" with a canvas and its rectangle.
+    static Canvas& Create(Engine& engine, std::string name = "Canvas");
+    /// Active canvases in drawing order.
+    static std::vector<Canvas*> InDrawOrder(const Engine& engine);
+
+    /// Screen pixels per layout unit.
+    float scale() const;
+    /// The layout size: 1080 × screen height / width × 1080.
+    Vec2 size() const;
+    /// Fits the canvas to the screen and lets every rectangle follow its parent.
+    void Layout();
+
+    void Created() override;
+    void Frame() override;
+
+private:
+    struct Press {
+        Ref<Object> button;    ///< object of the button pressed, while the tap may still count
+        Ref<Object> dragger;   ///< object of the drag area or scroll view that may take a drag
+        Vec2 start, last;
+        bool dragging = false;
+    };
+    void FingerDown(Vec2 position);
+    void FingerMoved(Vec2 position);
+    void FingerUp();
+    enum class DragPhase { Begin, Move, End };
+    void SendDrag(DragPhase phase, Vec2 position, Vec2 delta);
+
+    Press press_;
+    bool fingerWasDown_ = false;
+};
+
+}  // namespace platform

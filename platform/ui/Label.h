@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+/// Text drawn with DejaVu Sans inside its layout rectangle. Lines wrap at the
+/// rectangle's width and may overflow it vertically. The rendered text is cached and
+/// rendered again only when the text, size, weight or width changes.
+class Label : public Graphic {
+public:
+    enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+    Label() = default;
+    explicit Label(std::string t, float size = 40, Color tint = Color::White()) : text(std::move(t)), fontSize(size) {
+        color = tint;
+    }
+
+    std::string text;
+    /// Letter size in layout units.
+    float fontSize = 40;
+    Align alignment = Align::Center;
+    bool bold = false;
+    /// Wrap long lines at the rectangle's width (else only at line breaks).
+    bool wrap = true;
+};
+
+}  // namespace platform

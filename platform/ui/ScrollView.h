@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+/// A vertical scroll view: its object's rectangle is the viewport, `content` (a child of
+/// it) is dragged up and down within it and glides on with momentum after release. The
+/// content never leaves a gap at the top or bottom; shorter content stays at the top.
+/// Drawing and taps are clipped to the viewport when `clip` is set.
+class ScrollView : public Component {
+public:
+    Ref<RectTransform> content;
+    bool inertia = true;
+    /// Fraction of the gliding speed left after one second.
+    float decelerationRate = 0.135f;
+    bool clip = true;
+
+    /// 1 with the content's top at the viewport's top, 0 with its bottom at the bottom.
+    float normalizedPosition() const;
+    void SetNormalizedPosition(float position);
+    /// Moves the content up by `layoutUnits` (down when negative), within the limits.
+    /// Returns the distance actually moved.
+    float Scroll(float layoutUnits);
+    /// Gliding speed in layout units per second (positive: content moving up).
+    float velocity() const { return velocity_; }
+    void StopMovement() { velocity_ = 0; }
+    bool dragging() const { return dragging_; }
+
+    // Called by the canvas for a drag that started inside the viewport.
+    void BeginDrag(const PointerEvent& e);
+    void Drag(const PointerEvent& e);
+    void EndDrag(const PointerEvent& e);
+
+    void Frame() override;
+
+private:
+    /// How far the content's top lies above the viewport's top, and the most it may.
+    float offset() const;
+    float range() const;
+
+    float velocity_ = 0;
+    bool dragging_ = false;
+    std::uint64_t lastDragFrame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Painter.h"
+#include "platform/window/Touches.h"
+
+namespace platform {
+
+struct Window::Impl {
+    bool headless = false;
+    bool vsync = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* offscreen = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Painter> painter;
+    Touches touches;
+    int width = 0, height = 0;
+
+    ~Impl() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (offscreen) SDL_FreeSurface(offscreen);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void ReadSize() {
+        if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) width = height = 0;
+    }
+
+    /// A window point (SDL's top-left origin, window units) in drawable pixels from the bottom-left.
+    Vec2 FromWindow(int x, int y) const {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        return {x * float(width) / std::max(1, w), height - y * float(height) / std::max(1, h)};
+    }
+
+    Vec2 FromFinger(float x, float y) const { return {x * width, (1 - y) * height}; }
+
+    void Handle(const SDL_Event& e, Engine& engine) {
+        switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                touches.Down(Touches::mouse, FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && touches.IsDown(Touches::mouse))
+                touches.Move(Touches::mouse, FromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) touches.Up(Touches::mouse);
+            break;
+        case SDL_FINGERDOWN: touches.Down(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION: touches.Move(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERUP: touches.Up(std::int64_t(e.tfinger.fingerId)); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_SPACE) engine.input().PressKey(Key::Space);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input().PressKey(Key::Escape);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                ReadSize();
+                engine.screen().Resize(width, height);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) touches.Clear();
+            break;
+        default: break;
+        }
+    }
+
+    bool OpenWindow(const WindowSettings& s) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) return false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) return false;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        return true;
+    }
+
+    bool OpenOffscreen(const WindowSettings& s) {
+        headless = true;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        offscreen = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!offscreen) return false;
+        renderer = SDL_CreateSoftwareRenderer(offscreen);
+        return renderer != nullptr;
+    }
+};
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        LogError("window: size must be positive");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    bool opened = settings.headless ? impl->OpenOffscreen(settings) : impl->OpenWindow(settings);
+    if (!opened) {
+        LogError(std::string("window: cannot open the screen: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->ReadSize();
+    impl->painter = std::make_unique<Painter>(impl->renderer);
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+bool Window::headless() const { return impl_->headless; }
+bool Window::vsync() const { return impl_->vsync; }
+int Window::width() const { return impl_->width; }
+int Window::height() const { return impl_->height; }
+Painter& Window::painter() { return *impl_->painter; }
+
+bool Window::PumpEvents(Engine& engine) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        impl_->Handle(e, engine);
+    }
+    engine.input().SetTouches(impl_->touches.positions());
+    return open;
+}
+
+void Window::Draw(Engine& engine) {
+    if (engine.screen().width != impl_->width || engine.screen().height != impl_->height)
+        engine.screen().Resize(impl_->width, impl_->height);
+    impl_->painter->Draw(engine);
+}
+
+bool Window::SaveScreenshot(const std::string& file) const {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, impl_->width, impl_->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    SDL_RenderFlush(impl_->renderer);
+    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) LogError("screenshot: cannot write " + file + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void Window::Present() {
+    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace platform
