@@ -155,7 +155,9 @@ void GameManage::Touched() {
         if (auto* paddle = tahta.get()) position = paddle->object().position();
         if (auto* camera = _camera.get()) screenPosition = camera->WorldToScreenPoint(position);
     }
-    if (Near(time.timeScale, 1) && !pause) return;
+    // Full speed means exactly 1 (it is set so when reached): single-precision steps of 0.02 from
+    // 0.5 stop 5e-7 short of 1, and a tolerance there would stall the speed-up without OnRunning.
+    if (time.timeScale >= 1 && !pause) return;
     if (pause && Near(time.timeScale, 1)) {
         time.timeScale = 0.5f;
         pause = false;

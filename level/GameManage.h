@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "level/PrepareGameScreen.h"
+#include "level/Timer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Template.h"
@@ -12,11 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-
-class Timer;
-class Guard;
-class Tahta;
-class PrepareGameScreen;
+#include "playfield/Guard.h"
+#include "playfield/Tahta.h"
 
 /// The spine of a level: reads the touch screen every fixed step and moves the time scale
 /// (letting go slows to half speed and pauses, touching again speeds back up), counts star
