@@ -185,25 +185,24 @@ void Engine::LoadPendingScene() {
     LoadSceneNow(name);
 }
 
-std::vector<Ref<Component>> Engine::ActiveComponents() const {
-    std::vector<Ref<Component>> list;
-    std::vector<const Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        const Object* o = stack.back();
-        stack.pop_back();
+const std::vector<Component*>& Engine::CollectActiveComponents() {
+    active_.clear();
+    walk_.clear();
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) walk_.push_back(it->get());
+    while (!walk_.empty()) {
+        const Object* o = walk_.back();
+        walk_.pop_back();
         if (!o->active_ || o->destroying_) continue;
         for (auto& c : o->components_)
-            if (c->enabled && c->createdCalled_) list.emplace_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+            if (c->enabled && c->createdCalled_) active_.push_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) walk_.push_back(it->get());
     }
-    return list;
+    return active_;
 }
 
-void Engine::RunStartedHooks(const std::vector<Ref<Component>>& components) {
-    for (auto& ref : components) {
-        Component* c = ref.get();
-        if (c && !c->startedCalled_ && c->isActiveAndEnabled()) {
+void Engine::RunStartedHooks(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (!c->startedCalled_ && c->isActiveAndEnabled()) {
             c->startedCalled_ = true;
             c->Started();
         }
@@ -237,10 +236,10 @@ void Engine::RunFixedStep() {
     ++time_.fixedStepCount;
     time_.deltaTime = Time::fixedDeltaTime;
 
-    auto components = ActiveComponents();
+    const auto& components = CollectActiveComponents();
     RunStartedHooks(components);
-    for (auto& ref : components)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->FixedStep();
+    for (Component* c : components)
+        if (c->isActiveAndEnabled()) c->FixedStep();
 
     physics_->Step(Time::fixedDeltaTime);
     physics_->DispatchEvents();
@@ -280,10 +279,10 @@ void Engine::RunFrame(double realSeconds) {
 
     time_.deltaTime = static_cast<float>(realSeconds * time_.timeScale);
     time_.time += time_.deltaTime;
-    auto components = ActiveComponents();
+    const auto& components = CollectActiveComponents();
     RunStartedHooks(components);
-    for (auto& ref : components)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->Frame();
+    for (Component* c : components)
+        if (c->isActiveAndEnabled()) c->Frame();
     ResumeWaiters(frameWaiters_, true);
     FlushDestroyed();
     LoadPendingScene();

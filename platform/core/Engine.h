@@ -58,7 +58,8 @@ public:
     // Scenes
     /// Loads a registered scene at the end of the current frame.
     void LoadScene(std::string name);
-    /// Loads a registered scene now (start-up and tests). False when the name is unknown.
+    /// Loads a registered scene now (start-up and tests; never from inside a step or frame).
+    /// False when the name is unknown.
     bool LoadSceneNow(std::string_view name);
     /// Builds an unregistered scene now, as a scene load would.
     void LoadSceneNow(const std::function<void(Engine&)>& assembly, std::string name = "test");
@@ -103,8 +104,10 @@ private:
     };
 
     Object& NewObject(std::string name, Object* parent);
-    std::vector<Ref<Component>> ActiveComponents() const;
-    void RunStartedHooks(const std::vector<Ref<Component>>& components);
+    // Components are freed only by deferred destruction, so raw pointers to them stay valid
+    // for the rest of the step or frame that collected them.
+    const std::vector<Component*>& CollectActiveComponents();
+    void RunStartedHooks(const std::vector<Component*>& components);
     void ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase);
     void FlushDestroyed();
     void DestroyTree(Object& object);
@@ -114,6 +117,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Component*> active_;
+    std::vector<const Object*> walk_;
     std::vector<Waiter> fixedWaiters_;
     std::vector<Waiter> frameWaiters_;
     std::string pendingScene_;

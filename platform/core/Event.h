@@ -31,8 +31,10 @@ private:
 
 public:
     Event() : state_(std::make_shared<State>()) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    /// A copy starts without subscribers, and assigning keeps one's own: subscribers belong to
+    /// the event they subscribed to (records holding an event stay copyable).
+    Event(const Event&) : Event() {}
+    Event& operator=(const Event&) { return *this; }
 
     /// Adds a handler; the token removes it.
     Token Subscribe(Handler handler) {

@@ -69,7 +69,6 @@ public:
     Vec2 lossyScale() const;
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
-    /// Grows whenever this object's transform is set by code (physics uses it to follow).
 
     // Components
     template <class T, class... Args>

@@ -9,7 +9,7 @@ using testing_support::EngineFixture;
 
 namespace {
 
-using Clock = EngineFixture;
+using GameClock = EngineFixture;
 
 struct StepCounter : Component {
     int steps = 0;
@@ -20,7 +20,7 @@ struct StepCounter : Component {
     }
 };
 
-TEST_F(Clock, TimeScaleSetsHowManyFixedStepsRealTimeRuns) {
+TEST_F(GameClock, TimeScaleSetsHowManyFixedStepsRealTimeRuns) {
     struct Case {
         float scale;
         int frames;
@@ -38,7 +38,7 @@ TEST_F(Clock, TimeScaleSetsHowManyFixedStepsRealTimeRuns) {
     }
 }
 
-TEST_F(Clock, DeltaTimeInsideAFixedStepIsTheStep) {
+TEST_F(GameClock, DeltaTimeInsideAFixedStepIsTheStep) {
     auto& counter = Create("c").AddComponent<StepCounter>();
     engine.time().timeScale = 0.5f;
     Frames(10);
@@ -46,7 +46,7 @@ TEST_F(Clock, DeltaTimeInsideAFixedStepIsTheStep) {
     EXPECT_NEAR(engine.time().deltaTime, 0.5f / 60, 1e-6);
 }
 
-TEST_F(Clock, AtMostEightFixedStepsPerFrame) {
+TEST_F(GameClock, AtMostEightFixedStepsPerFrame) {
     auto& counter = Create("c").AddComponent<StepCounter>();
     Frames(1, 1.0);  // a one-second hitch
     EXPECT_EQ(counter.steps, 8);
@@ -58,7 +58,7 @@ TEST_F(Clock, AtMostEightFixedStepsPerFrame) {
 
 namespace {
 
-TEST_F(Clock, PostedWorkRunsAtTheStartOfTheNextFrameFromAnyThread) {
+TEST_F(GameClock, PostedWorkRunsAtTheStartOfTheNextFrameFromAnyThread) {
     int ran = 0;
     std::thread worker([&] { engine.Post([&] { ++ran; }); });
     worker.join();

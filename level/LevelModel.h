@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/records/Record.h"
+
+/// One brick of a level file: a standard block, a bomb, an unbreakable block or a hexagon.
+struct Box {
+    explicit Box(float a = 0, float b = 0, int c = 0, std::optional<std::string> d = std::nullopt)
+        : x(a), y(b), can(c), renk(std::move(d)) {}
+    float x = 0, y = 0;
+    /// Hit points 1 to 3; 99 makes the entry a hexagon target.
+    int can = 0;
+    /// Colour name, "bomba" or "kırılmaz".
+    std::optional<std::string> renk;
+};
+
+/// A mob or boss of a level file, by template name.
+struct Mob {
+    explicit Mob(std::optional<std::string> n = std::nullopt, int t = 0, float a = 0, float b = 0)
+        : name(std::move(n)), tip(t), x(a), y(b) {}
+    std::optional<std::string> name;
+    int tip = 0;
+    float x = 0, y = 0;
+};
+
+/// A level file: "Leveller/" + level number.
+struct LevelModel {
+    explicit LevelModel(std::optional<std::vector<Box>> kutu = std::nullopt, int timee = 0,
+                        std::optional<std::vector<Mob>> mbs = std::nullopt, int scl = 0)
+        : kutulars(std::move(kutu)), Mobs(std::move(mbs)), time(timee), scale(scl) {}
+    std::optional<std::vector<Box>> kutulars;
+    std::optional<std::vector<Mob>> Mobs;
+    int time = 0;
+    /// Block columns, 11 to 20; 0 means 11.
+    int scale = 0;
+};
+
+enum class LevelType : int { Blok = 1, Boss = 2, Altıgen = 3 };
+
+inline auto RecordMembers(const Box*) {
+    using platform::Member;
+    return std::tuple{Member{"x", &Box::x}, Member{"y", &Box::y}, Member{"can", &Box::can}, Member{"renk", &Box::renk}};
+}
+inline auto RecordMembers(const Mob*) {
+    using platform::Member;
+    return std::tuple{Member{"name", &Mob::name}, Member{"tip", &Mob::tip}, Member{"x", &Mob::x}, Member{"y", &Mob::y}};
+}
+inline auto RecordMembers(const LevelModel*) {
+    using platform::Member;
+    return std::tuple{Member{"kutulars", &LevelModel::kutulars}, Member{"Mobs", &LevelModel::Mobs},
+                      Member{"time", &LevelModel::time}, Member{"scale", &LevelModel::scale}};
+}
+
+/// Reads the level file of `level`; none (with a log line naming it) when it is missing or not
+/// a JSON object. Coordinates that are not finite or beyond ±1000 are taken as 0.
+std::optional<LevelModel> ReadLevelModel(int level);

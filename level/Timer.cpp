@@ -1,0 +1,41 @@
+#include "level/Timer.h"
+
+#include <string>
+
+#include "level/GameManage.h"
+#include "platform/render/Picture.h"
+
+void Timer::Created() {
+    if (auto* manager = GameManage::Instance.get()) {
+        Listen(manager->OnPause, [this] { _pause = true; });
+        Listen(manager->OnChange, [this] { _pause = false; });
+    }
+}
+
+void Timer::Set(int i, int upg, int time) {
+    platform::Picture picture = platform::Pictures::Load("Skills/" + std::to_string(upg) + "/" + std::to_string(i));
+    if (auto* b = background.get()) {
+        b->color = {0.5f, 0.5f, 0.5f, 0.5f};
+        b->sprite = picture;
+    }
+    if (auto* s = skillImage.get()) {
+        s->color = platform::Color::White();
+        s->sprite = picture;
+    }
+    _timer = float(time);
+    _max = float(time);
+    StopAllSequences();
+    StartSequence(Anim());
+}
+
+platform::Sequence Timer::Anim() {
+    while (_timer >= 0) {
+        if (!_pause) {
+            _timer -= 0.02f;
+            if (auto* s = skillImage.get()) s->SetFillAmount((_max - _timer) / _max);
+        }
+        co_await platform::NextFixedStep{};
+    }
+    if (auto* b = background.get()) b->color = {1, 1, 1, 0};
+    if (auto* s = skillImage.get()) s->color = {1, 1, 1, 0};
+}

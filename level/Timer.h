@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+
+/// The HUD skill timer: the running skill's picture fills up over its duration, then vanishes.
+/// It counts fixed steps, so it stands still while the game is paused.
+class Timer : public platform::Component {
+public:
+    platform::Ref<platform::Image> background;
+    platform::Ref<platform::Image> skillImage;
+
+    /// Shows skill `i` at upgrade level `upg` for `time` seconds, replacing what was shown.
+    void Set(int i, int upg, int time);
+
+    void Created() override;
+
+    float secondsLeft() const { return _timer; }
+
+private:
+    platform::Sequence Anim();
+
+    float _timer = 0;
+    float _max = 0;
+    bool _pause = false;
+};

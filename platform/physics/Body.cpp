@@ -1,0 +1,168 @@
+#include "platform/physics/Body.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Shape.h"
+#include "platform/physics/detail/Box2DConvert.h"
+#include "platform/physics/detail/Links.h"
+#include "platform/physics/detail/PhysicsState.h"
+
+namespace platform {
+
+using detail::FromB2;
+using detail::ToB2;
+
+namespace {
+b2BodyType ToB2(BodyType type) {
+    switch (type) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+bool IsStatic(const Shape& shape) { return shape.isBuilt() && !shape.body(); }
+
+bool HasOnlySensors(const b2Body& body) {
+    const b2Fixture* f = body.GetFixtureList();
+    if (!f) return false;
+    for (; f; f = f->GetNext())
+        if (!f->IsSensor()) return false;
+    return true;
+}
+}  // namespace
+
+Body::Body(BodyType type) : type_(type) {}
+
+// A copy takes the original's motion as it is now (the live velocity, not the first one).
+Body::Body(const Body& other)
+    : Component(other),
+      type_(other.type_),
+      velocity_(other.velocity()),
+      angularVelocity_(other.angularVelocity()),
+      simulated_(other.simulated_),
+      gravityScale_(other.gravityScale_),
+      bullet_(other.bullet_),
+      fixedRotation_(other.fixedRotation_) {}
+
+Body::~Body() {
+    if (!link_) return;
+    for (Shape* shape : link_->shapes) shape->Detach();  // their fixtures go with the body
+    link_->follower.Destroy();
+    engine().physics().state_->Remove(*this);
+}
+
+void Body::Created() { Build(); }
+
+void Body::Build() {
+    if (link_) return;
+    link_ = std::make_unique<detail::BodyLink>();
+    b2BodyDef def;
+    def.type = ToB2(type_);
+    def.linearVelocity = ToB2(velocity_);
+    def.angularVelocity = detail::ToRadians(angularVelocity_);
+    def.gravityScale = gravityScale_;
+    def.bullet = bullet_;
+    def.fixedRotation = fixedRotation_;
+    def.enabled = WantsEnabled();
+    auto& state = *engine().physics().state_;
+    link_->follower.Create(state.world, def, object());
+    state.Add(*this);
+    AdoptShapes(object());
+}
+
+// Shapes built before this body existed stand on static bodies of their own: they join it.
+void Body::AdoptShapes(Object& o) {
+    for (std::size_t i = 0; i < o.components().size(); ++i)
+        if (auto* shape = dynamic_cast<Shape*>(o.components()[i].get()); shape && IsStatic(*shape)) shape->Rebuild();
+    for (auto& child : o.children())
+        if (!child->GetComponent<Body>()) AdoptShapes(*child);
+}
+
+bool Body::WantsEnabled() const { return enabled && simulated_ && object().activeInHierarchy(); }
+
+void Body::ApplyEnabled() {
+    b2Body* b = link_->follower.body;
+    if (bool want = WantsEnabled(); b->IsEnabled() != want) b->SetEnabled(want);
+}
+
+// A kinematic body of triggers only runs as a dynamic one without gravity, which moves the
+// same way but, unlike a kinematic one, meets static and kinematic shapes in Box2D.
+void Body::ApplyType() {
+    b2Body* b = link_->follower.body;
+    bool triggerCarrier = type_ == BodyType::Kinematic && HasOnlySensors(*b);
+    b2BodyType type = triggerCarrier ? b2_dynamicBody : ToB2(type_);
+    if (b->GetType() != type) b->SetType(type);
+    b->SetGravityScale(triggerCarrier ? 0 : gravityScale_);
+    b->SetSleepingAllowed(!triggerCarrier);
+}
+
+void Body::Sync() {
+    ApplyEnabled();
+    link_->follower.Follow(object());
+    b2Body* b = link_->follower.body;
+    if (pendingForce_ != Vec2{}) b->ApplyForceToCenter(ToB2(std::exchange(pendingForce_, {})), true);
+    if (pendingImpulse_ != Vec2{}) b->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
+}
+
+void Body::SetType(BodyType type) {
+    type_ = type;
+    if (link_) ApplyType();
+}
+
+Vec2 Body::velocity() const { return link_ ? FromB2(link_->follower.body->GetLinearVelocity()) : velocity_; }
+
+void Body::SetVelocity(Vec2 velocity) {
+    velocity_ = velocity;
+    if (link_) link_->follower.body->SetLinearVelocity(ToB2(velocity));
+}
+
+float Body::angularVelocity() const {
+    return link_ ? detail::ToDegrees(link_->follower.body->GetAngularVelocity()) : angularVelocity_;
+}
+
+void Body::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    if (link_) link_->follower.body->SetAngularVelocity(detail::ToRadians(degreesPerSecond));
+}
+
+void Body::SetSimulated(bool simulated) {
+    simulated_ = simulated;
+    if (link_) ApplyEnabled();
+}
+
+void Body::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (link_) ApplyType();
+}
+
+void Body::SetBullet(bool bullet) {
+    bullet_ = bullet;
+    if (link_) link_->follower.body->SetBullet(bullet);
+}
+
+void Body::SetFixedRotation(bool fixed) {
+    fixedRotation_ = fixed;
+    if (link_) link_->follower.body->SetFixedRotation(fixed);
+}
+
+void Body::AddForce(Vec2 force) {
+    if (type_ != BodyType::Dynamic) return;
+    if (link_)
+        link_->follower.body->ApplyForceToCenter(ToB2(force), true);
+    else
+        pendingForce_ += force;  // applied once the body and its shapes exist
+}
+
+void Body::AddImpulse(Vec2 impulse) {
+    if (type_ != BodyType::Dynamic) return;
+    if (link_)
+        link_->follower.body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
+    else
+        pendingImpulse_ += impulse;
+}
+
+float Body::mass() const { return link_ && type_ == BodyType::Dynamic ? link_->follower.body->GetMass() : 0; }
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/physics/Shape.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/Links.h"
+#include "platform/physics/detail/PhysicsState.h"
+#include "platform/physics/detail/ShapeGeometry.h"
+
+namespace platform {
+
+namespace {
+// The pose of `object` in the frame of `frame`'s body, from the local transforms between
+// them (so it stays exact while the body moves); none when `frame` is not an ancestor.
+std::optional<detail::ShapePose> PoseIn(const Object& frame, const Object& object) {
+    if (&object == &frame) return detail::ShapePose{{}, 0, object.lossyScale()};
+    detail::ShapePose pose;
+    const Object* o = &object;
+    for (; o && o != &frame; o = o->parent()) {
+        pose.position = pose.position.Scaled(o->localScale()).Rotated(o->localRotation()) + o->localPosition();
+        pose.rotation += o->localRotation();
+        pose.scale = pose.scale.Scaled(o->localScale());
+    }
+    if (!o) return std::nullopt;
+    Vec2 frameScale = frame.lossyScale();
+    return detail::ShapePose{pose.position.Scaled(frameScale), pose.rotation, pose.scale.Scaled(frameScale)};
+}
+}  // namespace
+
+Shape::Shape() = default;
+
+Shape::Shape(const Shape& other)
+    : Component(other),
+      trigger_(other.trigger_),
+      material_(other.material_),
+      density_(other.density_),
+      offset_(other.offset_) {}
+
+Shape::~Shape() {
+    if (!link_) return;
+    Unbuild();
+    engine().physics().state_->Remove(*this);
+}
+
+void Shape::Created() {
+    link_ = std::make_unique<detail::ShapeLink>();
+    engine().physics().state_->Add(*this);
+    Sync();
+}
+
+Body* Shape::body() const { return link_ ? link_->body : nullptr; }
+bool Shape::isBuilt() const { return link_ && link_->fixture; }
+
+bool Shape::Participates() const { return enabled && object().activeInHierarchy(); }
+
+void Shape::Sync() {
+    if (!Participates()) {
+        if (link_->built) Unbuild();
+        return;
+    }
+    if (!link_->built) return Build();
+    const Object& frame = link_->body ? link_->body->object() : object();
+    std::optional<detail::ShapePose> pose = PoseIn(frame, object());
+    if (!pose) return Rebuild();  // moved out from under its body
+    if (*pose != link_->pose) {
+        link_->pose = *pose;
+        Reshape();
+    }
+    if (link_->own.body) link_->own.Follow(object());
+}
+
+void Shape::Build() {
+    Body* body = object().GetComponentInParent<Body>();
+    const Object& frame = body ? body->object() : object();
+    link_->built = true;
+    link_->body = body;
+    link_->pose = *PoseIn(frame, object());
+    if (body) {
+        body->Build();
+        body->link_->shapes.push_back(this);
+    }
+    detail::B2ShapeStorage storage;
+    b2Shape* shape = detail::MakeB2Shape(Outline(), link_->pose, storage);
+    if (!shape) return;
+
+    b2Body* target;
+    if (body) {
+        target = body->link_->follower.body;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        link_->own.Create(engine().physics().state_->world, def, object());
+        target = link_->own.body;
+    }
+    b2FixtureDef def;
+    def.shape = shape;
+    def.isSensor = trigger_;
+    def.friction = material_.friction;
+    def.restitution = material_.bounciness;
+    def.density = density_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    link_->fixture = target->CreateFixture(&def);
+    if (body) body->ApplyType();
+}
+
+void Shape::Unbuild() {
+    if (Body* body = link_->body) {
+        std::erase(body->link_->shapes, this);
+        if (link_->fixture) {
+            body->link_->follower.body->DestroyFixture(link_->fixture);
+            body->ApplyType();
+        }
+    } else {
+        link_->own.Destroy();  // its fixture goes with it
+    }
+    Detach();
+}
+
+void Shape::Detach() {
+    link_->built = false;
+    link_->fixture = nullptr;
+    link_->body = nullptr;
+}
+
+void Shape::Rebuild() {
+    if (!link_) return;
+    if (link_->built) Unbuild();
+    Sync();
+}
+
+// A new size or pose keeps the fixture, and so its contacts, when the kind of shape stays.
+void Shape::Reshape() {
+    detail::B2ShapeStorage storage;
+    b2Shape* shape = detail::MakeB2Shape(Outline(), link_->pose, storage);
+    b2Fixture* fixture = link_->fixture;
+    if (!shape || !fixture || shape->GetType() != fixture->GetType()) return Rebuild();
+    if (shape == &storage.circle)
+        *static_cast<b2CircleShape*>(fixture->GetShape()) = storage.circle;
+    else
+        *static_cast<b2PolygonShape*>(fixture->GetShape()) = storage.polygon;
+    b2Body* body = fixture->GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes its broad-phase boxes
+    body->ResetMassData();
+}
+
+void Shape::SetTrigger(bool trigger) {
+    if (trigger == trigger_) return;
+    trigger_ = trigger;
+    Rebuild();
+}
+
+void Shape::SetEnabled(bool on) {
+    enabled = on;
+    if (link_) Sync();
+}
+
+void Shape::SetMaterial(const PhysicsMaterial& material) {
+    material_ = material;
+    b2Fixture* fixture = link_ ? link_->fixture : nullptr;
+    if (!fixture) return;
+    fixture->SetFriction(material.friction);
+    fixture->SetRestitution(material.bounciness);
+    for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+        b2Contact* c = edge->contact;
+        if (c->GetFixtureA() != fixture && c->GetFixtureB() != fixture) continue;
+        c->ResetFriction();
+        c->ResetRestitution();
+    }
+}
+
+void Shape::SetDensity(float density) {
+    density_ = density;
+    if (!link_ || !link_->fixture) return;
+    link_->fixture->SetDensity(density);
+    link_->fixture->GetBody()->ResetMassData();
+}
+
+void Shape::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    GeometryChanged();
+}
+
+void Shape::GeometryChanged() {
+    if (link_ && link_->built) Reshape();
+}
+
+}  // namespace platform

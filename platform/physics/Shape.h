@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
+#include "platform/physics/PhysicsMaterial.h"
+
+namespace platform {
+
+class Body;
+namespace detail {
+struct ShapeLink;
+class PhysicsState;
+}  // namespace detail
+
+/// A shape's geometry in its object's space, before the object's scale: a circle or a
+/// convex polygon of 3 to 8 points.
+struct ShapeOutline {
+    static constexpr int maxPoints = 8;
+    bool isCircle = false;
+    Vec2 center;     ///< circles only
+    float radius = 0;  ///< circles only
+    std::array<Vec2, maxPoints> points{};
+    int count = 0;
+};
+
+/// A collision shape of its object. It belongs to the object's own `Body`, else to the
+/// nearest ancestor's (looked up whenever the shape is rebuilt), else to a static body of
+/// its own that follows the object. It takes part while it is enabled and its object is
+/// active in the hierarchy; the object's scale scales it. Changes apply at once.
+class Shape : public Component {
+public:
+    Shape();
+    Shape(const Shape& other);
+    ~Shape() override;
+
+    /// A trigger area (Box2D sensor) reports entered/occupied/left instead of contacts.
+    bool isTrigger() const { return trigger_; }
+    /// Switching ends the shape's current contacts or overlaps (their end events follow).
+    void SetTrigger(bool trigger);
+    /// Writes `enabled` and applies it at once (a plain write applies at the next step).
+    void SetEnabled(bool on);
+    const PhysicsMaterial& material() const { return material_; }
+    void SetMaterial(const PhysicsMaterial& material);
+    /// Mass per square metre; a dynamic body's mass is the sum over its shapes.
+    float density() const { return density_; }
+    void SetDensity(float density);
+    /// The shape's centre in its object's space (before scale).
+    Vec2 offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
+    /// The body it belongs to, or nullptr while it has none (static or not built).
+    Body* body() const;
+    /// True while it exists in the physics world.
+    bool isBuilt() const;
+
+    void Created() final;
+
+protected:
+    /// The geometry, offset included.
+    virtual ShapeOutline Outline() const = 0;
+    /// Subclasses call this after their geometry changed.
+    void GeometryChanged();
+
+private:
+    friend class Body;
+    friend class detail::PhysicsState;
+    bool Participates() const;
+    void Sync();
+    void Build();
+    void Unbuild();
+    void Rebuild();
+    void Reshape();
+    void Detach();
+
+    bool trigger_ = false;
+    PhysicsMaterial material_;
+    float density_ = 1;
+    Vec2 offset_;
+    std::unique_ptr<detail::ShapeLink> link_;
+};
+
+}  // namespace platform

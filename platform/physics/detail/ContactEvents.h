@@ -1,0 +1,50 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
+
+namespace platform::detail {
+
+/// Records Box2D's contact begin/end as they happen (never acting on them) and later calls
+/// the components' hooks from the records.
+class ContactEvents final : public b2ContactListener {
+public:
+    /// Marks the start of a Box2D step: overlaps that begin now count as entered in it.
+    void BeginStep() { ++step_; }
+    /// Calls the hooks of everything recorded since the last call, then the occupied hooks.
+    void Dispatch();
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+private:
+    enum class Kind { ContactBegin, ContactEnd, TriggerEntered, TriggerOccupied, TriggerLeft };
+    struct Event {
+        Kind kind;
+        Ref<Object> a, b;
+        std::string tagA, tagB;
+        Vec2 point;
+        Vec2 normal;            ///< from a towards b
+        Vec2 relativeVelocity;  ///< b's velocity minus a's
+    };
+    struct Overlap {
+        const b2Contact* contact;
+        Ref<Object> a, b;
+        std::uint64_t enteredStep;
+    };
+
+    void Record(Kind kind, b2Contact* contact);
+    static void Deliver(const Event& event);
+
+    std::uint64_t step_ = 0;
+    std::vector<Event> pending_;
+    std::vector<Event> dispatching_;
+    std::vector<Overlap> overlaps_;
+};
+
+}  // namespace platform::detail

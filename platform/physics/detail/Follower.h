@@ -1,0 +1,29 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include "platform/core/Vec2.h"
+
+namespace platform {
+class Object;
+}
+
+namespace platform::detail {
+
+/// A Box2D body that follows its object: code that moves the object teleports the body, and
+/// after each step the body's pose is written back to the object.
+struct Follower {
+    b2Body* body = nullptr;
+    Vec2 position;     ///< the object's world position as physics last saw or wrote it
+    float rotation = 0;  ///< likewise, in degrees
+    float angle = 0;     ///< the body's angle that `rotation` stands for
+
+    /// Creates the body at the object's pose.
+    void Create(b2World& world, b2BodyDef def, const Object& object);
+    void Destroy();
+    /// Teleports the body (and wakes it) when code moved the object since.
+    void Follow(const Object& object);
+    /// Moves the object to where the body went during the step.
+    void WriteBack(Object& object);
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,39 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "platform/physics/detail/ContactEvents.h"
+
+namespace platform {
+class Body;
+class Shape;
+}
+
+namespace platform::detail {
+
+/// Everything the physics world holds: the Box2D world, the bodies and shapes that take
+/// part, and the contact events.
+class PhysicsState {
+public:
+    PhysicsState();
+    ~PhysicsState();
+
+    /// Catch-up with the objects, the Box2D step, the write-back.
+    void Step(float seconds);
+    void DispatchEvents() { events_.Dispatch(); }
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Shape& shape);
+    void Remove(Shape& shape);
+
+    b2World world;
+
+private:
+    ContactEvents events_;
+    std::vector<Body*> bodies_;
+    std::vector<Shape*> shapes_;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,41 @@
+#include "profile/Client.h"
+
+#include "menus/SkillStore.h"
+#include "menus/SkinStore.h"
+#include "menus/UpgradeStore.h"
+#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "profile/ProfileFiles.h"
+
+void Client::Created() {
+    if (!platform::ClaimSingleton(Instance, *this)) return;
+    platform::LogDebug("Girdi");
+    Player = std::make_shared<::Player>(LoadPlayer());
+    Auto = std::make_shared<AutoClass>(LoadAuto());
+    LevelData = std::make_shared<Levels>(LoadLevels());
+}
+
+platform::Object* Client::OpenPage(const platform::Template& page) {
+    if (!page) {
+        platform::LogWarning("Client: a store page template is not set");
+        return nullptr;
+    }
+    return &engine().Instantiate(page, contentArea.get());
+}
+
+void Client::OpenSkillStore() {
+    if (auto* page = OpenPage(skillStorePage))
+        if (auto* store = page->GetComponentInChildren<SkillStore>(true)) store->Initialize();
+}
+
+void Client::OpenSkinStore() {
+    if (auto* page = OpenPage(skinStorePage))
+        if (auto* store = page->GetComponentInChildren<SkinStore>(true)) store->Initialize();
+}
+
+void Client::OpenUpdateStore(int i) {
+    if (auto* page = OpenPage(upgradeStorePage))
+        if (auto* store = page->GetComponentInChildren<UpgradeStore>(true)) store->Initialize(i);
+}
+
+void Client::OpenCashStore() { OpenPage(cashStorePage); }

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+#include "profile/AutoClass.h"
+#include "profile/Levels.h"
+#include "profile/Player.h"
+
+/// The profile holder: loads the player's profile, auto-play allowance and level progress once
+/// per run, lives across scene loads, and opens the store pages inside the current scene.
+class Client : public platform::Component {
+public:
+    static inline platform::Ref<Client> Instance;
+
+    /// Parent under which store pages are created; each scene's safe-area panel sets it.
+    platform::Ref<platform::Object> contentArea;
+    platform::Template skillStorePage, upgradeStorePage, skinStorePage, cashStorePage;
+
+    // Held by pointer: a cloud load swaps them for other objects, and pages subscribe to the
+    // `OnUpdate` of the profile they were built with.
+    std::shared_ptr<::Player> Player;
+    std::shared_ptr<AutoClass> Auto;
+    std::shared_ptr<Levels> LevelData;
+
+    /// The level being played or about to be played (1-based); never saved.
+    int activeLevel = 3;
+    /// Stars won in this run, kept modulo 15; never saved.
+    int star = 0;
+
+    void Created() override;
+
+    void OpenSkillStore();
+    void OpenSkinStore();
+    void OpenUpdateStore(int i);
+    void OpenCashStore();
+
+private:
+    platform::Object* OpenPage(const platform::Template& page);
+};

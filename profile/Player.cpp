@@ -1,0 +1,31 @@
+#include "profile/Player.h"
+
+#include "profile/Counts.h"
+#include "profile/RecordFile.h"
+#include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
+
+bool Player::Update() {
+    bool saved = SaveRecordFile(path, *this);
+    OnUpdate.Raise();
+    return saved;
+}
+
+void Player::BuySkill(int i, int price) {
+    if (Ignot < price || i < 0 || i >= int(inventory.size())) return;
+    Ignot -= price;
+    inventory[i] = AddCount(inventory[i], 3);
+    Update();
+    if (auto* analytics = AnalyticsManager::Instance.get()) analytics->SkillBuy(i + 1);
+}
+
+void Player::UpgradeSkill(int i, int price) {
+    if (Ignot < price || i < 0 || i >= int(upgrades.size())) return;
+    Ignot -= price;
+    upgrades[i] += 1;
+    Update();
+    if (auto* analytics = AnalyticsManager::Instance.get()) {
+        if (auto* sound = SoundManager::Instance.get()) sound->SkillUpgrade();
+        analytics->UpgradeSkill(i + 1);
+    }
+}

@@ -1,0 +1,49 @@
+#include <cmath>
+
+#include "tests/platform/physics_scene.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr float thin = 0.05f;
+constexpr float halfWidth = 3, halfHeight = 5;
+
+// A ball at speed 8 in a box of thin walls with a thin block in the middle, for 1000 steps.
+class BouncingBall : public PhysicsScene, public ::testing::WithParamInterface<float> {
+protected:
+    void SetUp() override {
+        Block({-halfWidth, 0}, {thin, 2 * halfHeight}, "wall");
+        Block({halfWidth, 0}, {thin, 2 * halfHeight}, "wall");
+        Block({0, -halfHeight}, {2 * halfWidth, thin}, "wall");
+        Block({0, halfHeight}, {2 * halfWidth, thin}, "wall");
+        block = &Block({0, 0}, {thin, 6}, "block");
+    }
+    Object* block = nullptr;
+};
+
+TEST_P(BouncingBall, KeepsSpeedEightAndNeverTunnels) {
+    const float radius = 0.05f;  // small enough to pass a thin block within one step without continuous collision
+    float angle = GetParam() * 3.14159265f / 180;
+    Object& ball = Ball({-1.5f, -2}, Vec2{std::cos(angle), std::sin(angle)} * 8, "top", radius);
+    Vec2 before = ball.position();
+    for (int step = 0; step < 1000; ++step) {
+        engine.RunFixedStep();
+        Vec2 now = ball.position();
+        ASSERT_LT(std::abs(now.x), halfWidth) << "left the box at step " << step;
+        ASSERT_LT(std::abs(now.y), halfHeight) << "left the box at step " << step;
+        if ((before.x < 0) != (now.x < 0)) {  // crossed the block's line: only around its ends
+            float t = before.x / (before.x - now.x);
+            float y = before.y + (now.y - before.y) * t;
+            ASSERT_GT(std::abs(y), 3 + radius - 0.02f) << "through the block at step " << step;
+        }
+        before = now;
+    }
+    EXPECT_NEAR(BodyOf(ball).velocity().Length(), 8, 0.08f);
+    EXPECT_GT(Log(ball).Count("begin"), 15);
+    EXPECT_GT(Log(*block).Count("begin"), 3) << "the ball should meet the block often";
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, BouncingBall, ::testing::Values(12.5f, 37.f, 71.f, 160.f));
+
+}  // namespace
+}  // namespace platform::testing

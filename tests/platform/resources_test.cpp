@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/resources/Resources.h"
+#include "tests/platform/data_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ResourceKind;
+
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override { platform::SetResourceRoot(temp.path); }
+    void TearDown() override { platform::SetResourceRoot({}); }
+    void Put(const std::string& relative, std::string_view text = "") {
+        data_fixtures::PutFile(temp.path / relative, text);
+    }
+
+    data_fixtures::TempFolder temp;
+};
+
+std::vector<std::string> Names(const std::vector<fs::path>& files) {
+    std::vector<std::string> names;
+    for (const fs::path& file : files) names.push_back(file.filename().string());
+    return names;
+}
+
+TEST(ResourceRoot, DefaultIsTheBuildCopy) {
+    platform::SetResourceRoot("/elsewhere");
+    EXPECT_EQ(platform::ResourceRoot(), fs::path("/elsewhere"));
+    platform::SetResourceRoot({});
+    EXPECT_EQ(platform::ResourceRoot(), fs::path(BRICKLIGHT_RESOURCES));
+}
+
+TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLogLine) {
+    Put("escape.json", "{}");
+    Put("Toplar/escape.png");
+    const std::string cases[] = {"../escape", "Toplar/../escape", "/Toplar/escape", "Toplar\\escape", "Toplar/..",
+                                 "..", "a..b", std::string("Toplar/\0x", 9)};
+    for (const std::string& path : cases) {
+        {
+            data_fixtures::CapturedLog log;
+            EXPECT_FALSE(platform::FindResource(path, ResourceKind::Picture).has_value()) << path;
+            EXPECT_EQ(log.lines.size(), 1u) << path;
+        }
+        {
+            data_fixtures::CapturedLog log;
+            EXPECT_FALSE(platform::LoadText(path).has_value()) << path;
+            EXPECT_EQ(log.lines.size(), 1u) << path;
+        }
+        {
+            data_fixtures::CapturedLog log;
+            EXPECT_TRUE(platform::ListResources(path, ResourceKind::Picture).empty()) << path;
+            ASSERT_EQ(log.lines.size(), 1u) << path;
+            EXPECT_NE(log.lines[0].find("refused"), std::string::npos) << log.lines[0];
+        }
+    }
+}
+
+TEST_F(ResourcesTest, ExtensionsAreTriedInOrderForEachKind) {
+    Put("Leveller/1.json");
+    Put("Leveller/1.txt");
+    Put("Leveller/2.txt");
+    Put("Toplar/main0/main0.png");
+    Put("Toplar/main0/main0.json");
+    Put("Sounds/hit.wav");
+    Put("Tahtalar/yyeşil/store.png");
+    struct Case {
+        const char* path;
+        ResourceKind kind;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Leveller/1", ResourceKind::Text, "Leveller/1.json"},
+        {"Leveller/2", ResourceKind::Text, "Leveller/2.txt"},
+        {"Toplar/main0/main0", ResourceKind::Picture, "Toplar/main0/main0.png"},
+        {"Toplar/main0/main0", ResourceKind::Text, "Toplar/main0/main0.json"},
+        {"Sounds/hit", ResourceKind::Clip, "Sounds/hit.wav"},
+        {"Tahtalar/yyeşil/store", ResourceKind::Picture, "Tahtalar/yyeşil/store.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::FindResource(c.path, c.kind), temp.path / c.file) << c.path;
+}
+
+TEST_F(ResourcesTest, MissingResourceIsNoneWithOneLineNamingThePath) {
+    Put("Leveller/2.txt");
+    fs::create_directories(temp.path / "Leveller" / "4.json");
+    struct Case {
+        const char* path;
+        ResourceKind kind;
+    };
+    const Case cases[] = {
+        {"Leveller/3", ResourceKind::Text},   {"Leveller/2", ResourceKind::Picture}, {"Leveller/2", ResourceKind::Clip},
+        {"Leveller/4", ResourceKind::Text},   {"", ResourceKind::Text},              {"Leveller/2.txt", ResourceKind::Text},
+    };
+    for (const Case& c : cases) {
+        data_fixtures::CapturedLog log;
+        EXPECT_FALSE(platform::FindResource(c.path, c.kind).has_value()) << c.path;
+        ASSERT_EQ(log.lines.size(), 1u) << c.path;
+        EXPECT_NE(log.lines[0].find(std::string("\"") + c.path + "\""), std::string::npos) << log.lines[0];
+    }
+}
+
+TEST_F(ResourcesTest, LoadTextGivesTheWholeFile) {
+    const std::string level = "{\"blocks\":[1,2,3]}\n{second line}";
+    Put("Leveller/7.json", level);
+    EXPECT_EQ(platform::LoadText("Leveller/7"), level);
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::LoadText("Leveller/8").has_value());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("\"Leveller/8\""), std::string::npos);
+}
+
+TEST_F(ResourcesTest, ListingIsSortedByByteOrderOfNames) {
+    for (const char* name : {"b.png", "a.png", "10.png", "2.png", "ç.png", "z.png", "Z.png", "note.txt", "x.wav"}) {
+        Put(std::string("Tahtalar/main/kol/") + name);
+    }
+    Put("Tahtalar/main/kol/inner/deeper.png");
+    fs::create_directories(temp.path / "Tahtalar/main/kol/folder.png");
+    EXPECT_EQ(Names(platform::ListResources("Tahtalar/main/kol", ResourceKind::Picture)),
+              (std::vector<std::string>{"10.png", "2.png", "Z.png", "a.png", "b.png", "z.png", "ç.png"}));
+    EXPECT_EQ(Names(platform::ListResources("Tahtalar/main/kol", ResourceKind::Clip)), std::vector<std::string>{"x.wav"});
+    std::vector<fs::path> files = platform::ListResources("Tahtalar/main/kol", ResourceKind::Text);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], temp.path / "Tahtalar/main/kol/note.txt");
+}
+
+TEST_F(ResourcesTest, ListingAMissingFolderIsEmptyWithOneLine) {
+    Put("settings.json");
+    EXPECT_EQ(Names(platform::ListResources("", ResourceKind::Text)), std::vector<std::string>{"settings.json"});
+    data_fixtures::CapturedLog log;
+    EXPECT_TRUE(platform::ListResources("Tuslar/none", ResourceKind::Picture).empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("\"Tuslar/none\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+#include "platform/storage/Storage.h"
+#include "tests/platform/data_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+class StorageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = temp.path / "deep" / "data";
+        platform::SetDataFolder(folder);
+    }
+    void TearDown() override {
+        platform::SetDataFolder({});
+        platform::SetUtcNowSource({});
+    }
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    data_fixtures::TempFolder temp;
+    fs::path folder;
+};
+
+TEST(StorageFolder, DefaultFollowsXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/p", "/x/data/bricklight"},
+        {nullptr, "/home/p", "/home/p/.local/share/bricklight"},
+        {"", "/home/p", "/home/p/.local/share/bricklight"},
+        {"relative/data", "/home/p", "/home/p/.local/share/bricklight"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::DefaultDataFolder(c.xdg, c.home), fs::path(c.folder));
+}
+
+TEST(StorageFolder, OverrideWinsAndEmptyRestoresTheEnvironment) {
+    std::optional<std::string> saved;
+    if (const char* value = std::getenv("XDG_DATA_HOME")) saved = value;
+    setenv("XDG_DATA_HOME", "/somewhere/share", 1);
+    EXPECT_EQ(platform::DataFolder(), fs::path("/somewhere/share/bricklight"));
+    platform::SetDataFolder("/chosen");
+    EXPECT_EQ(platform::DataFolder(), fs::path("/chosen"));
+    platform::SetDataFolder({});
+    EXPECT_EQ(platform::DataFolder(), fs::path("/somewhere/share/bricklight"));
+    if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(StorageTest, GameNamesAreRelativeToTheFolder) {
+    EXPECT_EQ(platform::DataFilePath("/userData.json"), folder / "userData.json");
+    EXPECT_EQ(platform::DataFilePath("userData.json"), folder / "userData.json");
+    EXPECT_EQ(platform::DataFilePath("/cloud/Deneme"), folder / "cloud" / "Deneme");
+}
+
+TEST_F(StorageTest, NamesThatLeaveTheFolderAreRefusedAndLogged) {
+    const std::string cases[] = {"",      "/",       "//etc/passwd", "/../escape.json", "/a/../../escape.json",
+                                 "..",    "/a/./b",  "/a//b",        "/a\\b",           "/dir/",
+                                 "/.",    std::string("/a\0b", 4)};
+    for (const std::string& name : cases) {
+        data_fixtures::CapturedLog log;
+        EXPECT_FALSE(platform::DataFilePath(name).has_value()) << name;
+        EXPECT_FALSE(platform::WriteDataFile(name, "x")) << name;
+        ASSERT_EQ(log.lines.size(), 2u) << name;
+        EXPECT_NE(log.lines[0].find("refused"), std::string::npos) << log.lines[0];
+    }
+    EXPECT_FALSE(fs::exists(temp.path / "deep" / "escape.json"));
+    EXPECT_FALSE(fs::exists(temp.path / "escape.json"));
+}
+
+TEST_F(StorageTest, WriteCreatesTheFolderAndReadGivesTheSameBytes) {
+    const std::string text = "{\"Username\":\"kırmızı\"}";
+    EXPECT_FALSE(platform::DataFileExists("/userData.json"));
+    ASSERT_TRUE(platform::WriteDataFile("/userData.json", text));
+    EXPECT_TRUE(platform::DataFileExists("/userData.json"));
+    EXPECT_EQ(data_fixtures::FileText(folder / "userData.json"), text);
+    EXPECT_EQ(platform::ReadDataFile("/userData.json"), text);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"userData.json"});
+    ASSERT_TRUE(platform::WriteDataFile("/cloud/Deneme", "blob"));
+    EXPECT_EQ(data_fixtures::FileText(folder / "cloud" / "Deneme"), "blob");
+}
+
+TEST_F(StorageTest, WriteReplacesTheWholeFile) {
+    ASSERT_TRUE(platform::WriteDataFile("/auto.json", "a much longer first text"));
+    ASSERT_TRUE(platform::WriteDataFile("/auto.json", "short"));
+    EXPECT_EQ(platform::ReadDataFile("/auto.json"), "short");
+    ASSERT_TRUE(platform::WriteDataFile("/auto.json", ""));
+    EXPECT_EQ(platform::ReadDataFile("/auto.json"), "");
+    EXPECT_EQ(Listing(), std::vector<std::string>{"auto.json"});
+}
+
+TEST_F(StorageTest, MissingFileReadsAsNoneWithoutALogLine) {
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::ReadDataFile("/levelData.json").has_value());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(StorageTest, FolderInPlaceOfTheFileIsNotReadable) {
+    fs::create_directories(folder / "userData.json");
+    data_fixtures::CapturedLog log;
+    EXPECT_TRUE(platform::DataFileExists("/userData.json"));
+    EXPECT_FALSE(platform::ReadDataFile("/userData.json").has_value());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("/userData.json"), std::string::npos);
+}
+
+TEST_F(StorageTest, FailedWriteLeavesTheOldStateAndNamesTheFile) {
+    fs::create_directories(folder / "userData.json" / "inside");
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::WriteDataFile("/userData.json", "text"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("/userData.json"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(fs::is_directory(folder / "userData.json" / "inside"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"userData.json"});
+}
+
+TEST_F(StorageTest, WriteFailsWhenTheFolderCannotBeMade) {
+    data_fixtures::PutFile(temp.path / "deep", "a file where the folder belongs");
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::WriteDataFile("/auto.json", "text"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("/auto.json"), std::string::npos) << log.lines[0];
+}
+
+TEST_F(StorageTest, KeepAsideTakesATimedNameAndCountsWhenTaken) {
+    platform::SetUtcNowSource([] { return sys_days{2026y / December / 23} + 10h + 15min + 0s; });
+    const std::vector<std::string> expected = {"/userData.json.corrupt-20261223-101500",
+                                               "/userData.json.corrupt-20261223-101500-2",
+                                               "/userData.json.corrupt-20261223-101500-3"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string text = "broken " + std::to_string(i);
+        ASSERT_TRUE(platform::WriteDataFile("/userData.json", text));
+        data_fixtures::CapturedLog log;
+        EXPECT_EQ(platform::KeepDataFileAside("/userData.json"), expected[i]);
+        EXPECT_FALSE(platform::DataFileExists("/userData.json"));
+        EXPECT_EQ(platform::ReadDataFile(expected[i]), text);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(expected[i]), std::string::npos) << log.lines[0];
+    }
+}
+
+TEST_F(StorageTest, KeepAsideKeepsTheNameForm) {
+    platform::SetUtcNowSource([] { return sys_days{2027y / January / 2} + 3h + 4min + 5s; });
+    ASSERT_TRUE(platform::WriteDataFile("time.json", "x"));
+    EXPECT_EQ(platform::KeepDataFileAside("time.json"), "time.json.corrupt-20270102-030405");
+}
+
+TEST_F(StorageTest, KeepAsideOfAMissingFileIsNoneAndLogged) {
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::KeepDataFileAside("/auto.json").has_value());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("/auto.json"), std::string::npos);
+}
+
+}  // namespace

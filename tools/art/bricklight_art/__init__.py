@@ -1,0 +1,1 @@
+"""Generators of every picture the game loads."""

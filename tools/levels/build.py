@@ -1,0 +1,304 @@
+"""Turns the curve's plan for a level into its boxes and mobs."""
+
+import math
+
+import curve
+import geometry as g
+import patterns
+from levelfile import LEVEL_COUNT, STAR_TIME, scheduled_kind, signature
+
+BOSS_WORLD_Y = 3.0
+ROUND_SHAPES = ("bullseye", "rings", "disc")
+CROWNS = ("stripes", "castle", "dots", "checkerboard", "zigzag", "brick wall", "rain", "waves")
+
+
+ATTEMPTS = 40
+
+
+def build_all():
+    """All levels in order; each layout differs from every earlier one."""
+    seen, levels = set(), []
+    for n in range(1, LEVEL_COUNT + 1):
+        for attempt in range(ATTEMPTS):
+            level = build(n, attempt)
+            if level is not None and signature(level) not in seen:
+                break
+        else:
+            raise SystemExit(f"level {n}: no plan fits the field")
+        seen.add(signature(level))
+        levels.append(level)
+    return levels
+
+
+class Layout:
+    """Cells of one level: (col, row) -> [kind, region]."""
+
+    def __init__(self, scale):
+        self.scale = scale
+        self.cells = {}
+        self.mobs = []
+
+    def add(self, cells, left=0, top=0, kind="block"):
+        for (c, r), region in cells.items():
+            self.cells[(c + left, r + top)] = [kind, region]
+
+    def mirror(self, c):
+        return self.scale - 1 - c
+
+    def kinds(self):
+        return {cell: ("block" if kind == "bomb" else kind) for cell, (kind, _) in self.cells.items()}
+
+    def bottom_row(self):
+        return max((r for _, r in self.cells), default=-1)
+
+    def fits(self):
+        rows = g.row_count(self.scale)
+        return all(0 <= c < self.scale and 0 <= r < rows for c, r in self.cells)
+
+
+def build(n, attempt=0):
+    """The level as written to its file, or None when the plan does not fit.
+    Later attempts start from another column count, then shift the pattern's
+    variant; a block level whose picture leaves no room goes without mobs
+    after two rounds, and without unbreakable blocks after three."""
+    kind = scheduled_kind(n)
+    makers = {"boss": boss_level, "hexagon": hexagon_level, "block": block_level}
+    choices = curve.scale_choices(n)
+    turn = attempt % len(choices)
+    for scale in choices[turn:] + choices[:turn]:
+        layout = makers[kind](n, scale, attempt // len(choices))
+        if layout is not None and layout.fits() and open_up(layout):
+            return to_file(n, layout)
+    return None
+
+
+def canvas_rows(n, scale, reserve):
+    rows = round(curve.canvas_height(n) / g.block_height(scale))
+    return max(3, min(rows, g.row_count(scale) - curve.top_gap(n) - reserve))
+
+
+def picture_rows(name):
+    """Pixel rows of a "motif:" or "word:" family, or None for a shape."""
+    if name.startswith("motif:"):
+        return patterns.motif_rows(name[6:])
+    if name.startswith("word:"):
+        return patterns.motif_rows(name)
+    return None
+
+
+def block_level(n, scale, extra):
+    if n in curve.TUTORIALS:
+        name, width, rows = curve.TUTORIALS[n]
+        layout = Layout(scale)
+        layout.add(patterns.SHAPES[name](width, rows, 0), (scale - width) // 2, 1)
+        return layout
+    name = curve.family(n)
+    var = (curve.variant(n) + extra) % 4
+    style = curve.unbreakable_style(n) if extra < 3 else None
+    mobs = curve.mob_count(n) if extra < 2 else 0
+    below = {"shelf": 3, "posts": 5, "wings": scale // 4 + 4}
+    reserve = (6 if mobs else 0) + below.get(style, 0)
+    top = curve.top_gap(n)
+    picture = picture_rows(name)
+    if picture:
+        width, rows = patterns.picture_size(picture)
+        if (scale - width) % 2 or rows > g.row_count(scale) - top - reserve:
+            return None
+        cells = patterns.picture(picture, scale, rows)
+        if n > 90 and scale - width >= 6:
+            cells.update(frame(scale, width, rows))
+    else:
+        width = scale - 2 if var == 3 and n > 30 else scale
+        rows = canvas_rows(n, scale, reserve)
+        if name in ROUND_SHAPES:
+            rows = max(rows, min(round(width * 0.7 / patterns.ASPECT), g.row_count(scale) - top - reserve))
+        cells = patterns.SHAPES[name](width, rows, var)
+        cells = {(c + (scale - width) // 2, r): v for (c, r), v in cells.items()}
+    if len(cells) < 12:
+        return None
+    layout = Layout(scale)
+    layout.add(cells, 0, top)
+    add_bombs(layout, curve.bomb_pairs(n))
+    add_unbreakable(layout, style)
+    if not place_mobs(layout, curve.mob_kinds(n, mobs)):
+        return None
+    return layout
+
+
+def frame(scale, width, rows):
+    """Two mirrored columns of blocks beside a picture, one column apart from it."""
+    left = (scale - width) // 2 - 2
+    return {(c, r): 3 for c in (left, scale - 1 - left) for r in range(rows) if r % 4 != 3}
+
+
+def hexagon_level(n, scale, extra):
+    """Hexagons sit in nests of blocks open at the bottom; later nests get
+    unbreakable roofs and then walls, so the way in is from below or the side."""
+    reserve = 6 if n > 10 else 0
+    rows_free = g.row_count(scale) - reserve
+    spots = hexagon_spots(scale, curve.hexagon_count(n), rows_free, (curve.variant(n) + extra) % 2)
+    if not spots:
+        return None
+    layout = Layout(scale)
+    for hc, hr in spots:
+        region = hr // NEST_ROWS
+        for dc in range(-2, 3):
+            for dr in range(-3, 4):
+                edge = abs(dc) == 2 or abs(dr) == 3
+                opening = dr == 3 and abs(dc) <= (1 if n < 100 else 0)
+                if edge and not opening:
+                    kind = "block"
+                    if (n >= 50 and dr == -3) or (n >= 120 and abs(dc) == 2 and dr <= 0):
+                        kind = "unbreakable"
+                    layout.cells[(hc + dc, hr + dr)] = [kind, region]
+        layout.cells[(hc, hr)] = ["hexagon", 0]
+    add_bombs(layout, curve.bomb_pairs(n) // 2)
+    if n > 10 and not place_mobs(layout, curve.mob_kinds(n, min(2, curve.mob_count(n)))):
+        return None
+    return layout
+
+
+NEST_ROWS = 8
+
+
+def hexagon_spots(scale, count, rows_free, var):
+    """Centres of symmetric rows of nests (5 columns by 7 rows each); a row holds
+    a mirrored pair, a pair and a centre nest on wide odd fields, or a centre nest."""
+    odd = scale % 2 == 1
+    pair_col = (scale - 1) // 2 - 3 - (scale - 11) // 4
+    wide_col = (scale - 1) // 2 - 6
+    rows = []
+    while count > 0 and (len(rows) + 1) * NEST_ROWS - 1 <= rows_free:
+        if count >= 3 and odd and scale >= 17:
+            rows.append([wide_col, (scale - 1) // 2, scale - 1 - wide_col])
+        elif count >= 2 or not odd:
+            rows.append([pair_col, scale - 1 - pair_col])
+        else:
+            rows.append([(scale - 1) // 2])
+        count -= len(rows[-1])
+    if var:
+        rows.reverse()
+    return [(c, 3 + NEST_ROWS * i) for i, cols in enumerate(rows) for c in cols]
+
+
+def boss_level(n, scale, extra):
+    layout = Layout(scale)
+    h = g.block_height(scale)
+    crown_rows = int((g.ROW_LINE - BOSS_WORLD_Y - g.BOSS_BAND_HALF) / h)
+    if n > 10:
+        name = CROWNS[(n // 10 + extra) % len(CROWNS)]
+        layout.add(patterns.SHAPES[name](scale, crown_rows, curve.variant(n) + extra))
+        add_bombs(layout, curve.bomb_pairs(n) // 2)
+    boss_y = round(g.file_y(scale, BOSS_WORLD_Y), 4)
+    layout.mobs.append({"name": curve.boss_name(n), "tip": 0, "x": 0.0, "y": boss_y})
+    helpers = curve.mob_kinds(n, max(0, curve.mob_count(n) - 1)) if n >= 30 else []
+    if not place_mobs(layout, helpers, below=BOSS_WORLD_Y - g.BOSS_HALF_HEIGHT):
+        return None
+    return layout
+
+
+def add_bombs(layout, pairs):
+    """Bombs in pairs, mirrored, where blocks crowd most so a blast does much."""
+    def crowd(cell):
+        c, r = cell
+        return sum(layout.cells.get((c + dc, r + dr), [""])[0] == "block"
+                   for dc in (-1, 0, 1) for dr in (-1, 0, 1))
+    centre = (layout.scale - 1) / 2
+    candidates = sorted(
+        (cell for cell, (kind, _) in layout.cells.items()
+         if kind == "block" and cell[0] <= centre
+         and layout.cells.get((layout.mirror(cell[0]), cell[1]), [""])[0] == "block"),
+        key=lambda cell: (-crowd(cell), cell[1], abs(cell[0] - centre)))
+    placed = []
+    for c, r in candidates:
+        if len(placed) >= pairs:
+            break
+        if all(abs(c - pc) >= 3 or abs(r - pr) >= 5 for pc, pr in placed):
+            placed.append((c, r))
+            layout.cells[(c, r)][0] = "bomb"
+            layout.cells[(layout.mirror(c), r)][0] = "bomb"
+
+
+def add_unbreakable(layout, style):
+    if style is None:
+        return
+    scale, bottom = layout.scale, layout.bottom_row()
+    centre = (scale - 1) / 2
+    spots = []
+    if style == "shelf":
+        edge = scale // 4
+        spots = [(c, bottom + 2) for c in range(edge, scale - edge)]
+    elif style == "wings":
+        spots = [(i, bottom + 2 + i // 2 + k) for i in range(scale // 2 - 1) for k in (0, 1)]
+    elif style == "posts":
+        cols = {round(centre - scale / 4), round(centre + scale / 4)}
+        spots = [(c, bottom + 2 + k) for c in cols for k in range(3)]
+    elif style == "studs":
+        spots = [cell for cell, (kind, _) in layout.cells.items()
+                 if kind == "block" and round(abs(cell[0] - centre)) % 4 == 1 and cell[1] % 4 == 1]
+    for c, r in spots:
+        for col in (c, layout.mirror(c)):
+            if layout.cells.get((col, r), ["block"])[0] == "block":
+                layout.cells[(col, r)] = ["unbreakable", 0]
+
+
+def open_up(layout):
+    """Removes unbreakable blocks, mirrored, until every breakable cell can be
+    reached; False when something stays out of reach without them."""
+    while True:
+        missing = g.unreachable(layout.scale, layout.kinds())
+        if not missing:
+            return True
+        c0, r0 = missing[0]
+        walls = [cell for cell, (kind, _) in layout.cells.items() if kind == "unbreakable"]
+        if not walls:
+            return False
+        c, r = min(walls, key=lambda cell: (abs(cell[0] - c0) + abs(cell[1] - r0), cell))
+        for col in (c, layout.mirror(c)):
+            layout.cells.pop((col, r), None)
+
+
+def place_mobs(layout, kinds, below=None):
+    """Puts mobs in a row under the blocks (and under `below`, a world y), as
+    high as they fit; False when they do not fit above the paddle band."""
+    if not kinds:
+        return True
+    scale = layout.scale
+    h = g.block_height(scale)
+    m = g.mob_half_size(scale)
+    xs = {1: [0.0], 2: [-2.8, 2.8], 3: [0.0, -3.7, 3.7]}[len(kinds)]
+    rects = [g.cell_rect(scale, c, r) for c, r in layout.cells]
+    top = min([rect[1] for rect in rects] + [g.ROW_LINE] + ([below] if below is not None else []))
+    y = top - h - m
+    while y - m >= g.FLOOR_Y:
+        spots = [g.mob_rect(scale, x, g.file_y(scale, y), h) for x in xs]
+        if all(g.inside_field(g.mob_rect(scale, x, g.file_y(scale, y))) for x in xs) and not any(
+                g.rects_overlap(s, rect) for s in spots for rect in rects):
+            for (name, tip), x in zip(kinds, xs):
+                layout.mobs.append({"name": name, "tip": tip, "x": x, "y": round(g.file_y(scale, y), 4)})
+            return True
+        y -= h / 2
+    return False
+
+
+def to_file(n, layout):
+    scale = layout.scale
+    colours = curve.palette(n, curve.family(n) if scheduled_kind(n) == "block" and n > 5 else "")
+    ladder = curve.hp_ladder(n)
+    regions = [region for kind, region in layout.cells.values() if kind == "block"]
+    while max(ladder) > 1 and sum(ladder[r % len(ladder)] for r in regions) > curve.hp_budget(n):
+        ladder = tuple(max(1, hp - 1) for hp in ladder)
+    boxes = []
+    for (c, r), (kind, region) in sorted(layout.cells.items(), key=lambda item: (item[0][1], item[0][0])):
+        colour = colours[region % len(colours)]
+        box = {"x": g.column_x(scale, c), "y": g.row_y(scale, r)}
+        if kind == "block":
+            box.update(can=ladder[region % len(ladder)], renk=colour)
+        elif kind == "bomb":
+            box.update(can=1, renk=g.BOMB)
+        elif kind == "unbreakable":
+            box.update(can=1, renk=g.UNBREAKABLE)
+        else:
+            box.update(can=g.HEXAGON_HP, renk=colour)
+        boxes.append(box)
+    return {"kutulars": boxes, "Mobs": layout.mobs, "time": STAR_TIME, "scale": scale}
