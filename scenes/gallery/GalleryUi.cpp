@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Button.h"
@@ -68,8 +70,11 @@ void Buttons(Object& canvas) {
     Button& enabled = AddButton(canvas, "Enabled button", {-250, -150}, "Tap me");
     auto count = std::make_shared<int>(0);
     Ref<Label> tapsRef(taps);
-    enabled.AddClickHandler([count, tapsRef] {
+    Ref<AudioSource> beeper(enabled.object().AddComponent<AudioSource>());
+    AudioClip beep = AudioClip::Load("Gallery/beep");
+    enabled.AddClickHandler([count, tapsRef, beeper, beep] {
         if (Label* l = tapsRef.get()) l->text = "Taps: " + std::to_string(++*count);
+        if (AudioSource* s = beeper.get()) s->PlayOneShot(beep);
     });
     AddButton(canvas, "Disabled button", {250, -150}, "Disabled").interactable = false;
 }

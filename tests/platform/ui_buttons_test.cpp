@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "platform/audio/NullAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/DragArea.h"
 #include "tests/platform/ui_scene.h"
 
@@ -161,6 +163,28 @@ TEST_F(Buttons, ADragTakesTheGestureFromTheButton) {
     Release();
     EXPECT_EQ(clicks, 1) << "the drag cancelled the tap";
     EXPECT_EQ(drags, 2);
+}
+
+class GalleryButtons : public testing_support::UiScene {
+protected:
+    NullAudio device;  // gone before the engine: sources then find no device to close channels on
+
+    Vec2 CentreOf(const char* name) {
+        Rect r = engine.Find(name)->GetComponent<RectTransform>()->screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+};
+
+TEST_F(GalleryButtons, TappingCountsAndBeepsOnlyOnTheEnabledButton) {
+    ASSERT_TRUE(engine.LoadSceneNow("gallery"));
+    Frames(1);
+    const Label& taps = *engine.Find("Taps")->GetComponent<Label>();
+    Tap(CentreOf("Enabled button"));
+    Tap(CentreOf("Enabled button"));
+    Tap(CentreOf("Disabled button"));
+    EXPECT_EQ(taps.text, "Taps: 2");
+    ASSERT_EQ(device.plays().size(), 2u);
+    EXPECT_EQ(device.plays()[1].clip, "Gallery/beep");
 }
 
 }  // namespace
