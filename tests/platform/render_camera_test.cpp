@@ -8,6 +8,7 @@
 
 using namespace platform;
 using testing_support::Near;
+using testing_support::Close;
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(CameraView, MainIsTheCameraTaggedMainCamera) {
 int CountNear(const Pixels& p, Color c) {
     int n = 0;
     for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) n += Near(p.At(x, y), c);
+        for (int x = 0; x < p.width; ++x) n += Close(p.At(x, y), c);
     return n;
 }
 

@@ -14,6 +14,7 @@
 
 using namespace platform;
 using testing_support::Near;
+using testing_support::Close;
 using testing_support::Over;
 
 namespace {
@@ -52,8 +53,8 @@ TEST_F(GalleryPicture, HalfFilledBarCoversHalfItsWidth) {
         int y = int(r.y + r.height / 2), filled = 0, tracked = 0;
         for (int x = int(r.x) + 1; x < int(r.x + r.width) - 1; ++x) {
             Color c = png.At(x, y);
-            filled += Near(c, fill);
-            tracked += Near(c, track);
+            filled += Close(c, fill);
+            tracked += Close(c, track);
         }
         EXPECT_NEAR(filled, amount * r.width, 3) << name;
         EXPECT_NEAR(tracked, (1 - amount) * r.width, 3) << name;

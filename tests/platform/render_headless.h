@@ -27,10 +27,15 @@ protected:
     }
 };
 
-/// Channels within `tolerance` of each other (0 to 1), alpha ignored.
+/// Channels within `tolerance` of each other (0 to 1), alpha ignored; cheap enough to count pixels with.
+inline bool Close(platform::Color actual, platform::Color expected, float tolerance = 6 / 255.f) {
+    return std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)}) <=
+           tolerance;
+}
+
+/// `Close` as an assertion that prints both colours when it fails.
 inline ::testing::AssertionResult Near(platform::Color actual, platform::Color expected, float tolerance = 6 / 255.f) {
-    float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
-    if (d <= tolerance) return ::testing::AssertionSuccess();
+    if (Close(actual, expected, tolerance)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ") is not near ("
                                          << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
