@@ -59,6 +59,19 @@ TEST_F(BlockTest, HitsShowTheCrackOfThePointsLeftInTheBlocksVariant) {
     }
 }
 
+TEST_F(BlockTest, ABrokenBlockTakesNoFurtherHits) {
+    gm->firstTime = false;
+    Block& block = AddBlock({0, 3}, 1, 1);
+    int score = gm->Score();
+    block.Hit(1);
+    block.Hit(1);  // a laser or blast arriving in the same step
+    EXPECT_EQ(gm->Score(), score + 100);
+    EXPECT_EQ(pool->standardBlockPool->childCount(), 1u);
+    block.Initialize("mavi", 2, 1);  // handed out again by the level builder
+    block.Hit(1);
+    EXPECT_EQ(block._can, 1);
+}
+
 TEST_F(BlockTest, ABallBouncingOffTakesOnePointWhenTheContactEnds) {
     Block& block = AddBlock({0, 3}, 2, 1);
     Object& ball = AddBall({0, 1}, {0, 8});

@@ -58,6 +58,15 @@ TEST_F(BombTest, ABlastBreaksTheBlocksItTouchesAndSetsOffTheNextBomb) {
     EXPECT_EQ(Explosions(), 0) << "the effects play once";
 }
 
+TEST_F(BombTest, ABombHitBeforeItsFirstStepStillBlasts) {
+    Ref<Object> bomb = &AddBrick(BombTemplate(), 0);
+    Block& right = AddBlock(1);
+    bomb->GetComponent<Bomba>()->Hit(1);
+    Steps(2);
+    EXPECT_FALSE(bomb);
+    EXPECT_FALSE(right.object().activeSelf());
+}
+
 TEST_F(BombTest, ABallSetsABombOffWhenItBouncesAway) {
     Ref<Object> bomb = &AddBrick(BombTemplate(), 0);
     Object& ball = AddBall({0, 1}, {0, 8});
