@@ -7,14 +7,13 @@
 
 namespace testing_support {
 
-/// An engine whose data folder is a fresh temporary folder (restored afterwards).
+/// An engine whose data folder is a fresh temporary folder (the platform's folder again afterwards).
 class ProfileFixture : public EngineFixture {
 protected:
     data_fixtures::TempFolder folder;
-    std::filesystem::path previous = platform::DataFolder();
 
     ProfileFixture() { platform::SetDataFolder(folder.path); }
-    ~ProfileFixture() override { platform::SetDataFolder(previous); }
+    ~ProfileFixture() override { platform::SetDataFolder({}); }
 
     std::string File(const char* name) const { return data_fixtures::FileText(folder.path / name); }
     bool Exists(const char* name) const { return std::filesystem::exists(folder.path / name); }
