@@ -28,6 +28,9 @@ std::optional<detail::ShapePose> PoseIn(const Object& frame, const Object& objec
     Vec2 frameScale = frame.lossyScale();
     return detail::ShapePose{pose.position.Scaled(frameScale), pose.rotation, pose.scale.Scaled(frameScale)};
 }
+
+// Box2D keeps fixtures of one negative group index apart; groups are 1 to 32767, 0 is none.
+int16 FilterGroup(int group) { return int16(-std::clamp(group, 0, 32767)); }
 }  // namespace
 
 Shape::Shape() = default;
@@ -37,6 +40,7 @@ Shape::Shape(const Shape& other)
       trigger_(other.trigger_),
       material_(other.material_),
       density_(other.density_),
+      group_(other.group_),
       offset_(other.offset_) {}
 
 Shape::~Shape() {
@@ -101,6 +105,7 @@ void Shape::Build() {
     def.friction = material_.friction;
     def.restitution = material_.bounciness;
     def.density = density_;
+    def.filter.groupIndex = FilterGroup(group_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     link_->fixture = target->CreateFixture(&def);
     if (body) body->ApplyType();
@@ -176,6 +181,14 @@ void Shape::SetDensity(float density) {
     if (!link_ || !link_->fixture) return;
     link_->fixture->SetDensity(density);
     link_->fixture->GetBody()->ResetMassData();
+}
+
+void Shape::SetCollisionGroup(int group) {
+    group_ = group;
+    if (!link_ || !link_->fixture) return;
+    b2Filter filter = link_->fixture->GetFilterData();
+    filter.groupIndex = FilterGroup(group);
+    link_->fixture->SetFilterData(filter);
 }
 
 void Shape::SetOffset(Vec2 offset) {

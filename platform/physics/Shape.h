@@ -46,6 +46,10 @@ public:
     /// Mass per square metre; a dynamic body's mass is the sum over its shapes.
     float density() const { return density_; }
     void SetDensity(float density);
+    /// Shapes that share a group other than 0 never touch each other (balls pass through balls);
+    /// they still meet every other shape.
+    int collisionGroup() const { return group_; }
+    void SetCollisionGroup(int group);
     /// The shape's centre in its object's space (before scale).
     Vec2 offset() const { return offset_; }
     void SetOffset(Vec2 offset);
@@ -76,6 +80,7 @@ private:
     bool trigger_ = false;
     PhysicsMaterial material_;
     float density_ = 1;
+    int group_ = 0;
     Vec2 offset_;
     std::unique_ptr<detail::ShapeLink> link_;
 };

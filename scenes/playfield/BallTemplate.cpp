@@ -21,7 +21,9 @@ Template BallTemplate() {
                 body.SetGravityScale(0);
                 body.SetFixedRotation(true);
                 body.SetBullet(true);  // 0.16 per step at speed 8 is about the ball's radius
-                ball.AddComponent<CircleShape>(ballRadius).SetMaterial(fieldparts::lossless);
+                CircleShape& shape = ball.AddComponent<CircleShape>(ballRadius);
+                shape.SetMaterial(fieldparts::lossless);
+                shape.SetCollisionGroup(fieldparts::ballGroup);  // balls pass through each other
                 ball.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 2).size = ballPicture;
                 Ball& script = ball.AddComponent<Ball>();
 

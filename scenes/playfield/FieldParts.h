@@ -11,6 +11,8 @@ namespace fieldparts {
 
 /// Balls and what they meet bounce without friction and without losing speed.
 inline constexpr platform::PhysicsMaterial lossless{.friction = 0, .bounciness = 1};
+/// The collision group of balls, so they pass through each other.
+inline constexpr int ballGroup = 1;
 
 /// A renderer showing the picture at `path`, drawn `size` world units large at scale 1.
 platform::SpriteRenderer& Sprite(platform::Object& o, std::string_view path, platform::Vec2 size, int order = 0);

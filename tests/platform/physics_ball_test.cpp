@@ -45,5 +45,23 @@ TEST_P(BouncingBall, KeepsSpeedEightAndNeverTunnels) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, BouncingBall, ::testing::Values(12.5f, 37.f, 71.f, 160.f));
 
+TEST_F(PhysicsScene, ShapesOfOneCollisionGroupPassThroughEachOther) {
+    Block({0, 3}, {6, 0.1f}, "wall");
+    Object& a = Ball({0, 0}, {0, 8});
+    Object& b = Ball({0, 2}, {0, -8});
+    Object& other = Ball({2, 0}, {0, 8});
+    Object& crossing = Ball({2, 2}, {0, -8});
+    for (Object* ball : {&a, &b}) ball->GetComponent<CircleShape>()->SetCollisionGroup(1);
+    other.GetComponent<CircleShape>()->SetCollisionGroup(2);
+
+    ASSERT_TRUE(RunUntil([&] { return Log(a).Count("begin") >= 1; }, 50));
+    EXPECT_EQ(Log(a).Count("begin"), 1) << "the ball of group 1 should meet only the wall";
+    EXPECT_EQ(Log(a).First("begin")->otherTag, "wall");
+    EXPECT_EQ(Log(b).Count("begin"), 0);
+    EXPECT_EQ(Log(other).Count("begin"), 1) << "different groups still collide";
+    EXPECT_EQ(Log(other).First("begin")->otherTag, "top");
+    EXPECT_GE(Log(crossing).Count("begin"), 1);
+}
+
 }  // namespace
 }  // namespace platform::testing
