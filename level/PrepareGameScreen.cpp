@@ -58,7 +58,8 @@ void PrepareGameScreen::GenerateLevel() {
     if (auto* label = levelText.get()) label->text = std::to_string(level);
     if (auto* sound = SoundManager::Instance.get()) sound->LevelStart();
     _levelModel = ReadLevelModel(level);
-    if (Build(level)) isLevelOkay = true;
+    // A level that could not be built is never checked: the old level's count would win it.
+    isLevelOkay = Build(level);
 }
 
 bool PrepareGameScreen::Build(int level) {
@@ -137,7 +138,10 @@ platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, in
         return nullptr;
     }
     PoolManager* pool = PoolManager::Instance.get();
-    if (!pool) return nullptr;
+    if (!pool) {
+        LogLevel(level, where + ": no block pool in the scene");
+        return nullptr;
+    }
     platform::Object& block = pool->ReuseBlock();
     block.SetParent(blockParent.get());
     const auto& faces = _sprites[std::size_t(box.can - 1)];
