@@ -6,15 +6,10 @@
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
+#include "playfield/Block.h"
 #include "profile/Client.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
-
-// The standard block comes with the play field branch; until it is merged blocks go undressed.
-#if __has_include("playfield/Block.h")
-#include "playfield/Block.h"
-#define BRICKLIGHT_HAS_BLOCK 1
-#endif
 
 namespace {
 // Children still in the tree count; those whose destruction is pending do not.
@@ -147,9 +142,7 @@ platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, in
     const auto& faces = _sprites[std::size_t(box.can - 1)];
     if (auto* renderer = block.GetComponent<platform::SpriteRenderer>(); renderer && colour->second < int(faces.size()))
         renderer->sprite = faces[std::size_t(colour->second)];
-#ifdef BRICKLIGHT_HAS_BLOCK
     if (auto* script = block.GetComponent<Block>()) script->Initialize(*box.renk, box.can, id);
-#endif
     return &block;
 }
 
@@ -194,11 +187,7 @@ void PrepareGameScreen::Clear() {
         PoolManager* pool = PoolManager::Instance.get();
         for (std::size_t i = parent->childCount(); i-- > 0;) {
             platform::Object& child = parent->child(i);
-#ifdef BRICKLIGHT_HAS_BLOCK
             if (child.GetComponent<Block>() && pool)
-#else
-            if (pool)
-#endif
                 pool->BackToThePool(child);
             else
                 engine().Destroy(child);

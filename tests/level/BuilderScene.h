@@ -9,9 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/Client.h"
-#if __has_include("playfield/Block.h")
 #include "playfield/Block.h"
-#endif
 
 namespace testing_support {
 
@@ -40,9 +38,7 @@ struct BuilderScene {
         pool->blockObj = {"block", [](Object& o) {
                               o.SetTag("block");
                               o.AddComponent<SpriteRenderer>();
-#if __has_include("playfield/Block.h")
                               o.AddComponent<Block>();
-#endif
                           }};
 
         Object& builderObject = e.CreateObject("builder");

@@ -1,0 +1,49 @@
+#include "playfield/Bomba.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxShape.h"
+#include "playfield/FirePass.h"
+#include "services/SoundManager.h"
+
+using namespace platform;
+
+void Bomba::Started() {
+    _boxShape2 = _boxShape1 = _boxShape = object().GetComponent<BoxShape>();
+}
+
+void Bomba::Hit(int) { StartSequence(Bom()); }
+
+void Bomba::ContactBegin(const Collision& c) {
+    if (c.otherTag != "fire") return;
+    LetFireBallPass(c);
+    StartSequence(Bom());
+}
+
+void Bomba::ContactEnd(const Collision& c) {
+    if (c.otherTag == "top") StartSequence(Bom());
+}
+
+void Bomba::TriggerEntered(const Collision& c) {
+    if (c.otherTag == "bullet") {
+        engine().Destroy(c.other.get());
+        StartSequence(Bom());
+    } else if (c.otherTag == "yokedici") {
+        StartSequence(Bom());
+    }
+}
+
+Sequence Bomba::Bom() {
+    if (auto* shape = _boxShape.get()) shape->SetTrigger(true);
+    if (auto* shape = _boxShape1.get()) shape->SetEnabled(false);
+    co_await NextFixedStep{};
+    object().SetTag("yokedici");
+    if (auto* sound = SoundManager::Instance.get()) sound->Blok();
+    if (auto* shape = _boxShape2.get()) shape->SetEnabled(true);
+    co_await NextFixedStep{};
+    _bum = true;
+    engine().Destroy(object());
+}
+
+void Bomba::Destroyed() {
+    if (_bum && effect) engine().Instantiate(effect, object().position(), 0);
+}

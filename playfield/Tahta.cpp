@@ -1,0 +1,109 @@
+#include "playfield/Tahta.h"
+
+#include <cmath>
+
+#include "level/GameManage.h"
+#include "level/ScreenHelper.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "playfield/Ball.h"
+#include "profile/Client.h"
+#include "services/SoundManager.h"
+
+using namespace platform;
+
+namespace {
+constexpr float heldBallY = -5.5f;
+
+bool AutoPlayOn() { return Client::Instance && Client::Instance->Auto && Client::Instance->Auto->autoisActive; }
+
+Vec2 Direction(double radians) { return {float(std::cos(radians)), float(std::sin(radians))}; }
+
+float AimRadians(float x) { return Tahta::AimAngle(x) * 3.1415927f / 180; }
+}  // namespace
+
+float Tahta::AimAngle(float x) { return (x - 5) * -12.0f + 30; }
+
+double Tahta::ThrowOffAngle(float offset) { return offset * -23.0 + 90; }
+
+float Tahta::Aci(Vec2 a, Vec2 b) { return std::atan2(b.y - a.y, b.x - a.x); }
+
+Object* Tahta::HeldBall() const {
+    if (!balls) return nullptr;
+    for (auto& child : balls->children())
+        if (!child->isDestroying()) return child.get();
+    return nullptr;
+}
+
+void Tahta::Started() {
+    if (auto* manager = GameManage::Instance.get()) Listen(manager->OnStart, [this] { StartAct(); });
+    StartAct();
+}
+
+void Tahta::Frame() {
+    auto* manager = GameManage::Instance.get();
+    if (manager && engine().input().touchCount() > 0) object().SetPosition({manager->position.x, Height});
+}
+
+void Tahta::FixedStep() {
+    auto* manager = GameManage::Instance.get();
+    if (manager && manager->pause) return;
+    if (!isAimable && AutoPlayOn() && manager && manager->FakeTouch()) Auto();
+    if (isAimable)
+        if (Object* ball = HeldBall()) {
+            ball->SetPosition({object().position().x, heldBallY});
+            if (auto* b = ball->GetComponent<Ball>()) b->timer = 0;
+            ShowAim();
+        }
+    if (!_anim.empty())
+        for (auto& step : std::vector(_anim)) step();
+    if (_bulletTime > 0) Fire();
+}
+
+void Tahta::StartAim() {
+    Object* ball = HeldBall();
+    if (!ball) return;
+    isAimable = true;
+    if (auto* body = ball->GetComponent<Body>()) body->SetVelocity({0, 0});
+    if (aim) aim->SetActive(true);
+    if (auto* manager = GameManage::Instance.get()) manager->SetFakeTouch(true);
+}
+
+void Tahta::ThrowBall() {
+    isAimable = false;
+    if (Object* ball = HeldBall())
+        if (auto* body = ball->GetComponent<Body>())
+            body->SetVelocity(Direction(AimRadians(object().position().x)) * Ball::speed);
+    if (aim) aim->SetActive(false);
+}
+
+void Tahta::ShowAim() {
+    Object* ball = HeldBall();
+    if (!aim || !ball) return;
+    aim->SetActive(true);
+    float limit = 5.3f * ScreenHelper::ScreenRatio();
+    Vec2 direction = Direction(AimRadians(object().position().x));
+    Vec2 dot = ball->position() + direction * 0.2f;
+    float side = 1;
+    for (auto& child : aim->children()) {
+        if (std::fabs(dot.x) > limit) side = -side;
+        dot.x += side * direction.x * 0.3f;
+        dot.y += direction.y * 0.3f;
+        child->SetPosition(dot);
+    }
+}
+
+void Tahta::ContactBegin(const Collision& c) {
+    if (isAimable || (c.otherTag != "top" && c.otherTag != "fire")) return;
+    Object* ball = c.other.get();
+    if (!ball) return;
+    float offset = ball->position().x - object().position().x;
+    if (auto* body = ball->GetComponent<Body>())
+        body->SetVelocity(Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed);
+    if (auto* sound = SoundManager::Instance.get()) sound->Tahta();
+}
+
+void Tahta::MoveX(float dx) {
+    Vec2 p = object().position();
+    object().SetPosition({p.x + dx, p.y});
+}
