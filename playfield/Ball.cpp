@@ -73,6 +73,9 @@ void Ball::ClearTimer() {
 
 void Ball::ContactBegin(const Collision& c) {
     const std::string& tag = c.otherTag;
+    bool setsDirection = tag == "tahta" || tag == "guard";
+    bool passesThrough = object().CompareTag("fire") && tag == "block";
+    if (!setsDirection && !passesThrough) KeepBounce(c.normal);
     if (tag == "wall") {
         if (auto* sound = SoundManager::Instance.get()) sound->Wall();
     } else if (tag == "kirilmaz") {
@@ -80,6 +83,18 @@ void Ball::ContactBegin(const Collision& c) {
     } else if (tag == "guard" || tag == "tahta" || tag == "block") {
         ClearTimer();
     }
+}
+
+// The physics engine drops the bounce of a grazing hit (normal speed below its threshold), and
+// the ball would then slide along the surface, exactly level or upright, for as long as it is.
+// Such a hit is reflected here as a lossless bounce would have reflected it.
+void Ball::KeepBounce(Vec2 normal) {
+    Body* body = physics.get();
+    if (!body || !body->simulated()) return;
+    float into = Vec2::Dot(lastVelocity, normal);
+    if (into <= 0) return;
+    if (Vec2::Dot(body->velocity(), normal) < -0.5f * into) return;
+    body->SetVelocity(lastVelocity - normal * (2 * into));
 }
 
 void Ball::TriggerEntered(const Collision& c) {

@@ -1,12 +1,9 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "level/GameManage.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vec2.h"
-
-namespace platform {
-class Body;
-class Object;
-}  // namespace platform
-class GameManage;
+#include "platform/physics/Body.h"
 
 /// A ball in play: flies at speed 8, freezes with the pause, burns or grows with skills, and
 /// sets off the multi-ball skill after 8 idle seconds.
@@ -50,6 +47,8 @@ private:
     /// Heavy countdown; its end gives every ball of the parent its normal size.
     platform::Sequence Big();
     bool simulated() const;
+    /// Restores a bounce that the physics engine lost on a grazing hit.
+    void KeepBounce(platform::Vec2 normal);
     void ShowSkin();
     /// The scale of every ball in the current level.
     float levelScale() const;

@@ -6,6 +6,7 @@
 #include "platform/physics/Body.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
+#include "playfield/DropTemplate.h"
 #include "playfield/FirePass.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
@@ -93,7 +94,7 @@ void Block::DestroyBlock() {
 }
 
 void Block::Shatter() {
-    const Template* effect = Templates::Find("FractureEffect/" + _renk);
+    const Template* effect = FindDropTemplate("FractureEffect/" + _renk);
     if (!effect) return;
     Object& made = engine().Instantiate(*effect, object().position(), 0, Grandparent(object()));
     made.SetLocalScale(object().lossyScale());
@@ -102,7 +103,7 @@ void Block::Shatter() {
 
 void Block::GenerateSkill(int i) {
     if (i < 0 || i > 6) return;
-    const Template* pickup = Templates::Find("PaqeObj/Level/skill");
+    const Template* pickup = FindDropTemplate("PaqeObj/Level/skill");
     if (!pickup) return;
     Object& made = engine().Instantiate(*pickup, Grandparent(object()));
     int upgrade = Client::Instance && Client::Instance->Player ? Client::Instance->Player->upgrades[i] : 1;
@@ -114,7 +115,7 @@ void Block::GenerateSkill(int i) {
 }
 
 void Block::DropCoins(int count) {
-    const Template* coin = Templates::Find("PaqeObj/Level/coin");
+    const Template* coin = FindDropTemplate("PaqeObj/Level/coin");
     if (!coin) return;
     Random r2;
     for (int n = 0; n < count; ++n) {

@@ -2,11 +2,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/render/SpriteRenderer.h"
 #include "playfield/IBlok.h"
-
-namespace platform {
-class SpriteRenderer;
-}
 
 /// A standard block: loses a hit point per hit and shows a crack, and on its last one breaks
 /// for 100 points, shatters, may drop a skill or coins, and goes back to the block pool.

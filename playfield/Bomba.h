@@ -1,10 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
-
-namespace platform {
-class BoxShape;
-}
+#include "platform/physics/BoxShape.h"
 
 /// A bomb: any hit sets it off, and for one fixed step its own box becomes a blast area
 /// tagged "yokedici" that hits the blocks it overlaps and sets off neighbouring bombs.

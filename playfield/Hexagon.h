@@ -1,12 +1,9 @@
 #pragma once
 #include "platform/core/Component.h"
-
-namespace platform {
-class Camera;
-class Object;
-class RectTransform;
-class SpriteRenderer;
-}  // namespace platform
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 
 /// A hexagon target: a hit counts one towards the level's goal, sends a copy of the goal icon
 /// flying into the on-screen counter, and leaves the hexagon faded and unable to count again

@@ -4,7 +4,6 @@
 #include "level/Timer.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CircleShape.h"
-#include "playfield/Ball.h"
 #include "playfield/Guard.h"
 #include "playfield/Tahta.h"
 #include "profile/Client.h"
@@ -34,7 +33,8 @@ protected:
                                    ball.SetTag("top");
                                    ball.AddComponent<Body>();
                                    ball.AddComponent<CircleShape>();
-                                   ball.AddComponent<Ball>();
+                                   // No Ball: nothing here touches it, so its idle rule would
+                                   // multiply the balls every 8 s of a long run.
                                }};
             e.Instantiate(manager.ballObj, manager.balls.get());
             Object& health = e.CreateObject("health");

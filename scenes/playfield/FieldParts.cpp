@@ -1,0 +1,22 @@
+#include "scenes/playfield/FieldParts.h"
+
+#include "playfield/FrameAnimation.h"
+
+using namespace platform;
+
+namespace fieldparts {
+
+SpriteRenderer& Sprite(Object& o, std::string_view path, Vec2 size, int order) {
+    auto& renderer = o.AddComponent<SpriteRenderer>(Pictures::Load(path), Color::White(), order);
+    renderer.size = size;
+    return renderer;
+}
+
+Template OneShotEffect(std::string name, std::string folder, Vec2 size) {
+    return {std::move(name), [folder = std::move(folder), size](Object& root) {
+                root.AddComponent<SpriteRenderer>().size = size;
+                root.AddComponent<FrameAnimation>(Pictures::LoadAll(folder), 2, false);
+            }};
+}
+
+}  // namespace fieldparts

@@ -1,0 +1,59 @@
+#include "level/GameManage.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/render/Material.h"
+#include "playfield/Tahta.h"
+#include "scenes/playfield/FieldParts.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
+
+using namespace platform;
+using fieldparts::Sprite;
+
+namespace {
+constexpr Vec2 paddlePicture{2.5f, 0.42f};
+constexpr Vec2 paddleShape{2.4f, 0.3f};
+constexpr Vec2 lightPicture{2.92f, 0.83f};
+constexpr Vec2 armPicture{0.5f, 0.67f};
+constexpr float armX = 1.05f;
+constexpr int aimDots = 15;
+
+SpriteRenderer& Arm(Object& paddle, const char* name, float x) {
+    Object& arm = paddle.engine().CreateObject(name, &paddle);
+    arm.SetLocalPosition({x, 0.2f});
+    auto& renderer = arm.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 1);
+    renderer.size = armPicture;
+    Object& muzzle = paddle.engine().CreateObject("muzzle", &arm);
+    muzzle.SetLocalPosition({0, 0.35f});
+    Sprite(muzzle, "PaqeObj/Level/Tahta/muzzle", {0.33f, 0.33f}, 2);
+    muzzle.SetActive(false);
+    return renderer;
+}
+}  // namespace
+
+Tahta& BuildPaddle(Object& paddle) {
+    paddle.SetName("tahta");
+    paddle.SetTag("tahta");
+    paddle.SetPosition({0, Tahta::Height});
+    // Kinematic: it goes where the finger puts it and no ball pushes it away.
+    paddle.AddComponent<Body>(BodyType::Kinematic);
+    paddle.AddComponent<BoxShape>(paddleShape).SetMaterial(fieldparts::lossless);
+    paddle.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 1).size = paddlePicture;
+
+    Object& light = paddle.engine().CreateObject("light", &paddle);
+    auto& lightRenderer = light.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 0);
+    lightRenderer.size = lightPicture;
+    lightRenderer.material = Material::TwoColor();
+
+    Object& aim = paddle.engine().CreateObject("aim", &paddle);
+    for (int i = 0; i < aimDots; ++i)
+        Sprite(paddle.engine().CreateObject("dot", &aim), "PaqeObj/Level/Tahta/aim", {0.12f, 0.12f}, 3);
+
+    Tahta& tahta = paddle.AddComponent<Tahta>();
+    tahta.sprite = &lightRenderer;
+    tahta.kare = Pictures::Load("PaqeObj/Level/Tahta/kare");
+    tahta.yuvarlak = Pictures::Load("PaqeObj/Level/Tahta/yuvarlak");
+    tahta.aim = &aim;
+    tahta.arms = {&Arm(paddle, "leftArm", -armX), &Arm(paddle, "rightArm", armX)};
+    return tahta;
+}
