@@ -108,7 +108,7 @@ TEST_F(LevelBuilderTest, BlockLevelIsWonWhenTheFortyFourthIsGone) {
     ASSERT_EQ(scene.blocks().childCount(), 44u);
     for (int gone = 1; gone <= 44; ++gone) {
         Object& last = scene.blocks().child(scene.blocks().childCount() - 1);
-        if (last.CompareTag("bomba")) engine.Destroy(last);
+        if (last.name() == "bomba") engine.Destroy(last);
         else scene.pool->BackToThePool(last);
         Steps(1);
         if (gone == 43) {
@@ -118,6 +118,26 @@ TEST_F(LevelBuilderTest, BlockLevelIsWonWhenTheFortyFourthIsGone) {
     }
     EXPECT_EQ(Counter(), "44/44");
     EXPECT_TRUE(scene.manager->isFinish);
+}
+
+TEST_F(LevelBuilderTest, RebuildingReusesPooledBlocksAndDestroysTheRest) {
+    Play(fortyFour);
+    // Blocks go back from the last: the last standard block (the 43rd box) becomes the pool's first.
+    Object& lastStandard = scene.blocks().child(42);
+    Object& oldBomb = scene.blocks().child(43);
+    ASSERT_EQ(oldBomb.name(), "bomba");
+    builder().GenerateLevel();
+    // 40 standard blocks went back; 39 came out again (the pool keeps its first) and one was made.
+    ASSERT_EQ(scene.pool->standardBlockPool->childCount(), 1u);
+    EXPECT_EQ(&scene.pool->standardBlockPool->child(0), &lastStandard);
+    EXPECT_FALSE(lastStandard.activeSelf());
+    EXPECT_TRUE(oldBomb.isDestroying());
+    Steps(1);
+    EXPECT_EQ(scene.blocks().childCount(), 44u);
+    int bombs = 0;
+    for (auto& child : scene.blocks().children()) bombs += child->name() == "bomba";
+    EXPECT_EQ(bombs, 4);
+    EXPECT_EQ(Counter(), "0/44");
 }
 
 TEST_F(LevelBuilderTest, HexagonLevelIsWonByCountedHits) {

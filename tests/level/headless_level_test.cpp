@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/LevelRunner.h"
+#include "platform/core/Engine.h"
+#include "profile/Client.h"
+#include "scenes/Managers.h"
+#include "tests/level/LevelResources.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class HeadlessLevelTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+
+    /// Plays `level` as `bricklight --headless --level N [--autoplay]` does and returns its line.
+    std::string Play(int level, bool autoplay, long long maxSteps) {
+        CreateManagers(engine);
+        Client::Instance->activeLevel = level;
+        Client::Instance->Auto->autoisActive = autoplay;
+        EXPECT_TRUE(engine.LoadSceneNow("Level"));
+        app::LevelRunner runner(engine, level, maxSteps);
+        for (int frame = 0; frame < 10 * maxSteps; ++frame) {
+            runner.BeforeFrame();
+            engine.RunFrame(1.0 / 60);
+            if (runner.Done()) break;
+        }
+        return runner.ResultLine();
+    }
+    static std::string Field(const std::string& line, const std::string& name) {
+        std::size_t at = line.find("\"" + name + "\":");
+        if (at == std::string::npos) return "";
+        std::size_t start = at + name.size() + 3;
+        return line.substr(start, line.find_first_of(",}", start) - start);
+    }
+};
+
+TEST_F(HeadlessLevelTest, AutoPlayWinsASmallBlockLevel) {
+    std::string line = Play(905, true, 6000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_EQ(Field(line, "level"), "905");
+    EXPECT_EQ(Field(line, "lives"), "3");
+    EXPECT_GE(std::stoi(Field(line, "score")), 400) << line;  // four standard blocks at 100 each
+    EXPECT_EQ(engine.sceneName(), "Level");
+}
+
+TEST_F(HeadlessLevelTest, AutoPlayWinsASmallHexagonLevel) {
+    std::string line = Play(906, true, 8000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_GE(GameManage::Instance->altigencount, 4);
+}
+
+TEST_F(HeadlessLevelTest, APlayerWhoNeverFollowsTheBallLosesEveryLife) {
+    std::string line = Play(907, false, 6000);
+    EXPECT_EQ(Field(line, "result"), "\"lost\"") << line;
+    EXPECT_EQ(Field(line, "lives"), "0");
+    EXPECT_EQ(Client::Instance->Player->can, 0);
+    EXPECT_TRUE(GameManage::Instance->deathScreen->activeSelf());
+    EXPECT_FALSE(GameManage::Instance->tahta->object().activeSelf());
+}
+
+TEST_F(HeadlessLevelTest, StopsAtTheStepBudget) {
+    std::string line = Play(907, true, 300);
+    EXPECT_EQ(Field(line, "result"), "\"unfinished\"") << line;
+    EXPECT_EQ(Field(line, "steps"), "300");
+}
+
+}  // namespace
+
+namespace {
+TEST_F(HeadlessLevelTest, LevelAfterTheLastLeavesForTheMenu) {
+    std::string line = Play(201, true, 100);
+    EXPECT_EQ(Field(line, "result"), "\"left\"") << line;
+    EXPECT_EQ(engine.sceneName(), "Menu");
+}
+}  // namespace
