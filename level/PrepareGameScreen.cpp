@@ -38,12 +38,13 @@ PrepareGameScreen::PrepareGameScreen()
 
 void PrepareGameScreen::Started() {
     _sprites = {oneHealth, twoHealth, thirdHealth};
-    isLevelOkay = false;
     GenerateLevel();
 }
 
 void PrepareGameScreen::GenerateLevel() {
     Clear();
+    // Until the new level stands, nothing is checked: the cleared one would count as won.
+    isLevelOkay = false;
     Client* client = Client::Instance.get();
     int level = client ? client->activeLevel : 11;
     if (client && level == 201) {
@@ -53,7 +54,6 @@ void PrepareGameScreen::GenerateLevel() {
     if (auto* label = levelText.get()) label->text = std::to_string(level);
     if (auto* sound = SoundManager::Instance.get()) sound->LevelStart();
     _levelModel = ReadLevelModel(level);
-    // A level that could not be built is never checked: the old level's count would win it.
     isLevelOkay = Build(level);
 }
 

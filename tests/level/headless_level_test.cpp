@@ -19,10 +19,7 @@ protected:
 
     /// Plays `level` as `bricklight --headless --level N [--autoplay]` does and returns its line.
     std::string Play(int level, bool autoplay, long long maxSteps) {
-        CreateManagers(engine);
-        Client::Instance->activeLevel = level;
-        Client::Instance->Auto->autoisActive = autoplay;
-        EXPECT_TRUE(engine.LoadSceneNow("Level"));
+        Open(level, autoplay);
         app::LevelRunner runner(engine, level, maxSteps);
         for (int frame = 0; frame < 10 * maxSteps; ++frame) {
             runner.BeforeFrame();
@@ -30,6 +27,12 @@ protected:
             if (runner.Done()) break;
         }
         return runner.ResultLine();
+    }
+    void Open(int level, bool autoplay) {
+        CreateManagers(engine);
+        Client::Instance->activeLevel = level;
+        Client::Instance->Auto->autoisActive = autoplay;
+        EXPECT_TRUE(engine.LoadSceneNow("Level"));
     }
     static std::string Field(const std::string& line, const std::string& name) {
         std::size_t at = line.find("\"" + name + "\":");
@@ -72,6 +75,19 @@ TEST_F(HeadlessLevelTest, StopsAtTheStepBudget) {
 }  // namespace
 
 namespace {
+TEST_F(HeadlessLevelTest, ABrokenLevelCanBeLeftByTheHomeButton) {
+    resources.Put(960, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 7, "renk": "mor"}]})");
+    Open(960, false);
+    Frames(20);
+    Object* home = engine.Find("homeButton");
+    ASSERT_NE(home, nullptr);
+    TouchAt(home->position());  // under a canvas, world positions are pixels
+    Frames(2);
+    Lift();
+    Frames(2);
+    EXPECT_EQ(engine.sceneName(), "Menu");
+}
+
 TEST_F(HeadlessLevelTest, LevelAfterTheLastLeavesForTheMenu) {
     std::string line = Play(201, true, 100);
     EXPECT_EQ(Field(line, "result"), "\"left\"") << line;
