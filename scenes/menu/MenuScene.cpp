@@ -47,8 +47,7 @@ void BuildMenu(Engine& engine) {
     Object& canvas = Canvas::Create(engine).object();
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
-    CreateUi(safeArea.object(), "logo", {0, 420}, {700, 350}).object().AddComponent<Image>(Pictures::Load("Image/Logo"));
-    AddLabel(safeArea.object(), "title", {0, 150}, {900, 100}, "BRICKLIGHT", 80).bold = true;
+    CreateUi(safeArea.object(), "logo", {0, 300}, {700, 350}).object().AddComponent<Image>(Pictures::Load("Image/Logo"));
 
     Object& play = CreateUi(safeArea.object(), "playButton", {0, -150}, {420, 150}).object();
     play.AddComponent<Image>(Pictures::Load("Image/Button/green"));
