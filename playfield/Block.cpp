@@ -59,6 +59,9 @@ void Block::TriggerEntered(const Collision& c) {
 }
 
 void Block::Hit(int i) {
+    // A broken block waits in the pool; a hit arriving later in the same step (a laser, a
+    // blast) must not break it, score and drop a second time.
+    if (_can <= 0) return;
     _can -= i;
     PlayBlockSound();
     if (_can <= 0)

@@ -7,9 +7,9 @@
 
 using namespace platform;
 
-void Bomba::Started() {
-    _boxShape2 = _boxShape1 = _boxShape = object().GetComponent<BoxShape>();
-}
+void Bomba::Started() { BindShapes(); }
+
+void Bomba::BindShapes() { _boxShape2 = _boxShape1 = _boxShape = object().GetComponent<BoxShape>(); }
 
 void Bomba::Hit(int) { StartSequence(Bom()); }
 
@@ -33,6 +33,7 @@ void Bomba::TriggerEntered(const Collision& c) {
 }
 
 Sequence Bomba::Bom() {
+    if (!_boxShape) BindShapes();  // hit before its first step
     if (auto* shape = _boxShape.get()) shape->SetTrigger(true);
     if (auto* shape = _boxShape1.get()) shape->SetEnabled(false);
     co_await NextFixedStep{};

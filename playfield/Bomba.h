@@ -24,4 +24,7 @@ public:
     void ContactEnd(const platform::Collision& c) override;
     void TriggerEntered(const platform::Collision& c) override;
     void Destroyed() override;
+
+private:
+    void BindShapes();
 };

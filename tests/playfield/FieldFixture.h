@@ -61,6 +61,7 @@ protected:
                 gm->tahta = tahta;
             }
         });
+        Client::Instance->activeLevel = level;  // the profile holder outlives scene loads
     }
 
     platform::Object& AddBall(platform::Vec2 at, platform::Vec2 velocity = {}) {

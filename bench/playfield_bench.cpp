@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "level/GameManage.h"
+#include "level/PoolManager.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
+#include "playfield/Block.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
+
+using namespace platform;
+
+namespace {
+
+/// Steps played on one field before it is laid out anew, so that most blocks still stand.
+constexpr int stepsPerField = 250;
+constexpr float halfWidth = 5.6f, halfHeight = 10;
+constexpr float blockScale = 0.5f;
+
+void Wall(Engine& engine, Vec2 at, Vec2 size) {
+    Object& wall = engine.CreateObject("wall");
+    wall.SetTag("wall");
+    wall.SetPosition(at);
+    wall.AddComponent<BoxShape>(size).SetMaterial({.friction = 0, .bounciness = 1});
+}
+
+/// Four walls, 200 standard blocks of 3 points in 10 rows and 64 balls flying below them, with
+/// the game manager and the block pool they call.
+std::unique_ptr<Engine> BuildField() {
+    auto engine = std::make_unique<Engine>();
+    Engine& e = *engine;
+    Object& pool = e.CreateObject("pool");
+    auto& poolManager = pool.AddComponent<PoolManager>();
+    poolManager.standardBlockPool = &e.CreateObject("standardBlockPool", &pool);
+    poolManager.otherPool = &e.CreateObject("otherPool", &pool);
+
+    Object& level = e.CreateObject("level");
+    Object& balls = e.CreateObject("balls", &level);
+    Object& blocks = e.CreateObject("blocks", &level);
+    auto& manager = e.CreateObject("manager").AddComponent<GameManage>();
+    manager.balls = &balls;
+    manager.localScale = 1;
+
+    const float thin = 0.2f;
+    Wall(e, {-halfWidth, 0}, {thin, 2 * halfHeight});
+    Wall(e, {halfWidth, 0}, {thin, 2 * halfHeight});
+    Wall(e, {0, halfHeight}, {2 * halfWidth, thin});
+    Wall(e, {0, -halfHeight}, {2 * halfWidth, thin});
+
+    const Template block = BlockTemplate();
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 20; ++column) {
+            Vec2 at{(column - 9.5f) * 0.98f * blockScale, 2 + row * 0.5f * blockScale};
+            Object& o = e.Instantiate(block, at, 0, &blocks);
+            o.SetLocalScale({blockScale, blockScale});
+            o.GetComponent<Block>()->Initialize("mavi", 3, row * 20 + column + 1);
+        }
+    const Template ball = BallTemplate();
+    for (int i = 0; i < 64; ++i) {
+        Object& o = e.Instantiate(ball, {-4.2f + (i % 8) * 1.2f, -8.5f + (i / 8) * 0.9f}, 0, &balls);
+        float angle = 0.3f + i * 0.37f;
+        o.GetComponent<Body>()->SetVelocity(Vec2{std::cos(angle), std::sin(angle)} * 8);
+    }
+    e.RunFixedSteps(7);  // before-first-step hooks and the game manager's warm-up
+    return engine;
+}
+
+void BM_PlayFieldStep(benchmark::State& state) {
+    std::unique_ptr<Engine> engine;
+    int played = stepsPerField;
+    double standing = 0, fields = 0;
+    for (auto _ : state) {
+        if (played == stepsPerField) {
+            state.PauseTiming();
+            if (engine) {
+                standing += double(engine->Find("blocks")->childCount());
+                ++fields;
+            }
+            engine.reset();
+            engine = BuildField();
+            played = 0;
+            state.ResumeTiming();
+        }
+        engine->RunFixedStep();
+        ++played;
+    }
+    if (fields > 0) state.counters["blocks_standing_after_250_steps"] = standing / fields;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
