@@ -51,6 +51,9 @@ void PrepareGameScreen::GenerateLevel() {
         engine().LoadScene("Menu");
         return;
     }
+    // The walls depend on the screen alone: placed first, they close the field even when the
+    // level file turns out to be broken.
+    PlaceWalls();
     if (auto* label = levelText.get()) label->text = std::to_string(level);
     if (auto* sound = SoundManager::Instance.get()) sound->LevelStart();
     _levelModel = ReadLevelModel(level);
@@ -73,7 +76,6 @@ bool PrepareGameScreen::Build(int level) {
     }
     _visualStarterPoint = starter->second;
     _starterPoint = ScreenHelper::CalculateStarterPoint(_boxHeight);
-    PlaceWalls();
     _levelType = LevelType::Blok;
     if (!_levelModel->kutulars) {
         LogLevel(level, "has no \"kutulars\"");

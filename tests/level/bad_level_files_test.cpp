@@ -61,6 +61,10 @@ TEST_F(BadLevelFileTest, BuildsUpToTheFaultAndNamesLevelAndBox) {
         EXPECT_EQ(scene.blocks().childCount(), c.blocksBuilt);
         EXPECT_TRUE(Mentions(log.lines, c.logged, c.text ? "950" : "")) << (log.lines.empty() ? "no log line" : log.lines.back());
         EXPECT_FALSE(builder().isLevelOkay);
+        // The field stays closed: a ball can be lost but not escape.
+        EXPECT_FLOAT_EQ(builder().rightWall->position().x, 6.125f);
+        EXPECT_FLOAT_EQ(builder().leftWall->position().x, -6.125f);
+        EXPECT_FLOAT_EQ(builder().topWall->position().y, 7.375f);
         Steps(10);
         EXPECT_FALSE(scene.manager->isFinish);
     }
