@@ -13,7 +13,8 @@
 namespace app {
 
 namespace {
-constexpr const char* firstScene = "Menu";
+// Fixed steps a headless level may take when no --max-steps is given: ten minutes of play.
+constexpr long long defaultMaxSteps = 30000;
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
     if (!o.mute && !o.headless)
@@ -33,7 +34,7 @@ App::App(const Options& options) : options_(options) {
     audio_ = OpenAudio(options);
     engine_.drawHook = [this](platform::Engine& e) { window_->Draw(e); };
 
-    std::string scene = options.scene.empty() ? firstScene : options.scene;
+    std::string scene = PrepareStart(options, engine_);
     if (!engine_.LoadSceneNow(scene)) {
         std::string names;
         for (auto& name : platform::Scenes::Names()) names += " " + name;
@@ -41,6 +42,8 @@ App::App(const Options& options) : options_(options) {
         exitCode_ = 2;
         return;
     }
+    if (scene == "Level" && (options.headless || options.autoplay))
+        runner_ = std::make_unique<LevelRunner>(engine_, options.level.value_or(1), options.maxSteps.value_or(defaultMaxSteps));
     lastFrame_ = std::chrono::steady_clock::now();
     ok_ = true;
 }
@@ -61,11 +64,16 @@ double App::FrameSeconds() {
 bool App::Frame() {
     if (!ok_) return false;
     bool open = window_->PumpEvents(engine_);
+    if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
     ++framesDrawn_;
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
+    if (runner_ && runner_->Done()) {
+        std::cout << runner_->ResultLine() << std::endl;
+        return false;
+    }
     return open && !last;
 }
 

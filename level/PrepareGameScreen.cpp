@@ -1,0 +1,234 @@
+#include "level/PrepareGameScreen.h"
+
+#include "level/GameManage.h"
+#include "level/PoolManager.h"
+#include "level/ScreenHelper.h"
+#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+#include "playfield/Block.h"
+#include "profile/Client.h"
+#include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
+
+namespace {
+// Children still in the tree count; those whose destruction is pending do not.
+int LiveChildCount(const platform::Object& parent) {
+    int n = 0;
+    for (auto& child : parent.children())
+        if (!child->isDestroying()) ++n;
+    return n;
+}
+
+void DestroyChildren(platform::Object* parent) {
+    if (!parent) return;
+    for (auto& child : parent->children()) parent->engine().Destroy(*child);
+}
+
+void LogLevel(int level, const std::string& what) {
+    platform::LogError("level " + std::to_string(level) + ": " + what);
+}
+}  // namespace
+
+PrepareGameScreen::PrepareGameScreen()
+    : _scaleStarterPoint{{11, 6.5f},      {12, 6.416667f}, {13, 6.346154f}, {14, 6.678571f}, {15, 6.6f},
+                         {16, 6.53125f},  {17, 6.470589f}, {18, 6.722222f}, {19, 6.657895f}, {20, 6.599999f}},
+      _colorType{{"denizmavi", 0}, {"kırmızı", 1}, {"mavi", 2},  {"mavimor", 3}, {"mavisarı", 4},   {"mor", 5},
+                 {"renk", 6},      {"sarı", 7},    {"sarıturuncu", 8}, {"yeşil", 9}, {"yeşilmor", 10}} {}
+
+void PrepareGameScreen::Started() {
+    _sprites = {oneHealth, twoHealth, thirdHealth};
+    GenerateLevel();
+}
+
+void PrepareGameScreen::GenerateLevel() {
+    Clear();
+    // Until the new level stands, nothing is checked: the cleared one would count as won.
+    isLevelOkay = false;
+    Client* client = Client::Instance.get();
+    int level = client ? client->activeLevel : 11;
+    if (client && level == 201) {
+        engine().LoadScene("Menu");
+        return;
+    }
+    // The walls depend on the screen alone: placed first, they close the field even when the
+    // level file turns out to be broken.
+    PlaceWalls();
+    if (auto* label = levelText.get()) label->text = std::to_string(level);
+    if (auto* sound = SoundManager::Instance.get()) sound->LevelStart();
+    _levelModel = ReadLevelModel(level);
+    isLevelOkay = Build(level);
+}
+
+bool PrepareGameScreen::Build(int level) {
+    if (!_levelModel) return false;  // the reader has logged the missing or unreadable file
+    _scale = _levelModel->scale == 0 ? 11 : _levelModel->scale;
+    _boxWidth = ScreenHelper::CalculateBoxWidth(_scale);
+    if (auto* analytics = AnalyticsManager::Instance.get()) analytics->LevelStart(level);
+    _boxHeight = _boxWidth * 0.5f / 0.98f;
+    _refBoxHeight = 5.5f / float(_scale);
+    _refBoxWidth = 10.78f / float(_scale);
+    _localScale = 2 * _boxHeight;
+    auto starter = _scaleStarterPoint.find(_scale);
+    if (starter == _scaleStarterPoint.end()) {
+        LogLevel(level, "scale " + std::to_string(_scale) + " is not 11 to 20");
+        return false;
+    }
+    _visualStarterPoint = starter->second;
+    _starterPoint = ScreenHelper::CalculateStarterPoint(_boxHeight);
+    _levelType = LevelType::Blok;
+    if (!_levelModel->kutulars) {
+        LogLevel(level, "has no \"kutulars\"");
+        return false;
+    }
+    if (!SetBlok(level, *_levelModel->kutulars)) return false;
+    SetMob(_levelModel->Mobs);
+    _maxBlok = blockParent ? LiveChildCount(*blockParent) : 0;
+    ShowGoal();
+    return true;
+}
+
+void PrepareGameScreen::PlaceWalls() {
+    float halfWidth = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
+    if (auto* wall = topWall.get()) wall->SetPosition({0, ScreenHelper::CalculateStarterPoint(-1)});
+    if (auto* wall = rightWall.get()) wall->SetPosition({halfWidth + 0.5f, 0});
+    if (auto* wall = leftWall.get()) wall->SetPosition({-0.5f - halfWidth, 0});
+}
+
+platform::Vec2 PrepareGameScreen::Position(float x, float y) const {
+    return {x / _refBoxWidth * _boxWidth, _starterPoint - (_visualStarterPoint - y) / _refBoxHeight * _boxHeight};
+}
+
+bool PrepareGameScreen::SetBlok(int level, std::vector<Box>& boxes) {
+    _targetCount = 0;
+    if (auto* manager = GameManage::Instance.get()) manager->altigencount = 0;
+    int id = 1;
+    for (const Box& box : boxes) {
+        platform::Object* made = nullptr;
+        if (box.renk == "bomba") {
+            made = &engine().Instantiate(bombaObj, blockParent.get());
+        } else if (box.can == 99) {
+            made = &engine().Instantiate(altıgenObj, targetParent.get());
+            _levelType = LevelType::Altıgen;
+            _targetCount += 2;
+        } else if (box.renk == "kırılmaz") {
+            made = &engine().Instantiate(kırılmazObj, other.get());
+        } else if (!(made = StandardBlock(level, box, id))) {
+            return false;
+        }
+        made->SetPosition(Position(box.x, box.y));
+        made->SetLocalScale({_localScale, _localScale});
+        ++id;
+    }
+    return true;
+}
+
+platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, int id) {
+    auto colour = box.renk ? _colorType.find(*box.renk) : _colorType.end();
+    std::string where = "box " + std::to_string(id);
+    if (colour == _colorType.end()) {
+        LogLevel(level, where + " has an unknown colour \"" + box.renk.value_or("null") + "\"");
+        return nullptr;
+    }
+    if (box.can < 1 || box.can > 3) {
+        LogLevel(level, where + " has " + std::to_string(box.can) + " hit points, not 1 to 3");
+        return nullptr;
+    }
+    PoolManager* pool = PoolManager::Instance.get();
+    if (!pool) {
+        LogLevel(level, where + ": no block pool in the scene");
+        return nullptr;
+    }
+    platform::Object& block = pool->ReuseBlock();
+    block.SetParent(blockParent.get());
+    const auto& faces = _sprites[std::size_t(box.can - 1)];
+    if (auto* renderer = block.GetComponent<platform::SpriteRenderer>(); renderer && colour->second < int(faces.size()))
+        renderer->sprite = faces[std::size_t(colour->second)];
+    if (auto* script = block.GetComponent<Block>()) script->Initialize(*box.renk, box.can, id);
+    return &block;
+}
+
+void PrepareGameScreen::SetMob(std::optional<std::vector<Mob>>& mobs) {
+    if (!mobs) return;
+    for (const Mob& mob : *mobs) {
+        std::string name = mob.name.value_or("");
+        const platform::Template* made = platform::Templates::Find("PaqeObj/Level/Mobs/" + name);
+        if (!made) continue;  // Find has logged the missing template
+        platform::Object& o = engine().Instantiate(*made, Position(mob.x, mob.y), 0);
+        platform::Vec2 scale{_localScale, _localScale};
+        if (name == "Dortgen") {
+            o.SetLocalScale(scale);
+            if (o.childCount() > 0) o.child(0).SetLocalScale(scale);
+            o.SetParent(mobParent.get());
+        } else if (name == "Roketli") {
+            o.SetLocalScale(scale);
+            o.SetParent(mobParent.get());
+        }
+        if (name.find("boss") != std::string::npos) {
+            o.SetParent(bossParent.get());
+            _levelType = LevelType::Boss;
+        }
+    }
+}
+
+void PrepareGameScreen::ShowGoal() {
+    int count = GameManage::Instance ? GameManage::Instance->altigencount : 0;
+    std::string text;
+    int icon = 0;
+    switch (_levelType) {
+        case LevelType::Altıgen: text = std::to_string(count) + "/" + std::to_string(_targetCount), icon = 1; break;
+        case LevelType::Boss: text = "1/1", icon = 2; break;
+        case LevelType::Blok: text = "0/" + std::to_string(_maxBlok), icon = 0; break;
+    }
+    if (auto* label = targetStatue.get()) label->text = text;
+    if (auto* image = targetImage.get()) image->sprite = targetSprite[std::size_t(icon)];
+}
+
+void PrepareGameScreen::Clear() {
+    if (auto* parent = blockParent.get()) {
+        PoolManager* pool = PoolManager::Instance.get();
+        for (std::size_t i = parent->childCount(); i-- > 0;) {
+            platform::Object& child = parent->child(i);
+            if (child.GetComponent<Block>() && pool)
+                pool->BackToThePool(child);
+            else
+                engine().Destroy(child);
+        }
+    }
+    if (auto* pool = PoolManager::Instance.get()) pool->Refresh();
+    DestroyChildren(targetParent.get());
+    DestroyChildren(bossParent.get());
+    DestroyChildren(mobParent.get());
+    DestroyChildren(other.get());
+}
+
+void PrepareGameScreen::FixedStep() {
+    if (isLevelOkay) CheckGoal();
+}
+
+void PrepareGameScreen::CheckGoal() {
+    GameManage* manager = GameManage::Instance.get();
+    if (!manager) return;
+    if (engine().input().KeyDown(platform::Key::Space)) manager->isFinish = true;
+    auto show = [this](std::string text) {
+        if (auto* label = targetStatue.get()) label->text = std::move(text);
+    };
+    switch (_levelType) {
+        case LevelType::Altıgen:
+            show(std::to_string(manager->altigencount) + "/" + std::to_string(_targetCount));
+            if (manager->altigencount >= _targetCount) manager->isFinish = true;
+            break;
+        case LevelType::Boss:
+            if (bossParent && LiveChildCount(*bossParent) == 0) {
+                show("0/1");
+                manager->isFinish = true;
+            }
+            break;
+        case LevelType::Blok: {
+            int n = blockParent ? LiveChildCount(*blockParent) : 0;
+            show(std::to_string(_maxBlok - n) + "/" + std::to_string(_maxBlok));
+            if (n == 0) manager->isFinish = true;
+            break;
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "scenes/level/LevelField.h"
+
+#include <string>
+
+#include "level/Fps.h"
+#include "level/PoolManager.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/render/Camera.h"
+#include "scenes/playfield/FieldParts.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
+
+using namespace platform;
+
+namespace {
+// Long enough to close the field on any screen up to 3:4 and beyond.
+constexpr float wallLength = 40;
+// The area below the paddle (y = -6) reaches past the screen's bottom edge at -10.
+constexpr Vec2 deathAreaCentre{0, -9.75f};
+constexpr Vec2 deathAreaSize{wallLength, 1.5f};
+
+Object& Wall(Engine& engine, Object& parent, std::string name, Vec2 size) {
+    Object& wall = engine.CreateObject(std::move(name), &parent);
+    wall.SetTag("wall");
+    wall.AddComponent<Body>(BodyType::Static);
+    wall.AddComponent<BoxShape>(size).SetMaterial(fieldparts::lossless);
+    return wall;
+}
+
+void MainCamera(Engine& engine) {
+    Object& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(Camera::mainTag);
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = 10;
+    camera.backgroundColor = Color::FromBytes(12, 14, 28);
+    cameraObject.AddComponent<Fps>();
+}
+}  // namespace
+
+LevelField BuildLevelField(Engine& engine) {
+    MainCamera(engine);
+    LevelField field;
+    Object& walls = engine.CreateObject("walls");
+    field.leftWall = Wall(engine, walls, "leftWall", {1, wallLength});
+    field.rightWall = Wall(engine, walls, "rightWall", {1, wallLength});
+    field.topWall = Wall(engine, walls, "topWall", {wallLength, 1});
+
+    Object& death = engine.CreateObject("death");
+    death.SetTag("death");
+    death.SetPosition(deathAreaCentre);
+    death.AddComponent<Body>(BodyType::Static);
+    death.AddComponent<BoxShape>(deathAreaSize).SetTrigger(true);
+
+    Object& level = engine.CreateObject("level");
+    field.balls = engine.CreateObject("balls", &level);
+    field.blockParent = engine.CreateObject("blocks", &level);
+    field.bossParent = engine.CreateObject("bosses", &level);
+    field.mobParent = engine.CreateObject("mobs", &level);
+    field.targetParent = engine.CreateObject("targets", &level);
+    field.other = engine.CreateObject("other", &level);
+
+    Object& poolObject = engine.CreateObject("PoolManager");
+    PoolManager& pool = poolObject.AddComponent<PoolManager>();
+    pool.standardBlockPool = engine.CreateObject("standardBlockPool", &poolObject);
+    pool.otherPool = engine.CreateObject("otherPool", &poolObject);
+    pool.blockObj = BlockTemplate();
+    field.pool = pool;
+    return field;
+}

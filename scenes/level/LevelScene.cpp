@@ -1,0 +1,95 @@
+#include <string>
+
+#include "level/GameManage.h"
+#include "level/PrepareGameScreen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "playfield/Guard.h"
+#include "playfield/Tahta.h"
+#include "scenes/Managers.h"
+#include "scenes/level/LevelField.h"
+#include "scenes/level/LevelHud.h"
+#include "scenes/playfield/FieldParts.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
+
+using namespace platform;
+
+namespace {
+constexpr const char* colourOrder[11] = {"denizmavi", "kırmızı", "mavi", "mavimor", "mavisarı", "mor",
+                                         "renk",      "sarı",    "sarıturuncu", "yeşil", "yeşilmor"};
+
+std::vector<Picture> BlockFaces(int hitPoints) {
+    std::vector<Picture> faces;
+    for (const char* colour : colourOrder)
+        faces.push_back(Pictures::Load("Blocks/" + std::to_string(hitPoints) + "/" + colour));
+    return faces;
+}
+
+PrepareGameScreen& Builder(Engine& engine, const LevelField& field, const LevelHud& hud) {
+    auto& builder = engine.CreateObject("PrepareGameScreen").AddComponent<PrepareGameScreen>();
+    builder.oneHealth = BlockFaces(1);
+    builder.twoHealth = BlockFaces(2);
+    builder.thirdHealth = BlockFaces(3);
+    builder.bombaObj = BombTemplate();
+    builder.kırılmazObj = UnbreakableTemplate();
+    builder.altıgenObj = HexagonTemplate();
+    builder.blockParent = field.blockParent;
+    builder.bossParent = field.bossParent;
+    builder.mobParent = field.mobParent;
+    builder.targetParent = field.targetParent;
+    builder.other = field.other;
+    builder.rightWall = field.rightWall;
+    builder.leftWall = field.leftWall;
+    builder.topWall = field.topWall;
+    builder.levelText = hud.levelText;
+    builder.targetStatue = hud.targetStatue;
+    builder.targetImage = hud.targetImage;
+    for (int i = 0; i < 3; ++i) builder.targetSprite[i] = hud.goalIcons[i];
+    return builder;
+}
+
+Tahta& Paddle(Engine& engine, const LevelField& field) {
+    Tahta& tahta = BuildPaddle(engine.CreateObject("tahta"));
+    tahta.balls = field.balls;
+    tahta.blocks = field.blockParent;
+    tahta.boss = field.bossParent;
+    tahta.targets = field.targetParent;
+    return tahta;
+}
+
+void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, PrepareGameScreen& builder, Tahta& tahta) {
+    auto& manager = engine.CreateObject("GameManage").AddComponent<GameManage>();
+    manager.scoreText = hud.scoreText;
+    manager.coinText = hud.coinText;
+    manager.timer = hud.timer;
+    manager.stars = hud.stars;
+    manager.starsBackground = hud.starsBackground;
+    manager.starMask = hud.starMask;
+    manager.activeStarSprite = hud.activeStar;
+    manager.deActiveStarSprite = hud.deActiveStar;
+    manager.health = hud.health;
+    manager.deathScreen = hud.deathScreen;
+    manager.deathAnim = fieldparts::OneShotEffect("deathAnim", "PaqeObj/Level/Effects/death", {2, 2});
+    manager.balls = field.balls;
+    manager.ballObj = BallTemplate();
+    manager.tahta = tahta;
+    manager.guard = engine.CreateObject("guard").AddComponent<Guard>();
+    manager.bigTahta = engine.CreateObject("bigTahta").AddComponent<Guard>();
+    manager._gameScreen = builder;
+    tahta._gameManager = manager;
+}
+
+/// The level scene: the managers, the field, the paddle with the first ball, the level
+/// builder, the game manager and the HUD.
+void BuildLevel(Engine& engine) {
+    CreateManagers(engine);
+    LevelField field = BuildLevelField(engine);
+    LevelHud hud = BuildLevelHud(engine);
+    engine.Instantiate(BallTemplate(), field.balls.get());
+    Tahta& tahta = Paddle(engine, field);
+    PrepareGameScreen& builder = Builder(engine, field, hud);
+    Manager(engine, field, hud, builder, tahta);
+}
+
+SceneRegistration registration{"Level", &BuildLevel};
+}  // namespace

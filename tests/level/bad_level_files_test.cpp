@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/level/BuilderScene.h"
+#include "tests/level/LevelResources.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int threeBlocks = 901;
+
+class BadLevelFileTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+    testing_support::BuilderScene scene;
+
+    void Play(int level) {
+        Load([&](Engine& e) { scene.Build(e, level); });
+        Steps(1);
+    }
+    PrepareGameScreen& builder() { return *scene.builder; }
+    static bool Mentions(const std::vector<std::string>& lines, const std::string& a, const std::string& b) {
+        for (const std::string& line : lines)
+            if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(BadLevelFileTest, BuildsUpToTheFaultAndNamesLevelAndBox) {
+    struct Case {
+        const char* what;
+        const char* text;  // nullptr: no file at all
+        std::size_t blocksBuilt;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, 0, "Leveller/950"},
+        {"not JSON", "{kutulars: [", 0, "level 950"},
+        {"not an object", "[1, 2]", 0, "level 950"},
+        {"scale too large", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}], "scale": 25})", 0, "scale 25"},
+        {"negative scale", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}], "scale": -3})", 0, "scale -3"},
+        {"no kutulars", R"({"scale": 11})", 0, "kutulars"},
+        {"unknown colour", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"},
+                                              {"x": 1, "y": 6.5, "can": 1, "renk": "mor"},
+                                              {"x": 2, "y": 6.5, "can": 1, "renk": "pembe"},
+                                              {"x": 3, "y": 6.5, "can": 1, "renk": "mor"}]})", 2, "box 3"},
+        {"no colour", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1}]})", 0, "box 1"},
+        {"hit points 5", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"},
+                                            {"x": 1, "y": 6.5, "can": 5, "renk": "mor"}]})", 1, "box 2"},
+        {"hit points 0", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 0, "renk": "mor"}]})", 0, "box 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data_fixtures::CapturedLog log;
+        if (c.text) resources.Put(950, c.text);
+        Play(950);
+        EXPECT_EQ(scene.blocks().childCount(), c.blocksBuilt);
+        EXPECT_TRUE(Mentions(log.lines, c.logged, c.text ? "950" : "")) << (log.lines.empty() ? "no log line" : log.lines.back());
+        EXPECT_FALSE(builder().isLevelOkay);
+        // The field stays closed: a ball can be lost but not escape.
+        EXPECT_FLOAT_EQ(builder().rightWall->position().x, 6.125f);
+        EXPECT_FLOAT_EQ(builder().leftWall->position().x, -6.125f);
+        EXPECT_FLOAT_EQ(builder().topWall->position().y, 7.375f);
+        Steps(10);
+        EXPECT_FALSE(scene.manager->isFinish);
+    }
+}
+
+TEST_F(BadLevelFileTest, ABrokenNextLevelIsNotWonByTheOldCheck) {
+    Play(threeBlocks);
+    ASSERT_TRUE(builder().isLevelOkay);
+    Client::Instance->activeLevel = 951;  // no such file
+    builder().GenerateLevel();
+    EXPECT_EQ(scene.blocks().childCount(), 0u);
+    Steps(5);
+    EXPECT_FALSE(scene.manager->isFinish);
+    EXPECT_EQ(builder().levelText->text, "951");
+}
+
+TEST_F(BadLevelFileTest, CoordinatesThatAreNotNumbersBecomeZero) {
+    resources.Put(952, R"({"kutulars": [{"x": 1e39, "y": 6.5, "can": 1, "renk": "mor"},
+                                         {"x": -5000, "y": -1e300, "can": 1, "renk": "mor"}],
+                          "Mobs": [{"name": "testboss", "x": 1e40, "y": 6.5}]})");
+    Play(952);
+    ASSERT_EQ(scene.blocks().childCount(), 2u);
+    EXPECT_FLOAT_EQ(scene.blocks().child(0).position().x, 0);
+    EXPECT_FLOAT_EQ(scene.blocks().child(0).position().y, builder().starterPoint());
+    EXPECT_FLOAT_EQ(scene.blocks().child(1).position().x, 0);
+    EXPECT_NEAR(scene.blocks().child(1).position().y, builder().starterPoint() - 13 * builder().boxHeight(), 1e-4f);
+    EXPECT_FLOAT_EQ(builder().bossParent->child(0).position().x, 0);
+}
+
+TEST_F(BadLevelFileTest, AnUnknownMobTemplateIsLoggedAndSkipped) {
+    resources.Put(953, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}],
+                          "Mobs": [{"name": "Yok", "x": 0, "y": 3}, {"name": "testboss", "x": 0, "y": 3}]})");
+    data_fixtures::CapturedLog log;
+    Play(953);
+    EXPECT_TRUE(Mentions(log.lines, "PaqeObj/Level/Mobs/Yok", ""));
+    EXPECT_EQ(builder().bossParent->childCount(), 1u);
+    EXPECT_EQ(builder().levelType(), LevelType::Boss);
+    EXPECT_TRUE(builder().isLevelOkay);
+}
+
+}  // namespace

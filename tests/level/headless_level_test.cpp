@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/LevelRunner.h"
+#include "platform/core/Engine.h"
+#include "profile/Client.h"
+#include "scenes/Managers.h"
+#include "tests/level/LevelResources.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class HeadlessLevelTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+
+    /// Plays `level` as `bricklight --headless --level N [--autoplay]` does and returns its line.
+    std::string Play(int level, bool autoplay, long long maxSteps) {
+        Open(level, autoplay);
+        app::LevelRunner runner(engine, level, maxSteps);
+        for (int frame = 0; frame < 10 * maxSteps; ++frame) {
+            runner.BeforeFrame();
+            engine.RunFrame(1.0 / 60);
+            if (runner.Done()) break;
+        }
+        return runner.ResultLine();
+    }
+    void Open(int level, bool autoplay) {
+        CreateManagers(engine);
+        Client::Instance->activeLevel = level;
+        Client::Instance->Auto->autoisActive = autoplay;
+        EXPECT_TRUE(engine.LoadSceneNow("Level"));
+    }
+    static std::string Field(const std::string& line, const std::string& name) {
+        std::size_t at = line.find("\"" + name + "\":");
+        if (at == std::string::npos) return "";
+        std::size_t start = at + name.size() + 3;
+        return line.substr(start, line.find_first_of(",}", start) - start);
+    }
+};
+
+TEST_F(HeadlessLevelTest, AutoPlayWinsASmallBlockLevel) {
+    std::string line = Play(905, true, 6000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_EQ(Field(line, "level"), "905");
+    EXPECT_EQ(Field(line, "lives"), "3");
+    EXPECT_GE(std::stoi(Field(line, "score")), 400) << line;  // four standard blocks at 100 each
+    EXPECT_EQ(engine.sceneName(), "Level");
+}
+
+TEST_F(HeadlessLevelTest, AutoPlayWinsASmallHexagonLevel) {
+    std::string line = Play(906, true, 8000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_GE(GameManage::Instance->altigencount, 4);
+}
+
+TEST_F(HeadlessLevelTest, APlayerWhoNeverFollowsTheBallLosesEveryLife) {
+    std::string line = Play(907, false, 6000);
+    EXPECT_EQ(Field(line, "result"), "\"lost\"") << line;
+    EXPECT_EQ(Field(line, "lives"), "0");
+    EXPECT_EQ(Client::Instance->Player->can, 0);
+    EXPECT_TRUE(GameManage::Instance->deathScreen->activeSelf());
+    EXPECT_FALSE(GameManage::Instance->tahta->object().activeSelf());
+}
+
+TEST_F(HeadlessLevelTest, StopsAtTheStepBudget) {
+    std::string line = Play(907, true, 300);
+    EXPECT_EQ(Field(line, "result"), "\"unfinished\"") << line;
+    EXPECT_EQ(Field(line, "steps"), "300");
+}
+
+}  // namespace
+
+namespace {
+TEST_F(HeadlessLevelTest, ABrokenLevelCanBeLeftByTheHomeButton) {
+    resources.Put(960, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 7, "renk": "mor"}]})");
+    Open(960, false);
+    Frames(20);
+    Object* home = engine.Find("homeButton");
+    ASSERT_NE(home, nullptr);
+    TouchAt(home->position());  // under a canvas, world positions are pixels
+    Frames(2);
+    Lift();
+    Frames(2);
+    EXPECT_EQ(engine.sceneName(), "Menu");
+}
+
+TEST_F(HeadlessLevelTest, LevelAfterTheLastLeavesForTheMenu) {
+    std::string line = Play(201, true, 100);
+    EXPECT_EQ(Field(line, "result"), "\"left\"") << line;
+    EXPECT_EQ(engine.sceneName(), "Menu");
+}
+}  // namespace
+
+namespace {
+TEST_F(HeadlessLevelTest, MenuPlayButtonOpensTheFirstLevelNotWon) {
+    CreateManagers(engine);
+    Client::Instance->LevelData->levels = std::vector<Level>{Level(true, 3), Level(true, 1), Level(false, 0)};
+    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+    Frames(2);
+    TouchAt(engine.Find("playButton")->position());
+    Frames(2);
+    Lift();
+    Frames(2);
+    EXPECT_EQ(engine.sceneName(), "Level");
+    EXPECT_EQ(Client::Instance->activeLevel, 3);
+}
+}  // namespace
