@@ -94,7 +94,7 @@ def picture_rows(name):
 # Ways a picture level gives room when it does not fit, one per round of
 # attempts: (keeps mobs, keeps unbreakable blocks, keeps the top channel).
 PICTURE_ROUNDS = (
-    (True, True, True), (True, True, True), (False, True, True), (False, False, True),
+    (True, True, True), (False, True, True), (False, False, True),
     (True, True, False), (False, True, False), (False, False, False),
 )
 
