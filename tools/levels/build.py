@@ -12,7 +12,7 @@ ROUND_SHAPES = ("bullseye", "rings", "disc")
 CROWNS = ("stripes", "castle", "dots", "checkerboard", "zigzag", "brick wall", "rain", "waves")
 
 
-ATTEMPTS = 40
+ATTEMPTS = 60
 
 
 def build_all():
@@ -59,8 +59,9 @@ class Layout:
 def build(n, attempt=0):
     """The level as written to its file, or None when the plan does not fit.
     Later attempts start from another column count, then shift the pattern's
-    variant; a block level whose picture leaves no room goes without mobs
-    after two rounds, and without unbreakable blocks after three."""
+    variant; a shape level goes without mobs after two rounds and without
+    unbreakable blocks after three, a picture level gives room as
+    PICTURE_ROUNDS says."""
     kind = scheduled_kind(n)
     makers = {"boss": boss_level, "hexagon": hexagon_level, "block": block_level}
     choices = curve.scale_choices(n)
@@ -72,9 +73,13 @@ def build(n, attempt=0):
     return None
 
 
-def canvas_rows(n, scale, reserve):
+def canvas_rows(n, scale, name, width, top):
+    """Row counts to try for a shape, most first: the curve's height (rounder
+    for round shapes), as far as the field allows, then fewer and fewer."""
     rows = round(curve.canvas_height(n) / g.block_height(scale))
-    return max(3, min(rows, g.row_count(scale) - curve.top_gap(n) - reserve))
+    if name in ROUND_SHAPES:
+        rows = max(rows, round(width * 0.7 / patterns.ASPECT))
+    return range(max(3, min(rows, g.row_count(scale) - top)), 2, -1)
 
 
 def picture_rows(name):
@@ -86,6 +91,14 @@ def picture_rows(name):
     return None
 
 
+# Ways a picture level gives room when it does not fit, one per round of
+# attempts: (keeps mobs, keeps unbreakable blocks, keeps the top channel).
+PICTURE_ROUNDS = (
+    (True, True, True), (False, True, True), (False, False, True),
+    (True, True, False), (False, True, False), (False, False, False),
+)
+
+
 def block_level(n, scale, extra):
     if n in curve.TUTORIALS:
         name, width, rows = curve.TUTORIALS[n]
@@ -93,36 +106,43 @@ def block_level(n, scale, extra):
         layout.add(patterns.SHAPES[name](width, rows, 0), (scale - width) // 2, 1)
         return layout
     name = curve.family(n)
-    var = (curve.variant(n) + extra) % 4
-    style = curve.unbreakable_style(n) if extra < 3 else None
-    mobs = curve.mob_count(n) if extra < 2 else 0
-    below = {"shelf": 3, "posts": 5, "wings": scale // 4 + 4}
-    reserve = (6 if mobs else 0) + below.get(style, 0)
-    top = curve.top_gap(n)
     picture = picture_rows(name)
-    if picture:
-        width, rows = patterns.picture_size(picture)
-        if (scale - width) % 2 or rows > g.row_count(scale) - top - reserve:
+    var = (curve.variant(n) + extra) % 4
+    keep_mobs, keep_style, keep_top = (
+        PICTURE_ROUNDS[min(extra, len(PICTURE_ROUNDS) - 1)] if picture else (extra < 2, extra < 3, True))
+    style = curve.unbreakable_style(n) if keep_style else None
+    mobs = curve.mob_kinds(n, curve.mob_count(n) if keep_mobs else 0)
+    top = curve.top_gap(n) if keep_top else 0
+    # The first plan whose blocks, unbreakable blocks and mobs all clear the floor.
+    for cells in picture_cells(n, picture, scale, top) if picture else shape_cells(n, name, scale, var, top):
+        if len(cells) < 12:
             return None
-        cells = patterns.picture(picture, scale, rows)
-        if n > 90 and scale - width >= 6:
-            cells.update(frame(scale, width, rows))
-    else:
-        width = scale - 2 if var == 3 and n > 30 else scale
-        rows = canvas_rows(n, scale, reserve)
-        if name in ROUND_SHAPES:
-            rows = max(rows, min(round(width * 0.7 / patterns.ASPECT), g.row_count(scale) - top - reserve))
+        layout = Layout(scale)
+        layout.add(cells, 0, top)
+        add_bombs(layout, curve.bomb_pairs(n))
+        add_unbreakable(layout, style)
+        if layout.fits() and place_mobs(layout, mobs):
+            return layout
+    return None
+
+
+def picture_cells(n, picture, scale, top):
+    """The picture centred, with a frame on wide fields late on; nothing when it is too big."""
+    width, rows = patterns.picture_size(picture)
+    if (scale - width) % 2 or rows > g.row_count(scale) - top:
+        return
+    cells = patterns.picture(picture, scale, rows)
+    if n > 90 and scale - width >= 6:
+        cells.update(frame(scale, width, rows))
+    yield cells
+
+
+def shape_cells(n, name, scale, var, top):
+    """The shape at each row count to try, centred."""
+    width = scale - 2 if var == 3 and n > 30 else scale
+    for rows in canvas_rows(n, scale, name, width, top):
         cells = patterns.SHAPES[name](width, rows, var)
-        cells = {(c + (scale - width) // 2, r): v for (c, r), v in cells.items()}
-    if len(cells) < 12:
-        return None
-    layout = Layout(scale)
-    layout.add(cells, 0, top)
-    add_bombs(layout, curve.bomb_pairs(n))
-    add_unbreakable(layout, style)
-    if not place_mobs(layout, curve.mob_kinds(n, mobs)):
-        return None
-    return layout
+        yield {(c + (scale - width) // 2, r): v for (c, r), v in cells.items()}
 
 
 def frame(scale, width, rows):
@@ -133,11 +153,14 @@ def frame(scale, width, rows):
 
 def hexagon_level(n, scale, extra):
     """Hexagons sit in nests of blocks open at the bottom; later nests get
-    unbreakable roofs and then walls, so the way in is from below or the side."""
-    reserve = 6 if n > 10 else 0
+    unbreakable roofs and then walls, so the way in is from below or the side.
+    A level takes all the hexagons its plan asks for or does not fit; mobs
+    need five rows under the nests."""
+    reserve = 5 if n > 10 else 0
     rows_free = g.row_count(scale) - reserve
-    spots = hexagon_spots(scale, curve.hexagon_count(n), rows_free, (curve.variant(n) + extra) % 2)
-    if not spots:
+    count = curve.hexagon_count(n)
+    spots = hexagon_spots(scale, count, rows_free, (curve.variant(n) + extra) % 2, extra // 2)
+    if len(spots) < count:
         return None
     layout = Layout(scale)
     for hc, hr in spots:
@@ -161,14 +184,15 @@ def hexagon_level(n, scale, extra):
 NEST_ROWS = 8
 
 
-def hexagon_spots(scale, count, rows_free, var):
+def hexagon_spots(scale, count, rows_free, var, drop=0):
     """Centres of symmetric rows of nests (5 columns by 7 rows each); a row holds
-    a mirrored pair, a pair and a centre nest on wide odd fields, or a centre nest."""
+    a mirrored pair, a pair and a centre nest on wide odd fields, or a centre nest.
+    `drop` lowers the nests by that many rows, for another layout of the same plan."""
     odd = scale % 2 == 1
     pair_col = (scale - 1) // 2 - 3 - (scale - 11) // 4
     wide_col = (scale - 1) // 2 - 6
     rows = []
-    while count > 0 and (len(rows) + 1) * NEST_ROWS - 1 <= rows_free:
+    while count > 0 and (len(rows) + 1) * NEST_ROWS - 1 + drop <= rows_free:
         if count >= 3 and odd and scale >= 17:
             rows.append([wide_col, (scale - 1) // 2, scale - 1 - wide_col])
         elif count >= 2 or not odd:
@@ -178,7 +202,7 @@ def hexagon_spots(scale, count, rows_free, var):
         count -= len(rows[-1])
     if var:
         rows.reverse()
-    return [(c, 3 + NEST_ROWS * i) for i, cols in enumerate(rows) for c in cols]
+    return [(c, 3 + drop + NEST_ROWS * i) for i, cols in enumerate(rows) for c in cols]
 
 
 def boss_level(n, scale, extra):
@@ -260,7 +284,7 @@ def open_up(layout):
 
 def place_mobs(layout, kinds, below=None):
     """Puts mobs in a row under the blocks (and under `below`, a world y), as
-    high as they fit; False when they do not fit above the paddle band."""
+    high as they fit; False when they do not fit above the floor."""
     if not kinds:
         return True
     scale = layout.scale
@@ -269,9 +293,15 @@ def place_mobs(layout, kinds, below=None):
     xs = {1: [0.0], 2: [-2.8, 2.8], 3: [0.0, -3.7, 3.7]}[len(kinds)]
     rects = [g.cell_rect(scale, c, r) for c, r in layout.cells]
     top = min([rect[1] for rect in rects] + [g.ROW_LINE] + ([below] if below is not None else []))
-    y = top - h - m
+    # A block height keeps mobs off the blocks. Under a boss the gap may shrink
+    # to nothing where the floor leaves less: the boss's body is taken larger
+    # than it is drawn.
+    gap = min(h, top - 2 * m - g.FLOOR_Y - 1e-3) if below is not None else h
+    if gap < 0:
+        return False
+    y = top - gap - m
     while y - m >= g.FLOOR_Y:
-        spots = [g.mob_rect(scale, x, g.file_y(scale, y), h) for x in xs]
+        spots = [g.mob_rect(scale, x, g.file_y(scale, y), gap) for x in xs]
         if all(g.inside_field(g.mob_rect(scale, x, g.file_y(scale, y))) for x in xs) and not any(
                 g.rects_overlap(s, rect) for s in spots for rect in rects):
             for (name, tip), x in zip(kinds, xs):

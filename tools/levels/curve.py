@@ -75,7 +75,8 @@ def progress(n):
 def scale_choices(n):
     """Column counts the level may use, the preferred one first; two more
     columns than the decade allows come last, for pictures too tall to leave
-    mobs room at the decade's sizes."""
+    mobs room at the decade's sizes and for boss helpers, which need narrow
+    rows to fit between the boss and the floor."""
     lo, hi = SCALE_RANGE[decade(n)]
     options = list(range(lo, hi + 1))
     first = (n * 7) % len(options)

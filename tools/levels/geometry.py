@@ -28,8 +28,10 @@ BOSS_NAMES = ("boss1", "boss2", "boss3")
 HALF_WIDTH = 5.625
 ROW_LINE = 6.875
 PADDLE_Y = -6.0
-# Nothing may reach below this line: 4.5 units of open field above the paddle.
-FLOOR_Y = -1.5
+# Nothing may reach below this line: 5.5 units of open field above the paddle.
+# A wider screen stretches the field below the first row (by about 1.35 on a
+# 3:4 screen), which still leaves about 1.9 units above the paddle there.
+FLOOR_Y = -0.5
 
 # A boss body and the horizontal band its probes sweep while it patrols.
 BOSS_HALF_WIDTH = 2.1

@@ -3,9 +3,11 @@
 import copy
 import unittest
 
+import curve
 import geometry as g
 from checks import check_level, check_set
 from build import build_all
+from levelfile import box_kind, scheduled_kind
 
 
 def box(scale, col, row, can=1, renk="mavi"):
@@ -112,6 +114,17 @@ class SetRules(unittest.TestCase):
 
     def test_generation_is_deterministic(self):
         self.assertEqual(dict(enumerate(build_all(), 1)), self.levels)
+
+    def test_levels_hold_the_planned_hexagons_and_boss_helpers(self):
+        for n, lv in self.levels.items():
+            kind = scheduled_kind(n)
+            if kind == "hexagon":
+                hexagons = sum(box_kind(b) == "hexagon" for b in lv["kutulars"])
+                self.assertGreaterEqual(hexagons, curve.hexagon_count(n), f"level {n}")
+            if kind == "boss":
+                helpers = [m for m in lv["Mobs"] if m["name"] in g.MOB_NAMES]
+                wanted = max(0, curve.mob_count(n) - 1) if n >= 30 else 0
+                self.assertEqual(len(helpers), wanted, f"level {n}")
 
     def test_repeated_layout_and_missing_colour(self):
         levels = copy.deepcopy(self.levels)
