@@ -11,11 +11,12 @@ using namespace platform;
 using fieldparts::Sprite;
 
 namespace {
-constexpr Vec2 paddlePicture{2.5f, 0.42f};
-constexpr Vec2 paddleShape{2.4f, 0.3f};
-constexpr Vec2 lightPicture{2.92f, 0.83f};
+// Auto-play aims a ball up to 1.5 units off the paddle's centre, so the paddle reaches past that.
+constexpr Vec2 paddlePicture{3.3f, 0.55f};
+constexpr Vec2 paddleShape{3.2f, 0.3f};
+constexpr Vec2 lightPicture{3.85f, 1.1f};
 constexpr Vec2 armPicture{0.5f, 0.67f};
-constexpr float armX = 1.05f;
+constexpr float armX = 1.4f;
 constexpr int aimDots = 15;
 
 SpriteRenderer& Arm(Object& paddle, const char* name, float x) {
