@@ -32,9 +32,10 @@ App::App(const Options& options) : options_(options) {
     engine_.screen().Resize(window_->width(), window_->height());
     if (options.safeArea) engine_.screen().SetSafeArea(*options.safeArea);
     audio_ = OpenAudio(options);
-    // A headless run draws only when a screenshot is asked for: nobody sees its frames.
-    if (!options.headless || !options.screenshot.empty())
-        engine_.drawHook = [this](platform::Engine& e) { window_->Draw(e); };
+    // A headless run draws only the frame its screenshot takes: nobody sees the others.
+    engine_.drawHook = [this](platform::Engine& e) {
+        if (!window_->headless() || (!options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames)) window_->Draw(e);
+    };
 
     std::string scene = PrepareStart(options, engine_);
     if (!engine_.LoadSceneNow(scene)) {

@@ -1,5 +1,6 @@
 #include "level/PrepareGameScreen.h"
 
+#include "level/BlockColours.h"
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
 #include "level/ScreenHelper.h"
@@ -33,8 +34,9 @@ void LogLevel(int level, const std::string& what) {
 PrepareGameScreen::PrepareGameScreen()
     : _scaleStarterPoint{{11, 6.5f},      {12, 6.416667f}, {13, 6.346154f}, {14, 6.678571f}, {15, 6.6f},
                          {16, 6.53125f},  {17, 6.470589f}, {18, 6.722222f}, {19, 6.657895f}, {20, 6.599999f}},
-      _colorType{{"denizmavi", 0}, {"kırmızı", 1}, {"mavi", 2},  {"mavimor", 3}, {"mavisarı", 4},   {"mor", 5},
-                 {"renk", 6},      {"sarı", 7},    {"sarıturuncu", 8}, {"yeşil", 9}, {"yeşilmor", 10}} {}
+      _colorType{} {
+    for (std::size_t i = 0; i < kBlockColours.size(); ++i) _colorType.emplace(kBlockColours[i], int(i));
+}
 
 void PrepareGameScreen::Started() {
     _sprites = {oneHealth, twoHealth, thirdHealth};

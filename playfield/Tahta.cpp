@@ -100,6 +100,7 @@ void Tahta::ContactBegin(const Collision& c) {
     float offset = ball->position().x - object().position().x;
     if (auto* body = ball->GetComponent<Body>())
         body->SetVelocity(Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed);
+    ++_throws;
     if (auto* sound = SoundManager::Instance.get()) sound->Tahta();
 }
 

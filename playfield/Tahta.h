@@ -99,5 +99,7 @@ private:
     /// The first ball under `balls` not already on its way out, or nullptr.
     platform::Object* HeldBall() const;
     void MoveX(float dx);
+    /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.
+    int _throws = 0;
     void DressIn(const std::string& skinName, const Skin& skin);
 };

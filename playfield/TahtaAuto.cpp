@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "playfield/Tahta.h"
 
 using namespace platform;
@@ -22,6 +27,43 @@ Object* Lowest(const Object* parent, float ceiling) {
     return lowest;
 }
 
+/// Whether a straight path from `a` to `b` passes no unbreakable block.
+bool Clear(Engine& engine, Vec2 a, Vec2 b) {
+    static const RaycastOptions onlyUnbreakable{.accept = [](const Object& o) { return o.tag() == "kirilmaz"; }};
+    Vec2 way = b - a;
+    float distance = way.Length();
+    return distance < 1e-4f || !engine.physics().Raycast(a, way / distance, distance, onlyUnbreakable);
+}
+
+/// Where a ball at `from` should head for the lowest child of `parent` it can reach: straight at
+/// it, or at its mirror image in a side wall or the top wall (a bank shot), past the unbreakable blocks. A block
+/// hidden behind an unbreakable one would otherwise bounce the ball between the two for ever.
+/// Only the lowest few are tried; none when all of those are hidden.
+std::optional<Vec2> AimPoint(Engine& engine, const Object& parent, Vec2 from) {
+    constexpr std::size_t tried = 24;
+    std::vector<Object*> byHeight;
+    for (auto& child : parent.children()) byHeight.push_back(child.get());
+    std::stable_sort(byHeight.begin(), byHeight.end(),
+                     [](const Object* a, const Object* b) { return a->position().y < b->position().y; });
+    const float wall = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
+    const float ceiling = ScreenHelper::CalculateStarterPoint(0);  // the top wall's lower edge
+    for (std::size_t i = 0; i < std::min(tried, byHeight.size()); ++i) {
+        Vec2 target = byHeight[i]->position();
+        if (Clear(engine, from, target)) return target;
+        for (float side : {-wall, wall}) {
+            Vec2 image{2 * side - target.x, target.y};
+            // Where the path to the image meets the wall, and the bounce from there on.
+            Vec2 bounce{side, from.y + (image.y - from.y) * (side - from.x) / (image.x - from.x)};
+            if (Clear(engine, from, bounce) && Clear(engine, bounce, target)) return image;
+        }
+        // Off the top wall, down onto the block from above.
+        Vec2 image{target.x, 2 * ceiling - target.y};
+        Vec2 bounce{from.x + (image.x - from.x) * (ceiling - from.y) / (image.y - from.y), ceiling};
+        if (std::fabs(bounce.x) < wall && Clear(engine, from, bounce) && Clear(engine, bounce, target)) return image;
+    }
+    return std::nullopt;
+}
+
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 }  // namespace
 
@@ -36,12 +78,17 @@ void Tahta::Auto() {
     Object* parent = blocks && blocks->childCount() > 0 ? blocks.get()
                      : boss && boss->childCount() > 0   ? boss.get()
                                                         : targets.get();
-    Object* target = Lowest(parent, 99);
-    if (!target) return;
-
+    Object* lowest = Lowest(parent, 99);
+    if (!lowest) return;
     Vec2 from = ball->position();
-    float theta = Aci(from, target->position());
-    float g = (theta * -180 / 3.1415927f + 90) / 23;
+    float g;
+    if (std::optional<Vec2> target = AimPoint(engine(), *parent, from)) {
+        g = (Aci(from, *target) * -180 / 3.1415927f + 90) / 23;
+    } else {
+        // Every way to the lowest blocks is hidden: a new angle at every throw (the golden
+        // angle never repeats) lets the ball find a path of several bounces.
+        g = 1.5f * std::sin(float(_throws) * 2.3999632f);
+    }
     if (std::fabs(g) > 1.5f) g = 1.5f * Sign(g);
     if (std::fabs(from.x - g) > 4) g = Sign(g);
     float wanted = from.x - g;

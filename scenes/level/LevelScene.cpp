@@ -7,6 +7,7 @@
 #include "playfield/Guard.h"
 #include "playfield/Tahta.h"
 #include "scenes/Managers.h"
+#include "level/BlockColours.h"
 #include "scenes/level/LevelField.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/playfield/FieldParts.h"
@@ -15,13 +16,10 @@
 using namespace platform;
 
 namespace {
-constexpr const char* colourOrder[11] = {"denizmavi", "kırmızı", "mavi", "mavimor", "mavisarı", "mor",
-                                         "renk",      "sarı",    "sarıturuncu", "yeşil", "yeşilmor"};
-
 std::vector<Picture> BlockFaces(int hitPoints) {
     std::vector<Picture> faces;
-    for (const char* colour : colourOrder)
-        faces.push_back(Pictures::Load("Blocks/" + std::to_string(hitPoints) + "/" + colour));
+    for (std::string_view colour : kBlockColours)
+        faces.push_back(Pictures::Load("Blocks/" + std::to_string(hitPoints) + "/" + std::string(colour)));
     return faces;
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "level/BlockColours.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -35,14 +36,11 @@ std::vector<Vec2> HexagonPoints() {
     return points;
 }
 
-/// Colour names of the standard blocks; each has its shatter frames under "FractureEffect/".
-constexpr std::array<const char*, 11> colours{"denizmavi", "kırmızı", "mavi",       "mavimor", "mavisarı", "mor",
-                                              "renk",      "sarı",    "sarıturuncu", "yeşil",   "yeşilmor"};
-
 struct ShatterRegistrations {
     ShatterRegistrations() {
-        for (const char* colour : colours) {
-            std::string path = std::string("FractureEffect/") + colour;
+        // Each colour of standard block has its shatter frames under "FractureEffect/".
+        for (std::string_view colour : kBlockColours) {
+            std::string path = "FractureEffect/" + std::string(colour);
             Templates::Register(path, fieldparts::OneShotEffect("shatter", path, {1.96f, 1.0f}));
         }
     }

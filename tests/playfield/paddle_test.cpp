@@ -125,6 +125,34 @@ TEST_F(PaddleTest, AutoPlayAimsTheLowestBallAtTheLowestTargetOfOneParent) {
     }
 }
 
+TEST_F(PaddleTest, AutoPlayLooksPastBlocksHiddenBehindAnUnbreakableOne) {
+    tahta->ThrowBall();
+    heldBall().SetPosition({0, 3});
+    Object& ball = AddBall({0, -3});
+    Object* shelf = nullptr;
+    // The lowest block stands straight above the ball behind a shelf of unbreakable blocks:
+    // aiming straight at it would bounce the ball between paddle and shelf for ever.
+    struct Case {
+        const char* what;
+        float shelfWidth;
+        float move;
+    };
+    // A bank shot at the block's image in the left wall sends the paddle right, so the ball
+    // leaves up to the left.
+    for (Case c : {Case{"a bank shot off the left wall round the shelf", 6, +0.16f},
+                   Case{"no way round a shelf from wall to wall: the first throw aims straight", 11.25f, 0}}) {
+        for (auto& child : blocks->children()) engine.Destroy(*child);
+        if (shelf) engine.Destroy(*shelf);
+        Steps(1);
+        ball.SetPosition({0, -3});
+        AddBox("block", {0, 2}, {1, 0.5f}, blocks);
+        shelf = &AddBox("kirilmaz", {0, 0}, {c.shelfWidth, 0.5f});
+        PlacePaddle(0);
+        tahta->Auto();
+        EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.what;
+    }
+}
+
 TEST_F(PaddleTest, AutoPlayKeepsStillWhenTheWantedPlaceIsNear) {
     tahta->ThrowBall();
     heldBall().SetPosition({0, 3});
