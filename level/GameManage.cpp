@@ -231,7 +231,7 @@ void GameManage::TriggerSkill(const std::string& i) {
             std::size_t n = balls->childCount();
             int m = player->upgrades[3];
             for (std::size_t b = 0; b < n; ++b)
-                for (int copy = 0; copy < m; ++copy) {
+                for (int copy = 0; copy < m && balls->childCount() < maxBalls; ++copy) {
                     platform::Object& original = balls->child(b);
                     platform::Object& made = engine().Instantiate(original, original.position(), 0, balls.get());
                     if (auto* body = made.GetComponent<platform::Body>()) body->SetVelocity({7, 1});

@@ -23,6 +23,9 @@
 class GameManage : public platform::Component {
 public:
     static inline platform::Ref<GameManage> Instance;
+    /// Multi-ball adds no ball beyond this many in play: balls that keep missing every block
+    /// would otherwise double every 8 seconds until the game stalls.
+    static constexpr std::size_t maxBalls = 64;
 
     platform::Event OnStart, OnPause, OnChange, OnRunning;
 

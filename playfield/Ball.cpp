@@ -56,13 +56,22 @@ void Ball::FixedStep() {
     if (!body) return;
     lastPosition = object().position();
     lastVelocity = body->velocity();
-    body->SetVelocity(lastVelocity.Normalized() * speed);
+    body->SetVelocity(OffTheLevel(lastVelocity.Normalized()) * speed);
     if (!body->simulated()) return;
     timer += 0.02f;
     if (timer >= idleLimit) {
         if (auto* manager = GameManage::Instance.get()) manager->TriggerSkill("4");
         ClearTimer();
     }
+}
+
+Vec2 Ball::OffTheLevel(Vec2 direction) {
+    // A ball flying level would cross between two walls for ever without coming down (and its
+    // idle copies with it); it is tipped to at least about 6 degrees, downwards when exactly level.
+    constexpr float minRise = 0.1f;
+    if (direction == Vec2{} || std::fabs(direction.y) >= minRise) return direction;
+    float across = std::sqrt(1 - minRise * minRise);
+    return {direction.x < 0 ? -across : across, direction.y > 0 ? minRise : -minRise};
 }
 
 void Ball::ClearTimer() {

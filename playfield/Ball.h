@@ -11,6 +11,8 @@ class Ball : public platform::Component {
 public:
     /// Speed of every ball, world units per second.
     static constexpr float speed = 8;
+    /// `direction` (a unit vector or zero), tipped off the level when it flies nearly level.
+    static platform::Vec2 OffTheLevel(platform::Vec2 direction);
     /// Idle seconds after which the multi-ball skill goes off.
     static constexpr float idleLimit = 8;
 

@@ -77,14 +77,15 @@ void Counters(LevelHud& hud, Object& bar) {
     hud.scoreText = AddLabel(bar, "scoreText", {-400, -6}, {220, 56}, "0", 44, Label::Align::Left);
     hud.scoreText->bold = true;
 
-    AddImage(bar, "coinIcon", {330, rowA}, {60, 60}, Pictures::Load("Image/Icon/coin"));
-    hud.coinText = AddLabel(bar, "coinText", {450, rowA}, {160, 60}, "0", 44, Label::Align::Left);
+    AddImage(bar, "coinIcon", {292, rowA}, {60, 60}, Pictures::Load("Image/Icon/coin"));
+    hud.coinText = AddLabel(bar, "coinText", {432, rowA}, {200, 60}, "0", 40, Label::Align::Left);
     hud.coinText->bold = true;
 
-    Image& goal = AddImage(bar, "targetImage", {330, rowB}, {68, 68}, hud.goalIcons[0]);
+    Image& goal = AddImage(bar, "targetImage", {292, rowB}, {68, 68}, hud.goalIcons[0]);
     goal.object().SetTag("targettype");
     hud.targetImage = goal;
-    hud.targetStatue = AddLabel(bar, "targetStatue", {450, rowB}, {160, 60}, "", 44, Label::Align::Left);
+    // Room for "999/999" inside the right edge.
+    hud.targetStatue = AddLabel(bar, "targetStatue", {432, rowB}, {200, 60}, "", 40, Label::Align::Left);
     hud.targetStatue->bold = true;
 }
 

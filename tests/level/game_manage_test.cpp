@@ -247,6 +247,12 @@ TEST_F(GameManageTest, MultiBallCopiesEveryBallByItsUpgradeLevel) {
     ASSERT_EQ(gm->balls->childCount(), 6u);  // two balls, two copies each
     EXPECT_EQ(gm->balls->child(5).GetComponent<Body>()->velocity(), Vec2(7, 1));
     EXPECT_LT(gm->timer->secondsLeft(), 0.01f);  // no timer for multi-ball
+
+    player().upgrades[3] = 3;
+    for (int i = 0; i < 3; ++i) gm->TriggerSkill("4");  // 6 → 24 → 64, not 96
+    EXPECT_EQ(gm->balls->childCount(), GameManage::maxBalls);
+    gm->TriggerSkill("4");
+    EXPECT_EQ(gm->balls->childCount(), GameManage::maxBalls);
 }
 
 TEST_F(GameManageTest, TimedSkillsShowTheTimer) {

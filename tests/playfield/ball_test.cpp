@@ -82,6 +82,19 @@ TEST_F(BallTest, OnlyPaddleGuardAndBlocksRestartTheIdleTimer) {
     }
 }
 
+TEST_F(BallTest, ANearlyLevelBallIsTippedSoItComesDown) {
+    struct Case {
+        Vec2 velocity, direction;
+    };
+    for (Case c : {Case{{8, 0}, {0.99499f, -0.1f}}, Case{{-8, 0.4f}, {-0.99499f, 0.1f}}, Case{{3, -4}, {0.6f, -0.8f}}}) {
+        Object& ball = FreeBall(c.velocity);
+        Steps(1);
+        EXPECT_NEAR(VelocityOf(ball).x, c.direction.x * 8, 1e-3) << c.velocity.x << ", " << c.velocity.y;
+        EXPECT_NEAR(VelocityOf(ball).y, c.direction.y * 8, 1e-3) << c.velocity.x << ", " << c.velocity.y;
+        engine.Destroy(ball);
+    }
+}
+
 TEST_F(BallTest, AGrazingBounceOffAWallIsNotLost) {
     // Two degrees towards the wall: a normal speed of 0.28, below the physics engine's
     // bounce threshold.
@@ -149,7 +162,7 @@ TEST_F(BallTest, HeavyBallGrowsAndASecondGrantHalvesTheRest) {
 }
 
 TEST_F(BallTest, FreezesOnPauseAndFliesOnWithTheSameVelocity) {
-    Object& ball = FreeBall({8, 0});
+    Object& ball = FreeBall({4.8f, -6.4f});
     Steps(1);
     gm->SetFakeTouch(false);  // no finger: the manager stays paused
     gm->OnPause.Raise();
@@ -158,7 +171,8 @@ TEST_F(BallTest, FreezesOnPauseAndFliesOnWithTheSameVelocity) {
     EXPECT_EQ(ball.position(), at);
     gm->OnChange.Raise();
     Steps(1);
-    EXPECT_EQ(VelocityOf(ball), Vec2(8, 0));
+    EXPECT_NEAR(VelocityOf(ball).x, 4.8f, 1e-5);
+    EXPECT_NEAR(VelocityOf(ball).y, -6.4f, 1e-5);
     EXPECT_GT(ball.position().x, at.x);
 }
 

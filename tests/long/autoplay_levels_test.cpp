@@ -1,0 +1,75 @@
+// Every block and hexagon level of the packaged set, played headless with auto-play to a win.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/LevelRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/Storage.h"
+#include "profile/Client.h"
+#include "scenes/Managers.h"
+#include "tests/platform/data_fixtures.h"
+
+namespace {
+
+constexpr long long kStepBudget = 60000;
+
+struct Result {
+    std::string line;
+    long long steps = 0;
+    bool won = false;
+};
+
+std::string Field(const std::string& line, const std::string& name) {
+    std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos) return "";
+    std::size_t start = at + name.size() + 3;
+    return line.substr(start, line.find_first_of(",}", start) - start);
+}
+
+/// Plays `level` as `bricklight --headless --level N --autoplay` does, with a new profile.
+Result Play(int level) {
+    data_fixtures::TempFolder folder;
+    platform::SetDataFolder(folder.path);
+    Result result;
+    {
+        platform::Engine engine;
+        CreateManagers(engine);
+        Client::Instance->activeLevel = level;
+        Client::Instance->Auto->autoisActive = true;
+        EXPECT_TRUE(engine.LoadSceneNow("Level"));
+        app::LevelRunner runner(engine, level, kStepBudget);
+        for (long long frame = 0; frame < 2 * kStepBudget && !runner.Done(); ++frame) {
+            runner.BeforeFrame();
+            engine.RunFrame(1.0 / 60);
+        }
+        result.line = runner.ResultLine();
+    }
+    platform::SetDataFolder({});
+    result.won = Field(result.line, "result") == "\"won\"";
+    if (!result.line.empty()) result.steps = std::stoll(Field(result.line, "steps"));
+    return result;
+}
+
+class AutoPlayLevels : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoPlayLevels, WinsEveryBlockAndHexagonLevelOfTheDecade) {
+    const int first = GetParam() * 10 + 1;
+    for (int level = first; level < first + 10; ++level) {
+        if (level % 10 == 0) continue;  // boss levels need the bosses
+        Result r = Play(level);
+        EXPECT_TRUE(r.won) << r.line;
+        EXPECT_LE(r.steps, kStepBudget) << r.line;
+        std::printf("%s\n", r.line.c_str());  // the figures by level, for the record
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decades, AutoPlayLevels, ::testing::Range(0, 20),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Levels" + std::to_string(info.param * 10 + 1) + "To" + std::to_string(info.param * 10 + 10);
+                         });
+
+}  // namespace
