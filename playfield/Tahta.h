@@ -101,5 +101,9 @@ private:
     void MoveX(float dx);
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.
     int _throws = 0;
+    /// Throws in a row after which the score had not grown, and the score at the last throw:
+    /// auto-play also varies its aim when its shots keep missing.
+    int _fruitlessThrows = 0;
+    int _scoreAtThrow = 0;
     void DressIn(const std::string& skinName, const Skin& skin);
 };

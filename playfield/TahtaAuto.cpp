@@ -81,14 +81,12 @@ void Tahta::Auto() {
     Object* lowest = Lowest(parent, 99);
     if (!lowest) return;
     Vec2 from = ball->position();
-    float g;
-    if (std::optional<Vec2> target = AimPoint(engine(), *parent, from)) {
-        g = (Aci(from, *target) * -180 / 3.1415927f + 90) / 23;
-    } else {
-        // Every way to the lowest blocks is hidden: a new angle at every throw (the golden
-        // angle never repeats) lets the ball find a path of several bounces.
-        g = 1.5f * std::sin(float(_throws) * 2.3999632f);
-    }
+    // Shots that keep breaking nothing are caught in a loop; so is a ball with every way to
+    // the lowest blocks hidden. A new angle at every throw (the golden angle never repeats) lets
+    // the ball find another path.
+    constexpr int loopingThrows = 6;
+    std::optional<Vec2> target = _fruitlessThrows < loopingThrows ? AimPoint(engine(), *parent, from) : std::nullopt;
+    float g = target ? (Aci(from, *target) * -180 / 3.1415927f + 90) / 23 : 1.5f * std::sin(float(_throws) * 2.3999632f);
     if (std::fabs(g) > 1.5f) g = 1.5f * Sign(g);
     if (std::fabs(from.x - g) > 4) g = Sign(g);
     float wanted = from.x - g;
