@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "level/GameManage.h"
-#include "level/PoolManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -32,10 +31,7 @@ void Wall(Engine& engine, Vec2 at, Vec2 size) {
 std::unique_ptr<Engine> BuildField() {
     auto engine = std::make_unique<Engine>();
     Engine& e = *engine;
-    Object& pool = e.CreateObject("pool");
-    auto& poolManager = pool.AddComponent<PoolManager>();
-    poolManager.standardBlockPool = &e.CreateObject("standardBlockPool", &pool);
-    poolManager.otherPool = &e.CreateObject("otherPool", &pool);
+    BuildPool(e.CreateObject("pool"), BlockTemplate());
 
     Object& level = e.CreateObject("level");
     Object& balls = e.CreateObject("balls", &level);

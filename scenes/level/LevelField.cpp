@@ -60,11 +60,6 @@ LevelField BuildLevelField(Engine& engine) {
     field.targetParent = engine.CreateObject("targets", &level);
     field.other = engine.CreateObject("other", &level);
 
-    Object& poolObject = engine.CreateObject("PoolManager");
-    PoolManager& pool = poolObject.AddComponent<PoolManager>();
-    pool.standardBlockPool = engine.CreateObject("standardBlockPool", &poolObject);
-    pool.otherPool = engine.CreateObject("otherPool", &poolObject);
-    pool.blockObj = BlockTemplate();
-    field.pool = pool;
+    field.pool = BuildPool(engine.CreateObject("PoolManager"), BlockTemplate());
     return field;
 }

@@ -1,5 +1,4 @@
 #include "level/GameManage.h"
-#include "level/PoolManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "platform/physics/Body.h"
@@ -44,10 +43,7 @@ void Build(Engine& engine) {
     cameraObject.SetTag(Camera::mainTag);
     cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(12, 14, 28);
 
-    Object& pool = engine.CreateObject("pool");
-    auto& poolManager = pool.AddComponent<PoolManager>();
-    poolManager.standardBlockPool = &engine.CreateObject("standardBlockPool", &pool);
-    poolManager.otherPool = &engine.CreateObject("otherPool", &pool);
+    BuildPool(engine.CreateObject("pool"), BlockTemplate());
 
     Object& level = engine.CreateObject("level");
     Object& balls = engine.CreateObject("balls", &level);

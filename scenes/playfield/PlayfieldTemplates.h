@@ -16,3 +16,8 @@ platform::Template HexagonTemplate();      ///< a hexagon target
 /// The level scene wires the returned paddle's scene fields (`balls`, `blocks`, ...).
 class Tahta;
 Tahta& BuildPaddle(platform::Object& root);
+
+/// Dresses `root` as the block pool, with its parents of standard and other blocks; new blocks
+/// are made from `block`.
+class PoolManager;
+PoolManager& BuildPool(platform::Object& root, platform::Template block);

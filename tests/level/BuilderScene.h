@@ -3,6 +3,7 @@
 
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
 #include "level/PrepareGameScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -31,15 +32,11 @@ struct BuilderScene {
         else if (activeLevel) e.CreateObject("client").AddComponent<Client>().activeLevel = activeLevel;
         manager = &e.CreateObject("manager").AddComponent<GameManage>();
 
-        Object& poolObject = e.CreateObject("pool");
-        pool = &poolObject.AddComponent<PoolManager>();
-        pool->standardBlockPool = &e.CreateObject("standardBlockPool", &poolObject);
-        pool->otherPool = &e.CreateObject("otherPool", &poolObject);
-        pool->blockObj = {"block", [](Object& o) {
-                              o.SetTag("block");
-                              o.AddComponent<SpriteRenderer>();
-                              o.AddComponent<Block>();
-                          }};
+        pool = &BuildPool(e.CreateObject("pool"), {"block", [](Object& o) {
+                                                o.SetTag("block");
+                                                o.AddComponent<SpriteRenderer>();
+                                                o.AddComponent<Block>();
+                                            }});
 
         Object& builderObject = e.CreateObject("builder");
         builder = &builderObject.AddComponent<PrepareGameScreen>();

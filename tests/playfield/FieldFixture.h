@@ -41,9 +41,7 @@ protected:
             bosses = &e.CreateObject("bosses", &level);
             targets = &e.CreateObject("targets", &level);
 
-            pool = &e.CreateObject("pool").AddComponent<PoolManager>();
-            pool->standardBlockPool = &e.CreateObject("standardBlockPool", &pool->object());
-            pool->otherPool = &e.CreateObject("otherPool", &pool->object());
+            pool = &BuildPool(e.CreateObject("pool"), BlockTemplate());
 
             gm = &e.CreateObject("manager").AddComponent<GameManage>();
             gm->balls = balls;

@@ -1,0 +1,11 @@
+#include "level/PoolManager.h"
+#include "platform/core/Engine.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
+
+PoolManager& BuildPool(platform::Object& root, platform::Template block) {
+    PoolManager& pool = root.AddComponent<PoolManager>();
+    pool.standardBlockPool = &root.engine().CreateObject("standardBlockPool", &root);
+    pool.otherPool = &root.engine().CreateObject("otherPool", &root);
+    pool.blockObj = std::move(block);
+    return pool;
+}
