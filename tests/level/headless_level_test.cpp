@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/LevelRunner.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "tests/level/LevelResources.h"
+#include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -20,25 +20,11 @@ protected:
     /// Plays `level` as `bricklight --headless --level N [--autoplay]` does and returns its line.
     std::string Play(int level, bool autoplay, long long maxSteps) {
         Open(level, autoplay);
-        app::LevelRunner runner(engine, level, maxSteps);
-        for (int frame = 0; frame < 10 * maxSteps; ++frame) {
-            runner.BeforeFrame();
-            engine.RunFrame(1.0 / 60);
-            if (runner.Done()) break;
-        }
-        return runner.ResultLine();
+        return testing_support::PlayOpenLevel(engine, level, maxSteps);
     }
-    void Open(int level, bool autoplay) {
-        CreateManagers(engine);
-        Client::Instance->activeLevel = level;
-        Client::Instance->Auto->autoisActive = autoplay;
-        EXPECT_TRUE(engine.LoadSceneNow("Level"));
-    }
+    void Open(int level, bool autoplay) { EXPECT_TRUE(testing_support::OpenLevel(engine, level, autoplay)); }
     static std::string Field(const std::string& line, const std::string& name) {
-        std::size_t at = line.find("\"" + name + "\":");
-        if (at == std::string::npos) return "";
-        std::size_t start = at + name.size() + 3;
-        return line.substr(start, line.find_first_of(",}", start) - start);
+        return testing_support::ResultField(line, name);
     }
 };
 

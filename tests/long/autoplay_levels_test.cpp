@@ -1,17 +1,13 @@
 // Every block and hexagon level of the packaged set, played headless with auto-play to a win.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "app/LevelRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Storage.h"
-#include "profile/Client.h"
-#include "scenes/Managers.h"
 #include "tests/platform/data_fixtures.h"
+#include "tests/support/HeadlessPlay.h"
 
 namespace {
 
@@ -23,13 +19,6 @@ struct Result {
     bool won = false;
 };
 
-std::string Field(const std::string& line, const std::string& name) {
-    std::size_t at = line.find("\"" + name + "\":");
-    if (at == std::string::npos) return "";
-    std::size_t start = at + name.size() + 3;
-    return line.substr(start, line.find_first_of(",}", start) - start);
-}
-
 /// Plays `level` as `bricklight --headless --level N --autoplay` does, with a new profile.
 Result Play(int level) {
     data_fixtures::TempFolder folder;
@@ -37,20 +26,12 @@ Result Play(int level) {
     Result result;
     {
         platform::Engine engine;
-        CreateManagers(engine);
-        Client::Instance->activeLevel = level;
-        Client::Instance->Auto->autoisActive = true;
-        EXPECT_TRUE(engine.LoadSceneNow("Level"));
-        app::LevelRunner runner(engine, level, kStepBudget);
-        for (long long frame = 0; frame < 2 * kStepBudget && !runner.Done(); ++frame) {
-            runner.BeforeFrame();
-            engine.RunFrame(1.0 / 60);
-        }
-        result.line = runner.ResultLine();
+        EXPECT_TRUE(testing_support::OpenLevel(engine, level, true));
+        result.line = testing_support::PlayOpenLevel(engine, level, kStepBudget);
     }
     platform::SetDataFolder({});
-    result.won = Field(result.line, "result") == "\"won\"";
-    if (!result.line.empty()) result.steps = std::stoll(Field(result.line, "steps"));
+    result.won = testing_support::ResultField(result.line, "result") == "\"won\"";
+    if (!result.line.empty()) result.steps = std::stoll(testing_support::ResultField(result.line, "steps"));
     return result;
 }
 
