@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -41,14 +42,15 @@ bool Clear(Engine& engine, Vec2 a, Vec2 b) {
 /// Only the lowest few are tried; none when all of those are hidden.
 std::optional<Vec2> AimPoint(Engine& engine, const Object& parent, Vec2 from) {
     constexpr std::size_t tried = 24;
-    std::vector<Object*> byHeight;
-    for (auto& child : parent.children()) byHeight.push_back(child.get());
-    std::stable_sort(byHeight.begin(), byHeight.end(),
-                     [](const Object* a, const Object* b) { return a->position().y < b->position().y; });
+    // The lowest first; of two at one height, the earlier child.
+    std::vector<std::pair<float, std::size_t>> byHeight;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) byHeight.emplace_back(parent.child(i).position().y, i);
+    auto last = byHeight.begin() + std::ptrdiff_t(std::min(tried, byHeight.size()));
+    std::partial_sort(byHeight.begin(), last, byHeight.end());
     const float wall = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
     const float ceiling = ScreenHelper::CalculateStarterPoint(0);  // the top wall's lower edge
-    for (std::size_t i = 0; i < std::min(tried, byHeight.size()); ++i) {
-        Vec2 target = byHeight[i]->position();
+    for (auto it = byHeight.begin(); it != last; ++it) {
+        Vec2 target = parent.child(it->second).position();
         if (Clear(engine, from, target)) return target;
         for (float side : {-wall, wall}) {
             Vec2 image{2 * side - target.x, target.y};
@@ -78,8 +80,7 @@ void Tahta::Auto() {
     Object* parent = blocks && blocks->childCount() > 0 ? blocks.get()
                      : boss && boss->childCount() > 0   ? boss.get()
                                                         : targets.get();
-    Object* lowest = Lowest(parent, 99);
-    if (!lowest) return;
+    if (!parent || parent->childCount() == 0) return;
     Vec2 from = ball->position();
     // Shots that keep breaking nothing are caught in a loop; so is a ball with every way to
     // the lowest blocks hidden. A new angle at every throw (the golden angle never repeats) lets
