@@ -10,6 +10,9 @@ struct Member {
     std::string_view name;
     Field Owner::*field;
 };
+/// Lets `Member{"x", &Box::x}` deduce its types on compilers without aggregate deduction.
+template <class Owner, class Field>
+Member(std::string_view, Field Owner::*) -> Member<Owner, Field>;
 
 /// A record type declares its saved members once, in file order, with a free function found by
 /// argument-dependent lookup: `auto RecordMembers(const Level*) { return std::tuple{Member{...}, ...}; }`.
