@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "playfield/Block.h"
+#include "playfield/ColourSymbol.h"
 #include "profile/Client.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
@@ -147,6 +148,7 @@ platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, in
     if (auto* renderer = block.GetComponent<platform::SpriteRenderer>(); renderer && colour->second < int(faces.size()))
         renderer->sprite = faces[std::size_t(colour->second)];
     if (auto* script = block.GetComponent<Block>()) script->Initialize(*box.renk, box.can, id);
+    if (auto* symbol = block.GetComponentInChildren<ColourSymbol>(true)) symbol->Show(*box.renk);
     return &block;
 }
 

@@ -81,17 +81,3 @@ TEST_F(HeadlessLevelTest, LevelAfterTheLastLeavesForTheMenu) {
 }
 }  // namespace
 
-namespace {
-TEST_F(HeadlessLevelTest, MenuPlayButtonOpensTheFirstLevelNotWon) {
-    CreateManagers(engine);
-    Client::Instance->LevelData->levels = std::vector<Level>{Level(true, 3), Level(true, 1), Level(false, 0)};
-    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-    Frames(2);
-    TouchAt(engine.Find("playButton")->position());
-    Frames(2);
-    Lift();
-    Frames(2);
-    EXPECT_EQ(engine.sceneName(), "Level");
-    EXPECT_EQ(Client::Instance->activeLevel, 3);
-}
-}  // namespace

@@ -136,8 +136,12 @@ TEST_F(ResourceScenes, TheLevelSceneFindsEveryPictureAndMagnifiesNone) {
             if (!renderer || !renderer->sprite) return;
             ++sprites;
             float drawn = std::fabs(renderer->drawnSize().x * o.lossyScale().x) * kPixelsPerUnit;
-            // A little stretch is invisible; more than a quarter would blur.
-            EXPECT_GE(renderer->sprite.width() * 1.25f, drawn) << renderer->sprite.path() << " on " << o.name();
+            // A little stretch is invisible; more than a quarter would blur. The background is all soft
+            // gradients and glows and is drawn at one and a half times its size on purpose (its texture
+            // is then under half as large), but no more.
+            bool background = renderer->sprite.path().starts_with("Arkaplanlar/");
+            EXPECT_GE(renderer->sprite.width() * (background ? 1.5f : 1.25f), drawn)
+                << renderer->sprite.path() << " on " << o.name();
         });
     EXPECT_GT(sprites, 50);
 }
