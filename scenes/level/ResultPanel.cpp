@@ -36,7 +36,7 @@ void Stars(Finish& finish, Object& panel) {
     const Vec2 places[] = {{-235, -10}, {0, 30}, {235, -10}};
     const float sizes[] = {170, 210, 170};
     for (int k = 0; k < 3; ++k) {
-        Object& slot = AddImage(stars, "star " + std::to_string(k + 1), places[k], {sizes[k], sizes[k]},
+        Object& slot = AddImage(stars, "resultStar " + std::to_string(k + 1), places[k], {sizes[k], sizes[k]},
                                 Pictures::Load("Image/Panel/starslot")).object();
         Image& lit = AddImage(slot, "lit", {0, 4}, {sizes[k] * 1.02f, sizes[k] * 1.02f}, Pictures::Load("Image/Icon/star_on"), {1, 1, 1, 0});
         slot.AddComponent<Star>().star = lit;
@@ -69,7 +69,7 @@ void SkinOffer(Finish& finish, Object& panel, Engine& engine) {
     for (int i = 0; i < 3; ++i) {
         Object& made = engine.Instantiate(tile, &panel);
         made.SetName("skinBox " + std::to_string(i + 1));
-        made.GetComponent<RectTransform>()->SetAnchoredPosition({-305.f + 305 * i, -215});
+        made.GetComponent<RectTransform>()->SetAnchoredPosition({-310.f + 310 * i, -215});
         finish.skinBoxs.emplace_back(made.GetComponent<SkinBox>());
         made.SetActive(false);
     }

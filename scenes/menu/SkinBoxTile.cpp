@@ -23,8 +23,8 @@ Template SkinBoxTemplate(Vec2 size) {
                 marker.raycastTarget = false;
                 box.isSelected = marker.object();
 
-                // The action faces are drawn for this size: the text sits beside their emblem.
-                Button& action = AddButton(tile, "action", {0, -size.y / 2 + 62}, {280, 96}, {});
+                // The action faces are drawn 96 high: the text sits beside their emblem.
+                Button& action = AddButton(tile, "action", {0, -size.y / 2 + 62}, {size.x, 96}, {});
                 box.button = action;
                 Label& text = AddLabel(action.object(), "buttonText", {}, {240, 60}, "", 34);
                 text.bold = true;

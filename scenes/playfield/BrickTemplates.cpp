@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2 brickSize{0.98f, 0.5f};
 constexpr float hexagonRadius = 0.4f;
 /// Readable on the smallest blocks (20 columns), where a brick is about 26 pixels high on a phone.
-constexpr Vec2 symbolSize{0.4f, 0.4f};
+constexpr Vec2 symbolSize{0.46f, 0.46f};
 
 BoxShape& SolidBox(Object& o) {
     auto& box = o.AddComponent<BoxShape>(brickSize);

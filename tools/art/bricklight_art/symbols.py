@@ -1,6 +1,7 @@
 """The colour-blind symbols: one bold shape per block colour, white with a dark rim, drawn over the face.
 
-The shapes differ in outline, not in detail, so they stay apart on the smallest blocks (about 20 pixels).
+The shapes differ in outline, not in detail, so they stay apart on the smallest blocks (about 25 pixels):
+drop, heart, triangle down, crescent, triangle up, two bars, star, plus, square, cross, ring.
 """
 import math
 
@@ -35,6 +36,13 @@ def bar_cross(ctx, c, r, angle):
     ctx.restore()
 
 
+def bars(ctx, c, r):
+    """Two upright bars side by side."""
+    w, h = r * 0.55, r * 1.7
+    for dx in (-0.45, 0.45):
+        ctx.rectangle(c + dx * r * 1.2 - w / 2, c - h / 2, w, h)
+
+
 def ring(ctx, c, r):
     ctx.arc(c, c, r, 0, 2 * math.pi)
     ctx.new_sub_path()
@@ -44,10 +52,10 @@ def ring(ctx, c, r):
 SHAPES = {
     "denizmavi": lambda ctx, c, r: drop(ctx, c, r),
     "kırmızı": lambda ctx, c, r: heart_path(ctx, c, c + r * 0.08, r * 0.95),
-    "mavi": lambda ctx, c, r: ctx.arc(c, c, r * 0.78, 0, 2 * math.pi),
+    "mavi": lambda ctx, c, r: polygon(ctx, regular(c, c - r * 0.15, r * 1.02, 3, math.pi / 2)),
     "mavimor": lambda ctx, c, r: crescent(ctx, c, r * 0.92),
     "mavisarı": lambda ctx, c, r: polygon(ctx, regular(c, c + r * 0.15, r * 1.02, 3)),
-    "mor": lambda ctx, c, r: polygon(ctx, regular(c, c, r, 4)),
+    "mor": lambda ctx, c, r: bars(ctx, c, r),
     "renk": lambda ctx, c, r: polygon(ctx, star_points(c, c + r * 0.05, r * 1.05, r * 0.45)),
     "sarı": lambda ctx, c, r: bar_cross(ctx, c, r * 0.95, 0),
     "sarıturuncu": lambda ctx, c, r: polygon(ctx, regular(c, c, r * 0.98, 4, math.pi / 4)),
@@ -58,12 +66,12 @@ SHAPES = {
 
 def symbol(name):
     surf, ctx = new(S, S)
-    c, r = S / 2, S * 0.36
+    c, r = S / 2, S * 0.38
     shape = SHAPES[name]
     glow(ctx, S, S, lambda g: (g.translate(0, 2), shape(g, c, r), g.fill()), (0, 0, 0.05), 4, 1.4)
     shape(ctx, c, r)
     ctx.set_line_join(1)
-    ctx.set_line_width(S * 0.07)
+    ctx.set_line_width(S * 0.06)
     ctx.set_source_rgba(0.04, 0.04, 0.12, 0.95)
     ctx.stroke_preserve()
     ctx.set_source_rgb(1, 1, 1)
