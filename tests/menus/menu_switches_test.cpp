@@ -8,6 +8,7 @@
 #include "menus/SoundButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"
@@ -91,6 +92,24 @@ TEST_F(MenuSwitchesTest, StoreButtonsAskTheProfileHolderForTheirPages) {
                             [](const std::string& l) { return l.find("store page template is not set") != std::string::npos; }),
               3);
     EXPECT_FALSE(Client::Instance->CloseTopPage()) << "no page is open";
+}
+
+TEST_F(MenuSwitchesTest, PagesOpenInTheSafeAreaAndTheBackKeyClosesTheNewestFirst) {
+    Client& client = *Client::Instance;
+    client.skinStorePage = {"skinPage", [](Object& o) { o.AddComponent<RectTransform>(); }};
+    client.cashStorePage = {"cashPage", [](Object& o) { o.AddComponent<RectTransform>(); }};
+    client.OpenSkinStore();
+    client.OpenCashStore();
+    Object* safeArea = engine.Find("SafeArea");
+    ASSERT_NE(engine.Find("cashPage"), nullptr);
+    EXPECT_EQ(engine.Find("cashPage")->parent(), safeArea);
+    EXPECT_TRUE(client.CloseTopPage());
+    EXPECT_TRUE(client.CloseTopPage()) << "a page closing this frame is passed over";
+    EXPECT_FALSE(client.CloseTopPage());
+    Frames(1);
+    EXPECT_EQ(engine.Find("cashPage"), nullptr);
+    EXPECT_EQ(engine.Find("skinPage"), nullptr);
+    EXPECT_NE(engine.Find("levelMap"), nullptr) << "the map is no page";
 }
 
 TEST_F(MenuSwitchesTest, OutsideALevelNextAndRetryLoadTheLevelScene) {
