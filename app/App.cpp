@@ -61,6 +61,7 @@ App::App(const Options& options) : options_(options) {
 
 App::~App() {
     engine_.drawHook = nullptr;
+    RestoreAutoPlay(options_);
 }
 
 double App::FrameSeconds() {

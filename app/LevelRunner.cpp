@@ -7,6 +7,10 @@
 
 namespace app {
 
+namespace {
+bool autoWasActive = false;
+}  // namespace
+
 std::string PrepareStart(const Options& options, platform::Engine& engine) {
     if (!options.dataDir.empty()) platform::SetDataFolder(options.dataDir);
     if (options.seed) platform::SetRandomSeed(*options.seed);
@@ -14,10 +18,20 @@ std::string PrepareStart(const Options& options, platform::Engine& engine) {
     CreateManagers(engine);
     if (Client* client = Client::Instance.get()) {
         if (options.level) client->activeLevel = *options.level;
-        // Auto-play for this run only: the allowance on file is left alone.
-        if (options.autoplay && client->Auto) client->Auto->autoisActive = true;
+        // Auto-play for this run only: RestoreAutoPlay puts the switch back at the end.
+        if (options.autoplay && client->Auto) {
+            autoWasActive = client->Auto->autoisActive;
+            client->Auto->autoisActive = true;
+        }
     }
     return options.level ? "Level" : "Menu";
+}
+
+void RestoreAutoPlay(const Options& options) {
+    Client* client = Client::Instance.get();
+    if (!options.autoplay || !client || !client->Auto || client->Auto->autoisActive == autoWasActive) return;
+    client->Auto->autoisActive = autoWasActive;
+    if (platform::DataFileExists(client->Auto->path)) client->Auto->Update();
 }
 
 }  // namespace app

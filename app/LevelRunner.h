@@ -12,10 +12,14 @@ namespace app {
 
 struct Options;
 
-/// Readies a run before its first scene: the data folder, the random seed, and for a level
-/// the app-wide managers with that level (level 1 without a scene or level asked for).
-/// Returns the scene to open.
+/// Readies a run before its first scene: the data folder, the random seed, and for the menu or
+/// a level the app-wide managers, with that level and auto-play as asked for. Returns the scene
+/// to open.
 std::string PrepareStart(const Options& options, platform::Engine& engine);
+
+/// Puts back the auto-play switch that --autoplay turned on for the run, in the profile holder
+/// and, when the run saved the allowance (a won level saves it), in its file.
+void RestoreAutoPlay(const Options& options);
 
 /// Plays a level without anyone at the screen: taps to launch each ball, and with auto-play
 /// leaves the steering to the paddle; without it, the finger rests at the field's left edge

@@ -1,9 +1,9 @@
 #include "level/LevelEnd.h"
-#include "platform/core/Object.h"
 
 #include <algorithm>
 
 #include "level/GameManage.h"
+#include "platform/core/Object.h"
 #include "profile/Client.h"
 #include "services/Ads.h"
 #include "services/AnalyticsManager.h"

@@ -1,6 +1,6 @@
 #include "menus/ColourBlindButton.h"
-#include "platform/core/Object.h"
 
+#include "platform/core/Object.h"
 #include "profile/GameSettings.h"
 
 void ColourBlindButton::Switch() {

@@ -1,10 +1,10 @@
 #include "menus/LevelManager.h"
-#include "platform/core/Object.h"
 
 #include <algorithm>
 
 #include "menus/LevelBox.h"
 #include "platform/Log.h"
+#include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 

@@ -1,8 +1,8 @@
 #include "menus/ShowCoin.h"
-#include "platform/core/Object.h"
 
 #include <string>
 
+#include "platform/core/Object.h"
 #include "profile/Client.h"
 
 void ShowCoin::Started() {

@@ -1,6 +1,6 @@
 #include "menus/SoundButton.h"
-#include "platform/core/Object.h"
 
+#include "platform/core/Object.h"
 #include "services/SoundManager.h"
 
 void SoundButton::Check() {

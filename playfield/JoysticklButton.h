@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "level/GameManage.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-
-#include "level/GameManage.h"
 
 /// The touch control of the level screen: stands under the finger horizontally, shows the
 /// selected control skin, spins its pieces, and swells them while the game slows down.

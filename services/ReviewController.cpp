@@ -1,9 +1,9 @@
 #include "services/ReviewController.h"
-#include "platform/core/Object.h"
 
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/core/Object.h"
 #include "platform/sdk/Sdks.h"
 
 using namespace platform;

@@ -72,6 +72,8 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
     for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
     EXPECT_EQ(won, 5u) << progress;
     EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
+    // Auto-play was on for the run only, though each won level saved the allowance.
+    EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 }  // namespace
