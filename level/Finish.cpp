@@ -92,9 +92,10 @@ void Finish::OfferSkins() {
     Player* player = Client::Instance ? Client::Instance->Player.get() : nullptr;
     std::size_t i = 0;
     if (player && !ballList.empty()) {
-        const int d = Client::Instance->activeLevel * 3;
-        const int count = int(ballList.size());
-        for (int j = d; j < d + count && i < skinBoxs.size(); ++j) {
+        // Each level starts three names further on (in 64 bits: the level number has no bound).
+        const long long d = (long long)Client::Instance->activeLevel * 3;
+        const long long count = (long long)ballList.size();
+        for (long long j = d; j < d + count && i < skinBoxs.size(); ++j) {
             const std::string& name = ballList[std::size_t(((j % count) + count) % count)];
             const auto& owned = player->ballskin;
             if (std::find(owned.begin(), owned.end(), name) != owned.end()) continue;

@@ -3,6 +3,7 @@
 #include "level/DeathModal.h"
 #include "menus/Navigator.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
 #include "scenes/ui/UiParts.h"
 
@@ -17,6 +18,7 @@ Object& BuildDeathScreen(Object& safeArea, Ref<Navigator> navigator) {
 
     AddImage(screen, "shade", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
     Object& panel = AddImage(screen, "panel", {0, 40}, {900, 1060}, Pictures::Load("Image/Panel/result")).object();
+    panel.AddComponent<ScaleToFit>(Vec2{60, 200});
     Object& ribbon = AddImage(panel, "ribbon", {0, 520}, {820, 170}, Pictures::Load("Image/Panel/ribbon_red")).object();
     AddLabel(ribbon, "title", {0, 6}, {600, 90}, "OUT OF LIVES", 54).bold = true;
     AddImage(panel, "heart", {0, 250}, {280, 280}, Pictures::Load("Image/Icon/heart_broken")).raycastTarget = false;

@@ -10,6 +10,7 @@
 #include "menus/SkinCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/AlphaGroup.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
 #include "playfield/AutoDön.h"
 #include "scenes/menu/SkinBoxTile.h"
@@ -119,6 +120,7 @@ void BuildResultPanel(Object& safeArea, Ref<Navigator> navigator) {
     Image& shade = AddImage(content, "background", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
     finish.background = shade;
     Object& panel = AddImage(content, "panel", {0, 10}, {960, 1320}, Pictures::Load("Image/Panel/result")).object();
+    panel.AddComponent<ScaleToFit>(Vec2{60, 200});  // the ribbon above it, and room below
     Stars(finish, panel);
     Object& ribbon = AddImage(panel, "ribbon", {0, 640}, {820, 170}, Pictures::Load("Image/Panel/ribbon")).object();
     AddLabel(ribbon, "title", {0, 6}, {600, 90}, "LEVEL COMPLETE", 54).bold = true;

@@ -59,6 +59,16 @@ protected:
             for (int x = int(r.x); x < int(r.x + r.width); ++x) n += test(shot.At(x, y));
         return n;
     }
+    /// Reaches the goal of the open level with `coins` caught, three stars, and lets the stars land.
+    void WinWith(int coins) {
+        GameManage* gm = GameManage::Instance.get();
+        Steps(10);
+        gm->SetCoin(coins);
+        gm->isFinish = true;
+        for (int i = 0; i < 40 && !gm->pause; ++i) Steps(1);
+        Steps(30);
+        Frames(2);
+    }
     void OpenLevel(int level, const char* file) {
         resources.Put(level, file);
         Client::Instance->activeLevel = level;
@@ -102,13 +112,7 @@ TEST_F(MenuRender, AfterTenLevelsThreeStarTilesAreGoldAndCarryTheirStars) {
 TEST_F(MenuRender, TheResultPanelShowsThreeLitStarsAndTheReward) {
     OpenLevel(905, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mavi"}], "scale": 11})");
     Client::Instance->star = 4;
-    GameManage* gm = GameManage::Instance.get();
-    Steps(10);
-    gm->SetCoin(25);
-    gm->isFinish = true;
-    for (int i = 0; i < 40 && !gm->pause; ++i) Steps(1);
-    Steps(30);  // the stars land
-    Frames(2);
+    WinWith(25);
     Shoot("result_three_stars");
     for (int k = 1; k <= 3; ++k) {
         Rect slot = ScreenRect("resultStar " + std::to_string(k));
@@ -117,6 +121,17 @@ TEST_F(MenuRender, TheResultPanelShowsThreeLitStarsAndTheReward) {
     EXPECT_EQ(engine.Find("sonuc")->GetComponent<Label>()->text, "175");
     EXPECT_GT(Count(ScreenRect("sonuc"), Gold), 300) << "the reward is written in gold";
     EXPECT_GT(Count(ScreenRect("nextButton"), [](Color c) { return c.g > 0.6f && c.r < 0.5f; }), 10000);
+}
+
+TEST_F(MenuRender, OnASquarerScreenTheResultPanelShrinksToStayWhole) {
+    Open(1536, 2048);
+    OpenLevel(905, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mavi"}], "scale": 11})");
+    WinWith(10);
+    Shoot("result_three_by_four");
+    Rect ribbon = ScreenRect("ribbon"), next = ScreenRect("nextButton"), menu = ScreenRect("menuButton");
+    EXPECT_LE(ribbon.y + ribbon.height, 2048);
+    EXPECT_GE(std::min(next.y, menu.y), 0);
+    EXPECT_GT(Count(next, [](Color c) { return c.g > 0.6f && c.r < 0.5f; }), 10000) << "the next button shows";
 }
 
 TEST_F(MenuRender, TheDeathScreenCoversTheFieldWithItsOffer) {
