@@ -20,6 +20,12 @@ LevelManager* Map(platform::Engine& engine) {
 }
 }  // namespace
 
+Playthrough::Playthrough(platform::Engine& engine, int levels, std::int64_t maxStepsPerLevel)
+    : engine_(engine), levels_(levels), maxSteps_(maxStepsPerLevel) {
+    if (engine.sceneName() == "Level" && GameManage::Instance)
+        level_ = std::make_unique<LevelRunner>(engine, Client::Instance ? Client::Instance->activeLevel : 1, maxSteps_);
+}
+
 bool Playthrough::Tap(const std::string& name) {
     std::optional<platform::Vec2> point = platform::TapPoint(engine_, name);
     if (!point) return false;

@@ -16,8 +16,8 @@ namespace app {
 /// first level not won, or when the menu has no last stand to tap.
 class Playthrough {
 public:
-    Playthrough(platform::Engine& engine, int levels, std::int64_t maxStepsPerLevel)
-        : engine_(engine), levels_(levels), maxSteps_(maxStepsPerLevel) {}
+    /// Starts on the scene that is open: the menu, or a level, which it plays at once.
+    Playthrough(platform::Engine& engine, int levels, std::int64_t maxStepsPerLevel);
 
     /// Feeds the finger for the coming frame.
     void BeforeFrame();
