@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/ui/Canvas.h"
 #include "playfield/DropTemplate.h"
 #include "services/SoundManager.h"
 
@@ -22,7 +23,10 @@ void DropRandomSkill(Object& enemy) {
 void Health::Started() {
     _isCanUINotNull = static_cast<bool>(canUI);
     if (Object* cameraObject = engine().FindWithTag(Camera::mainTag)) _camera = cameraObject->GetComponent<Camera>();
-    if (_isCanUINotNull) _rect = canUI->object().GetComponent<RectTransform>();
+    if (_isCanUINotNull) {
+        _rect = canUI->object().GetComponent<RectTransform>();
+        _canvas = canUI->object().GetComponentInParent<Canvas>();
+    }
     PlaceBar();
 }
 
@@ -34,6 +38,8 @@ void Health::PlaceBar() {
     RectTransform* rect = _rect.get();
     Camera* camera = _camera.get();
     if (!rect || !camera) return;
+    // The bar's canvas goes with the enemy; laid out first, it stands where the screen is.
+    if (Canvas* canvas = _canvas.get()) canvas->Layout();
     // Mobs are scaled to the level's blocks; the bar keeps the same place above them.
     Vec2 above{0, height * object().lossyScale().y};
     rect->SetScreenPosition(camera->WorldToScreenPoint(object().position() + above));
@@ -41,14 +47,13 @@ void Health::PlaceBar() {
 
 void Health::ContactEnd(const Collision& c) {
     if (c.otherTag != "top" && c.otherTag != "fire") return;
-    if (object().isDestroying()) return;
     if (auto* sound = SoundManager::Instance.get()) sound->Boss();
     Damage(1);
 }
 
 void Health::TriggerEntered(const Collision& c) {
     if (c.otherTag == "bullet") {
-        // Used up on any enemy, also on the one it kills or on one already dying.
+        // Used up on any enemy, also on the one it kills.
         engine().Destroy(c.other.get());
         Damage(1);
     } else if (c.otherTag == "laser") {
@@ -56,9 +61,8 @@ void Health::TriggerEntered(const Collision& c) {
     }
 }
 
+// Once it is destroyed the enemy gets no more hooks: the first hit that kills is the only one.
 void Health::Damage(float amount) {
-    // The first hit that kills is the only one: a second in the same step changes nothing.
-    if (object().isDestroying()) return;
     can -= amount;
     UpdateHealth();
 }

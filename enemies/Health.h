@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -34,4 +35,5 @@ private:
 
     platform::Ref<platform::RectTransform> _rect;
     platform::Ref<platform::Camera> _camera;
+    platform::Ref<platform::Canvas> _canvas;
 };
