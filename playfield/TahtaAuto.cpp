@@ -84,30 +84,47 @@ float FoldInto(float x, float limit) {
     return t <= 2 * limit ? t - limit : 3 * limit - t;
 }
 
-/// Where a ball at `from` should head to meet a boss of `bosses` with no brick in the way:
-/// where the boss will be when the ball arrives, after bouncing off the paddle. None when every
-/// boss hides behind bricks.
-std::optional<Vec2> BossAimPoint(Engine& engine, const Object& bosses, const Object& ball, Vec2 paddle) {
-    // A boss turns about its own half width plus its probes' reach short of a wall.
-    constexpr float patrolMargin = 2.6f;
-    const float limit = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f - patrolMargin;
-    Vec2 from = ball.position();
+/// Where `enemy` will be when `ball` reaches it after bouncing off the paddle at `paddleY`, if it
+/// keeps its velocity: folded back into -limit..limit across, as its turns short of the walls do.
+Vec2 Ahead(const Object& enemy, const Object& ball, float paddleY, float limit) {
+    Vec2 from = ball.position(), at = enemy.position();
     const Body* ballBody = ball.GetComponent<Body>();
     float fall = ballBody ? std::fabs(ballBody->velocity().y) : 0;
-    float toPaddle = fall > 0.5f ? std::max(0.0f, from.y - paddle.y) / fall : 0;
+    float toPaddle = fall > 0.5f ? std::max(0.0f, from.y - paddleY) / fall : 0;
+    const Body* body = enemy.GetComponent<Body>();
+    Vec2 velocity = body ? body->velocity() : Vec2{};
+    Vec2 target = at;
+    for (int refine = 0; refine < 3; ++refine) {
+        float flight = toPaddle + Vec2::Distance({from.x, paddleY}, target) / Ball::speed;
+        target = {FoldInto(at.x + velocity.x * flight, std::max(limit, std::fabs(at.x))),
+                  std::max(at.y + velocity.y * flight, paddleY + 1)};
+    }
+    return target;
+}
+
+float HalfFieldWidth() { return ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f; }
+
+/// Where a ball should head to meet a boss of `bosses` with no brick in the way, ahead of it on
+/// its patrol; none when every boss hides behind bricks.
+std::optional<Vec2> BossAimPoint(Engine& engine, const Object& bosses, const Object& ball, float paddleY) {
+    // A boss turns about its own half width plus its probes' reach short of a wall.
+    constexpr float patrolMargin = 2.6f;
     for (auto& boss : bosses.children()) {
         if (boss->isDestroying()) continue;
-        Vec2 at = boss->position();
-        const Body* body = boss->GetComponent<Body>();
-        Vec2 velocity = body ? body->velocity() : Vec2{};
-        Vec2 target = at;
-        for (int refine = 0; refine < 3; ++refine) {
-            float flight = toPaddle + Vec2::Distance({from.x, paddle.y}, target) / Ball::speed;
-            target = {FoldInto(at.x + velocity.x * flight, std::max(limit, std::fabs(at.x))), at.y};
-        }
-        if (Clear(engine, from, target, anyBrick)) return target;
+        Vec2 target = Ahead(*boss, ball, paddleY, HalfFieldWidth() - patrolMargin);
+        if (Clear(engine, ball.position(), target, anyBrick)) return target;
     }
     return std::nullopt;
+}
+
+/// The first mob on the straight way from `a` to `b`, or nullptr.
+Object* MobOnTheWay(Engine& engine, Vec2 a, Vec2 b) {
+    static const RaycastOptions onlyMobs{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == "mob"; }};
+    Vec2 way = b - a;
+    float distance = way.Length();
+    if (distance < 1e-4f) return nullptr;
+    auto hit = engine.physics().Raycast(a, way / distance, distance, onlyMobs);
+    return hit ? hit->object : nullptr;
 }
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
@@ -141,8 +158,12 @@ void Tahta::Auto() {
     std::optional<Vec2> target;
     if (_fruitlessThrows < loopingThrows) {
         // A boss is the goal wherever it stands: the blocks of its level only shield it.
-        if (boss && boss->childCount() > 0) target = BossAimPoint(engine(), *boss, *ball, object().position());
+        if (boss && boss->childCount() > 0) target = BossAimPoint(engine(), *boss, *ball, Height);
         if (!target) target = AimPoint(engine(), *parent, from);
+        // A mob in the way would only send the ball back: it is the target then, until it falls.
+        constexpr float mobMargin = 0.5f;
+        if (target)
+            if (Object* mob = MobOnTheWay(engine(), from, *target)) target = Ahead(*mob, *ball, Height, HalfFieldWidth() - mobMargin);
     }
     float g = target ? (Aci(from, *target) * -180 / 3.1415927f + 90) / 23 : 1.5f * std::sin(float(_throws) * 2.3999632f);
     if (std::fabs(g) > 1.5f) g = 1.5f * Sign(g);

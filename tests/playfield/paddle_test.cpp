@@ -181,6 +181,30 @@ TEST_F(PaddleTest, AutoPlayLeadsAPatrollingBossAndAimsAtBlocksOnlyWhenBricksShie
     }
 }
 
+TEST_F(PaddleTest, AutoPlayShootsAtAMobThatStandsInTheWayAheadOfIt) {
+    tahta->ThrowBall();
+    heldBall().SetPosition({0, 3});
+    AddBall({0, -3});
+    AddBox("block", {0, 5}, {1, 0.5f}, blocks);  // straight above the ball
+    struct Case {
+        const char* what;
+        Vec2 mob, velocity;
+        float move;
+    };
+    for (Case c : {Case{"a mob beside the way: the block", {2, 1}, {0, 0}, 0},
+                   Case{"a mob standing half in the way: at the mob", {0.3f, 1}, {0, 0}, -0.16f},
+                   Case{"a mob in the way, going right: ahead of it", {0, 1}, {2, 0}, -0.16f},
+                   Case{"a mob in the way, going left: ahead of it", {0, 1}, {-2, 0}, +0.16f}}) {
+        if (Object* old = engine.Find("mob")) engine.Destroy(*old);
+        Steps(1);
+        Object& mob = AddBox("mob", c.mob, {0.7f, 0.7f});
+        mob.AddComponent<Body>(BodyType::Kinematic).SetVelocity(c.velocity);
+        PlacePaddle(0);
+        tahta->Auto();
+        EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.what;
+    }
+}
+
 TEST_F(PaddleTest, AutoPlayKeepsStillWhenTheWantedPlaceIsNear) {
     tahta->ThrowBall();
     heldBall().SetPosition({0, 3});
