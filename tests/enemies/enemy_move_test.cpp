@@ -126,15 +126,18 @@ TEST_F(EnemyMoveTest, AMobKeepsItsCourseAfterABallBouncesOffIt) {
     }
 }
 
-TEST_F(EnemyMoveTest, APausedEnemyStandsStillAndResumesWithItsVelocity) {
+TEST_F(EnemyMoveTest, APausedEnemyStandsStillResumesWithItsVelocityAndUnsubscribesWhenGone) {
     struct Case {
         const char* name;
         int tip;
     };
     for (const Case& c : {Case{"Dortgen", 0}, Case{"Roketli", 1}, Case{"Roketli", 0}, Case{"boss1", 0}, Case{"boss2", 0},
                           Case{"boss3", 0}}) {
+        const std::size_t pauses = gm->OnPause.SubscriberCount(), changes = gm->OnChange.SubscriberCount();
         Object& enemy = Spawn(c.name, {0, 0}, 1, c.tip);
         Steps(2);
+        EXPECT_EQ(gm->OnPause.SubscriberCount(), pauses + 1) << c.name;
+        EXPECT_EQ(gm->OnChange.SubscriberCount(), changes + 1) << c.name;
         Pause();
         Vec2 velocity = VelocityOf(enemy), at = enemy.position();
         Steps(20);
@@ -144,6 +147,8 @@ TEST_F(EnemyMoveTest, APausedEnemyStandsStillAndResumesWithItsVelocity) {
         Steps(1);
         EXPECT_NE(enemy.position(), at) << c.name << " moves again";
         Clear({&enemy});
+        EXPECT_EQ(gm->OnPause.SubscriberCount(), pauses) << c.name;
+        EXPECT_EQ(gm->OnChange.SubscriberCount(), changes) << c.name;
     }
 }
 
