@@ -36,13 +36,19 @@ const RaycastOptions onlyUnbreakable{.ignoredTags = {}, .accept = [](const Objec
 const RaycastOptions anyBrick{.ignoredTags = {}, .accept = [](const Object& o) {
     return o.tag() == "block" || o.tag() == "kirilmaz" || o.tag() == "altigen";
 }};
+const RaycastOptions onlyMobs{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == "mob"; }};
 
-/// Whether a straight path from `a` to `b` passes nothing `meets` lets a ray meet (by default:
-/// no unbreakable block).
-bool Clear(Engine& engine, Vec2 a, Vec2 b, const RaycastOptions& meets = onlyUnbreakable) {
+/// The first shape that `meets` lets a ray meet on the straight way from `a` to `b`.
+std::optional<RaycastHit> FirstOnTheWay(Engine& engine, Vec2 a, Vec2 b, const RaycastOptions& meets) {
     Vec2 way = b - a;
     float distance = way.Length();
-    return distance < 1e-4f || !engine.physics().Raycast(a, way / distance, distance, meets);
+    if (distance < 1e-4f) return std::nullopt;
+    return engine.physics().Raycast(a, way / distance, distance, meets);
+}
+
+/// Whether a straight path from `a` to `b` passes no unbreakable block (or nothing else `meets` sees).
+bool Clear(Engine& engine, Vec2 a, Vec2 b, const RaycastOptions& meets = onlyUnbreakable) {
+    return !FirstOnTheWay(engine, a, b, meets);
 }
 
 /// Where a ball at `from` should head for the lowest child of `parent` it can reach: straight at
@@ -117,16 +123,6 @@ std::optional<Vec2> BossAimPoint(Engine& engine, const Object& bosses, const Obj
     return std::nullopt;
 }
 
-/// The first mob on the straight way from `a` to `b`, or nullptr.
-Object* MobOnTheWay(Engine& engine, Vec2 a, Vec2 b) {
-    static const RaycastOptions onlyMobs{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == "mob"; }};
-    Vec2 way = b - a;
-    float distance = way.Length();
-    if (distance < 1e-4f) return nullptr;
-    auto hit = engine.physics().Raycast(a, way / distance, distance, onlyMobs);
-    return hit ? hit->object : nullptr;
-}
-
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 }  // namespace
 
@@ -162,8 +158,8 @@ void Tahta::Auto() {
         if (!target) target = AimPoint(engine(), *parent, from);
         // A mob in the way would only send the ball back: it is the target then, until it falls.
         constexpr float mobMargin = 0.5f;
-        if (target)
-            if (Object* mob = MobOnTheWay(engine(), from, *target)) target = Ahead(*mob, *ball, Height, HalfFieldWidth() - mobMargin);
+        if (auto mob = target ? FirstOnTheWay(engine(), from, *target, onlyMobs) : std::nullopt)
+            target = Ahead(*mob->object, *ball, Height, HalfFieldWidth() - mobMargin);
     }
     float g = target ? (Aci(from, *target) * -180 / 3.1415927f + 90) / 23 : 1.5f * std::sin(float(_throws) * 2.3999632f);
     if (std::fabs(g) > 1.5f) g = 1.5f * Sign(g);
