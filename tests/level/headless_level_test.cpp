@@ -43,6 +43,17 @@ TEST_F(HeadlessLevelTest, AutoPlayWinsASmallHexagonLevel) {
     EXPECT_GE(GameManage::Instance->altigencount, 4);
 }
 
+TEST_F(HeadlessLevelTest, AutoPlayBeatsAPatrollingBoss) {
+    std::string line = Play(908, true, 12000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_EQ(GameManage::Instance->_gameScreen->bossParent->childCount(), 0u);
+}
+
+TEST_F(HeadlessLevelTest, AutoPlayClearsBlocksThatMobsKeepPassingInFrontOf) {
+    std::string line = Play(909, true, 8000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+}
+
 TEST_F(HeadlessLevelTest, APlayerWhoNeverFollowsTheBallLosesEveryLife) {
     std::string line = Play(907, false, 6000);
     EXPECT_EQ(Field(line, "result"), "\"lost\"") << line;

@@ -52,6 +52,23 @@ TEST_F(Layout, CanvasIs1080UnitsWide) {
     EXPECT_EQ(canvas->object().tag(), "canvas");
 }
 
+TEST_F(Layout, ACanvasUnderAScaledWorldObjectStillCoversTheScreenAtItsScale) {
+    Object& enemy = engine.CreateObject("enemy");
+    enemy.SetPosition({2, 3});
+    enemy.SetLocalScale({0.55f, 0.55f});
+    Object& holder = engine.CreateObject("bar canvas", &enemy);
+    holder.AddComponent<RectTransform>();
+    Canvas& inner = holder.AddComponent<Canvas>();
+    RectTransform& bar = CreateUi(holder, "bar", {100, 50}, {264, 40});
+    for (Vec2 at : {Vec2{2, 3}, Vec2{-1, 0.5f}}) {
+        enemy.SetPosition(at);
+        inner.Layout();
+        EXPECT_FLOAT_EQ(holder.lossyScale().x, inner.scale());
+        ExpectRect(holder.GetComponent<RectTransform>()->screenRect(), {0, 0, 1080, 1920}, "the canvas");
+        ExpectRect(bar.screenRect(), {540 + 100 - 132, 960 + 50 - 20, 264, 40}, "its bar");
+    }
+}
+
 TEST_F(Layout, AnchorsPivotAndSizePlaceTheRectangle) {
     struct Case {
         const char* what;
