@@ -11,8 +11,8 @@ using namespace platform;
 void LevelBox::Initialize(int starCount, int level, bool lastStand) {
     if (starCount == 3)
         if (Image* face = image.get()) face->sprite = superLevel;
-    _open = starCount != 0 || lastStand;
-    if (_open) {
+    const bool open = starCount != 0 || lastStand;
+    if (open) {
         if (auto* button = object().GetComponent<Button>())
             button->AddClickHandler([this, level] {
                 if (Client* client = Client::Instance.get()) client->activeLevel = level;
@@ -21,8 +21,8 @@ void LevelBox::Initialize(int starCount, int level, bool lastStand) {
     } else if (Image* shade = mask.get()) {
         shade->color = {0, 0, 0, 0.47f};
     }
-    if (Object* lock = lockIcon.get()) lock->SetActive(!_open);
-    if (Image* path = road.get()) path->color = _open ? roadLit : roadDark;
+    if (Object* lock = lockIcon.get()) lock->SetActive(!open);
+    if (Image* path = road.get()) path->color = open ? roadLit : roadDark;
     if (Label* name = levelName.get()) name->text = std::to_string(level);
     if (Object* marks = stars.get())
         for (std::size_t i = 0; i < marks->childCount(); ++i) marks->child(i).SetActive(int(i) + 1 <= starCount);

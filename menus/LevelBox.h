@@ -32,9 +32,6 @@ public:
     /// furthest unlocked level.
     void Initialize(int starCount, int level, bool lastStand);
 
-    bool isOpen() const { return _open; }
-
 private:
     platform::Sequence LastStandAnim();
-    bool _open = false;
 };
