@@ -26,10 +26,32 @@ bool IsUnder(const Object* o, const Object& ancestor) {
         if (o == &ancestor) return true;
     return false;
 }
+
+Object* FindDescendant(const Object& o, std::string_view name) {
+    for (auto& child : o.children()) {
+        if (!child->activeSelf() || child->isDestroying()) continue;
+        if (child->name() == name) return child.get();
+        if (Object* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The active object at `path`: a name, or names joined by "/" going down from a named object
+/// through its descendants ("skin store/mor/action").
+Object* FindPath(Engine& engine, std::string_view path) {
+    std::size_t slash = path.find('/');
+    Object* o = engine.Find(path.substr(0, slash));
+    while (o && slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+        slash = path.find('/');
+        o = FindDescendant(*o, path.substr(0, slash));
+    }
+    return o;
+}
 }  // namespace
 
 std::optional<Vec2> TapPoint(Engine& engine, std::string_view name) {
-    Object* o = engine.Find(name);
+    Object* o = FindPath(engine, name);
     if (!o || !o->GetComponent<Button>()) return std::nullopt;
     auto* rect = o->GetComponent<RectTransform>();
     if (!rect) return std::nullopt;
