@@ -73,7 +73,7 @@ void BuildPauseShop(Object& safeArea) {
     root.SetSiblingIndex(0);
     PauseStore& store = root.AddComponent<PauseStore>();
 
-    Image& backdrop = AddImage(root, "background", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"), {1, 1, 1, 0});
+    Image& backdrop = AddImage(root, "shopBackdrop", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"), {1, 1, 1, 0});
     backdrop.raycastTarget = false;
     store.background = backdrop;
 
