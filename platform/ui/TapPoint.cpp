@@ -36,9 +36,9 @@ Object* FindDescendant(const Object& o, std::string_view name) {
     return nullptr;
 }
 
-/// The active object at `path`: a name, or names joined by "/" going down from a named object
-/// through its descendants ("skin store/mor/action").
-Object* FindPath(Engine& engine, std::string_view path) {
+}  // namespace
+
+Object* FindByPath(const Engine& engine, std::string_view path) {
     std::size_t slash = path.find('/');
     Object* o = engine.Find(path.substr(0, slash));
     while (o && slash != std::string_view::npos) {
@@ -48,10 +48,9 @@ Object* FindPath(Engine& engine, std::string_view path) {
     }
     return o;
 }
-}  // namespace
 
 std::optional<Vec2> TapPoint(Engine& engine, std::string_view name) {
-    Object* o = FindPath(engine, name);
+    Object* o = FindByPath(engine, name);
     if (!o || !o->GetComponent<Button>()) return std::nullopt;
     auto* rect = o->GetComponent<RectTransform>();
     if (!rect) return std::nullopt;
