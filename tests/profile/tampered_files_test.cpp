@@ -159,6 +159,18 @@ TEST_F(TamperedFilesTest, OversizedFileIsKeptAsideAndDefaultsUsed) {
     EXPECT_NE(log.lines[0].find("/userData.json"), std::string::npos) << log.lines[0];
 }
 
+TEST_F(TamperedFilesTest, AProfileOfAHundredThousandMembersLoads) {  // its time is measured in bench/
+    std::string text = R"({"Username":"P")";
+    for (int i = 0; i < 100000; ++i) {
+        char key[5] = {char('a' + i % 26), char('a' + i / 26 % 26), char('a' + i / 676 % 26), char('a' + i / 17576), 0};
+        text += ",\"" + std::string(key) + "\":0";
+    }
+    text += R"(,"Ignot":42})";
+    ASSERT_LE(text.size(), platform::kMaxDataFileBytes);
+    Put("userData.json", text);
+    EXPECT_EQ(LoadPlayer().Ignot, 42);
+}
+
 TEST_F(TamperedFilesTest, CountsOutOfRangeAreClampedInMemoryOnly) {
     const std::string player = R"({"can":-5,"upgrades":[2147483647,0,-1,2,3,4,1],"selectedobject":[5,-1,0,9],)"
                                R"("ballskin":["main0","main1"]})";
