@@ -15,6 +15,18 @@
 
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRICKLIGHT_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BRICKLIGHT_ASAN)
+// The address sanitizer holds freed memory in its quarantine: resident memory says nothing there.
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 constexpr std::uint64_t kSteps = 500000;
 constexpr int kRound = 20;
 constexpr long kAllowedGrowth = 2 << 20;
@@ -29,6 +41,7 @@ TEST(Soak, HalfAMillionStepsKeepResidentMemoryFlat) {
     data_fixtures::TempFolder folder;
     platform::SetDataFolder(folder.path);
     platform::NullAudio audio;
+    long growth = 0;
     {
         platform::Engine engine;
         long warm = 0;
@@ -53,10 +66,12 @@ TEST(Soak, HalfAMillionStepsKeepResidentMemoryFlat) {
                     "(%llu steps), %.2f MB at the end: %+.2f MB\n",
                     played, static_cast<unsigned long long>(kSteps), audio.playCount(), warm / 1048576.0,
                     static_cast<unsigned long long>(warmAt), end / 1048576.0, (end - warm) / 1048576.0);
-        EXPECT_GT(audio.playCount(), 0);
-        EXPECT_LE(end - warm, kAllowedGrowth);
+        growth = end - warm;
     }
     platform::SetDataFolder({});
+    EXPECT_GT(audio.playCount(), 0);
+    if (!kResidentMemoryTells) GTEST_SKIP() << "played through; memory is not compared under the address sanitizer";
+    EXPECT_LE(growth, kAllowedGrowth);
 }
 
 }  // namespace
