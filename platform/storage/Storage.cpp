@@ -102,6 +102,25 @@ std::optional<std::string> UnusedAsideName(std::string_view name) {
     return std::nullopt;
 }
 
+// An aside copy of `name` holding exactly `text`, kept by an earlier start: a file that is loaded
+// again and again unchanged is copied once.
+std::optional<std::string> IdenticalAsideCopy(std::string_view name, std::string_view text) {
+    std::optional<fs::path> file = DataFilePath(name);
+    if (!file) return std::nullopt;
+    const std::string prefix = file->filename().string() + ".corrupt-";
+    const std::string folder = std::string(name.substr(0, name.rfind('/') + 1));
+    std::error_code error;
+    fs::directory_iterator entry(file->parent_path(), error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        std::string candidate = entry->path().filename().string();
+        std::error_code ignored;
+        if (!candidate.starts_with(prefix) || entry->file_size(ignored) != text.size() || ignored) continue;
+        DataFileContent content = LoadDataFile(folder + candidate);
+        if (content.status == DataFileStatus::Read && content.text == text) return folder + candidate;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder(const char* xdgDataHome, const char* home) {
@@ -251,6 +270,7 @@ std::optional<std::string> KeepDataFileAside(std::string_view name) {
 }
 
 std::optional<std::string> CopyDataFileAside(std::string_view name, std::string_view text) {
+    if (std::optional<std::string> earlier = IdenticalAsideCopy(name, text)) return earlier;
     std::optional<std::string> aside = UnusedAsideName(name);
     if (!aside || !WriteDataFile(*aside, text)) return std::nullopt;
     LogWarning("storage: kept a copy of " + std::string(name) + " aside as " + *aside);

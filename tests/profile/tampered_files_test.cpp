@@ -74,9 +74,12 @@ TEST_F(TamperedFilesTest, ABadListElementIsSkippedAndTheFileKeptAside) {
     EXPECT_EQ(profile.selectedobject[0], 1);
     EXPECT_EQ(profile.Ignot, 40);
 
-    // The player's bytes survive the next saves, which write what was read.
+    // The player's bytes survive the next saves, which write what was read; loading the same
+    // file again (the next start) keeps no second copy.
     EXPECT_EQ(File(std::string("levelData.json") + kAside), levels);
     EXPECT_EQ(File(std::string("userData.json") + kAside), player);
+    LoadLevels();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path), fs::directory_iterator()), 4);
     ASSERT_TRUE(loaded.Update());
     EXPECT_EQ(File("levelData.json"),
               R"({"totalLevel":10,"levels":[{"isFinish":true,"Stars":3},{"isFinish":true,"Stars":2}]})");
