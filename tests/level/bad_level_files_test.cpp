@@ -6,6 +6,7 @@
 
 #include "tests/level/BuilderScene.h"
 #include "tests/level/LevelResources.h"
+#include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -137,8 +138,27 @@ TEST_F(BadLevelFileTest, OneBoxPerCellAndAtMostTheCapOfBoxes) {
         int refusals = 0;
         for (const std::string& line : log.lines) refusals += line.find("left out") != std::string::npos;
         EXPECT_EQ(refusals, c.logged ? 1 : 0);
-        if (c.logged) EXPECT_TRUE(Mentions(log.lines, "level 954", c.logged));
-        Steps(50);  // the crowded cells once stalled or broke the physics step
+        if (c.logged) {
+            EXPECT_TRUE(Mentions(log.lines, "level 954", c.logged));
+        }
+        Steps(5);
+    }
+}
+
+// The same crowded files in the real level scene, whose bricks have bodies: it starts and plays.
+class CrowdedLevelTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+};
+
+TEST_F(CrowdedLevelTest, PilesOfBricksInOneCellStartAndPlay) {
+    for (const std::string& text : {Boxes(20000, "mor", 0, 20000), Boxes(2000, "bomba", 0, 2000)}) {
+        resources.Put(961, text);
+        ASSERT_TRUE(testing_support::OpenLevel(engine, 961, true));
+        Frames(120);
+        PrepareGameScreen& builder = *GameManage::Instance->_gameScreen;
+        EXPECT_TRUE(builder.isLevelOkay);
+        EXPECT_LE(builder.blockParent->childCount(), 1u);
     }
 }
 
