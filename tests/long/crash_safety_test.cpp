@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -38,18 +39,23 @@ TEST(CrashSafety, SavesKilledAtRandomMomentsLeaveOldOrNewFiles) {
     platform::SetDataFolder(folder.path);
     Versions versions;
     ASSERT_TRUE(versions.player[0].Update() && versions.levels[0].Update() && versions.autoPlay[0].Update());
+    // Kills fall within the first few rounds of saves, however fast this disk saves.
+    auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) versions.player[0].Update(), versions.levels[0].Update(), versions.autoPlay[0].Update();
+    auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / 5;
+    std::uniform_int_distribution<long long> delay(0, 4 * round.count() + 1000);
     std::mt19937 random(20261224);
     int torn = 0, second = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         pid_t saver = fork();
         if (saver == 0) {
-            for (int i = 1;; ++i) {
+            for (int i = kill;; ++i) {
                 versions.player[i % 2].Update();
                 versions.levels[i % 2].Update();
                 versions.autoPlay[i % 2].Update();
             }
         }
-        usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+        usleep(useconds_t(delay(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
         waitpid(saver, &status, 0);
