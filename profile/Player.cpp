@@ -23,7 +23,7 @@ void Player::UpgradeSkill(int i, int price) {
     // Past the top level a skill would never start again (its running times end there).
     if (Ignot < price || i < 0 || i >= int(upgrades.size()) || upgrades[i] >= topSkillLevel) return;
     Ignot -= price;
-    upgrades[i] += 1;
+    upgrades[i] = AddCount(upgrades[i], 1);
     Update();
     if (auto* analytics = AnalyticsManager::Instance.get()) {
         if (auto* sound = SoundManager::Instance.get()) sound->SkillUpgrade();
