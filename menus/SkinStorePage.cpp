@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/records/RecordWrite.h"
 #include "profile/Client.h"
 
 using namespace platform;
@@ -89,13 +90,10 @@ void SkinStorePage::ReportProfileFaults() const {
         const std::string word(category.name);
         const auto& owned = OwnedSkins(*player, category);
         std::set<std::string> seen;
-        for (const std::string& name : owned) {
+        // Skins the store does not sell were logged when the profile was read; they are not shown.
+        for (const std::string& name : owned)
             if (!seen.insert(name).second)
-                LogWarning("skin store: the profile owns " + word + " skin \"" + name + "\" more than once");
-            else if (std::find(category.skins.begin(), category.skins.end(), name) == category.skins.end())
-                LogWarning("skin store: the profile owns " + word + " skin \"" + name +
-                           "\", which the store does not sell; it has no pictures and is not shown");
-        }
+                LogWarning("skin store: the profile owns " + word + " skin " + StringText(name) + " more than once");
         int index = player->selectedobject[std::size_t(category.slot)];
         if (index < 0 || index >= int(owned.size()))
             LogWarning("skin store: the selected " + word + " skin " + std::to_string(index) + " is not among the " +

@@ -48,7 +48,8 @@ public:
     const std::string& type() const { return _type; }
 
 private:
-    /// Logs what a hand-edited profile holds that the store cannot show as it is.
+    /// Logs what a hand-edited profile holds that the store cannot show as it is and that reading
+    /// the profile let through: a skin owned twice, a selection outside its owned list.
     void ReportProfileFaults() const;
     void ShowTabFaces();
 

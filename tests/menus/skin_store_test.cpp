@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "profile/Client.h"
+#include "profile/ProfileFiles.h"
 #include "scenes/Managers.h"
 #include "scenes/menu/StorePages.h"
 #include "services/Ads.h"
@@ -163,26 +164,36 @@ TEST_F(SkinStoreTest, TheTilesThatDoNotFitScrollAndTheCloseButtonRemovesThePage)
     Client::Instance->Player->Update();  // the page's subscription went with it
 }
 
-TEST_F(SkinStoreTest, AHandEditedProfileOpensTheStoreAndIsLoggedOnce) {
-    player().ballskin = {"main0", "nm3", "nm3", "nosuchball"};
-    player().selectedobject = {2, 7, -1, 0};
+TEST_F(SkinStoreTest, AHandEditedProfileOpensTheStoreAndEachFaultIsLoggedOnce) {
+    data_fixtures::PutFile(folder.path / "userData.json",
+                           R"({"Ignot":500,"ballskin":["main0","nm3","nm3","nosuchball"],"tahtaskin":["main"],)"
+                           R"("selectedobject":[2,7,0,0]})");
     data_fixtures::CapturedLog log;
+    Client::Instance->Player = std::make_shared<Player>(LoadPlayer());
     OpenStore();
     auto lines = [&](const char* part) {
         return std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
     EXPECT_EQ(lines("\"nm3\" more than once"), 1);
-    EXPECT_EQ(lines("\"nosuchball\""), 1);
-    EXPECT_EQ(lines("selected Tahtalar skin 7"), 1);
-    EXPECT_EQ(lines("selected Tuslar skin -1"), 1);
+    EXPECT_EQ(lines("\"nosuchball\""), 1) << "logged as the profile is read, and not shown";
+    EXPECT_EQ(lines("selected skin of slot 1"), 1) << "taken as the first paddle as the profile is read";
     EXPECT_EQ(Text("nm3"), "SELECTED") << "the duplicate at the selected index is the selected ball";
     EXPECT_EQ(Text("main0"), "SELECT");
-    ASSERT_TRUE(TapButton(engine, "Tahtalar tab"));
-    EXPECT_EQ(Text("main"), "SELECT") << "an index outside the list selects none";
-    ASSERT_TRUE(TapButton(engine, "main/action"));
-    EXPECT_EQ(player().selectedobject[1], 0);
-    EXPECT_EQ(Text("main"), "SELECTED");
-    EXPECT_EQ(lines("selected Tahtalar skin 7"), 1) << "redraws log nothing again";
+    std::vector<std::string> shown = Shown();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "nosuchball"), 0);
+
+    // A selection that leaves its list later (nothing in the game does so) is logged by the store.
+    player().selectedobject[2] = -1;
+    ASSERT_TRUE(TapButton(engine, "closeButton"));
+    OpenStore();
+    ASSERT_TRUE(TapButton(engine, "Tuslar tab"));
+    EXPECT_EQ(lines("selected Tuslar skin -1"), 1);
+    EXPECT_EQ(Text("amain"), "SELECT") << "an index outside the list selects none";
+    ASSERT_TRUE(TapButton(engine, "amain/action"));
+    EXPECT_EQ(player().selectedobject[2], 0);
+    EXPECT_EQ(Text("amain"), "SELECTED");
+    EXPECT_EQ(lines("\"nm3\" more than once"), 2) << "once for each opening, never for a redraw";
+    EXPECT_EQ(lines("selected Tuslar skin -1"), 1);
 }
 
 // The catalogue is data of our own: every list holds priced skins with pictures, every skin of
