@@ -18,8 +18,6 @@ public:
     platform::Ref<platform::Button> adsButton, buyButton;
     platform::Ref<platform::Label> price;
     platform::Ref<platform::AlphaGroup> _fadeGroup;
-    /// Coins for a pack of three charges, by skill index.
-    std::array<int, 3> _skillprice = kSkillPackPrices;
 
     /// Sets the popup up for skill index `i` (0 to 2) and fades it in.
     void Set(int i);
@@ -28,6 +26,8 @@ public:
     void Started() override;
 
 private:
+    /// Coins for a pack of three charges, by skill index.
+    std::array<int, 3> _skillprice = kSkillPackPrices;
     /// Whether the ads manager existed before the popup's first step.
     bool _isInstanceNotNull = false;
     std::uint64_t _a = 0;

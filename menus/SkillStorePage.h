@@ -16,8 +16,6 @@ public:
     /// Row k stands for skill k + 4.
     std::vector<platform::Ref<platform::Object>> upgradeableObject;
     platform::Ref<platform::Label> ignot;
-    /// Coins for a pack of three charges, by buyable row.
-    std::array<int, 3> _skillPrice = kSkillPackPrices;
 
     /// The balance, then every row.
     void Initialize();
@@ -27,4 +25,8 @@ public:
     void Destroy();
 
     void Started() override;
+
+private:
+    /// Coins for a pack of three charges, by buyable row.
+    std::array<int, 3> _skillPrice = kSkillPackPrices;
 };

@@ -18,8 +18,6 @@ class SkinStorePage : public platform::Component {
 public:
     SkinStorePage();
 
-    /// Price of every skin by name (0: free for a rewarded ad).
-    std::map<std::string, int> _fiyatlar;
     platform::Ref<platform::Label> ignot;
     /// The catalogue of each tab, in display order.
     std::vector<std::string> ballList, buttonList, backgroundList, platformList;
@@ -46,6 +44,8 @@ public:
     void Started() override;
 
     const std::string& type() const { return _type; }
+    /// Price of every skin by name (0: free for a rewarded ad).
+    const std::map<std::string, int>& prices() const { return _fiyatlar; }
 
 private:
     /// Logs what a hand-edited profile holds that the store cannot show as it is and that reading
@@ -53,6 +53,7 @@ private:
     void ReportProfileFaults() const;
     void ShowTabFaces();
 
+    std::map<std::string, int> _fiyatlar;
     std::optional<std::vector<std::string>> _activeList;
     std::string _type;
 };

@@ -202,7 +202,7 @@ TEST_F(SkinStoreTest, AHandEditedProfileOpensTheStoreAndEachFaultIsLoggedOnce) {
 TEST_F(SkinStoreTest, TheCatalogueMatchesThePriceTableAndTheArtSet) {
     Engine built;
     SkinStorePage& store = *built.Instantiate(SkinStorePageTemplate(), nullptr).GetComponent<SkinStorePage>();
-    EXPECT_EQ(store._fiyatlar.size(), 46u);
+    EXPECT_EQ(store.prices().size(), 46u);
     const std::map<std::string, std::vector<std::string>*> lists{
         {"Toplar", &store.ballList}, {"Tahtalar", &store.platformList}, {"Tuslar", &store.buttonList},
         {"Arkaplanlar", &store.backgroundList}};
@@ -210,11 +210,11 @@ TEST_F(SkinStoreTest, TheCatalogueMatchesThePriceTableAndTheArtSet) {
     for (const auto& [category, list] : lists)
         for (const std::string& name : *list) {
             SCOPED_TRACE(category + "/" + name);
-            EXPECT_TRUE(store._fiyatlar.count(name)) << "priced";
+            EXPECT_TRUE(store.prices().count(name)) << "priced";
             EXPECT_TRUE(Pictures::TryLoad(category + "/" + name + "/store")) << "has its store picture";
             EXPECT_TRUE(tabOf.emplace(name, category).second) << "on one tab only";
         }
-    for (const auto& [name, price] : store._fiyatlar) EXPECT_TRUE(tabOf.count(name)) << name << " is sold";
+    for (const auto& [name, price] : store.prices()) EXPECT_TRUE(tabOf.count(name)) << name << " is sold";
     for (const auto& [category, list] : lists)
         for (const auto& entry : std::filesystem::directory_iterator(ResourceRoot() / category))
             EXPECT_EQ(tabOf[entry.path().filename().string()], category) << entry.path();
