@@ -26,7 +26,7 @@ constexpr TabLook tabs[] = {
     {"Toplar", "BALLS", "Toplar/main0/store", {74, 74}},
     {"Tahtalar", "PADDLES", "Tahtalar/main/store", {140, 38}},
     {"Tuslar", "CONTROLS", "Tuslar/amain/store", {78, 78}},
-    {"Arkaplanlar", "SCENES", "Arkaplanlar/Arkamain/store", {46, 82}},
+    {"Arkaplanlar", "SCENES", "Arkaplanlar/ArkaEski/store", {46, 82}},
 };
 
 std::vector<std::string> Catalogue(std::string_view category) {

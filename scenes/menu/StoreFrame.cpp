@@ -30,10 +30,10 @@ void StretchOver(Object& page) {
 StoreFrame BuildStoreFrame(Object& page, std::string title) {
     StretchOver(page);
     StoreFrame frame;
-    // The backdrop hides the scene below and takes every tap that misses the page.
+    // The backdrop hides the scene below and takes every tap that misses the page. Darkened by its
+    // tint as the shade of the dialogs would darken it, in one layer instead of two.
     Object& backdrop = Anchored(page, "backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 400}).object();
-    backdrop.AddComponent<Image>(Pictures::Load("Image/Background/menu"));
-    CreateStretchedUi(page, "shade").object().AddComponent<Image>(Pictures::Load("Image/Panel/shade")).raycastTarget = false;
+    backdrop.AddComponent<Image>(Pictures::Load("Image/Background/menu"), Color{0.23f, 0.23f, 0.26f, 1});
 
     RectTransform& panelRect = Anchored(page, "panel", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                         {0, (bottomMargin - topMargin) / 2},
