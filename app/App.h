@@ -2,6 +2,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/ForcedSkill.h"
 #include "app/LevelRunner.h"
 #include "app/Options.h"
 #include "platform/core/Engine.h"
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<platform::AudioDevice> audio_;
     /// Plays the level by itself in headless and auto-play runs.
     std::unique_ptr<LevelRunner> runner_;
+    std::unique_ptr<ForcedSkill> forcedSkill_;
     bool ok_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;

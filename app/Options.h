@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> level;
     bool autoplay = false;
     std::optional<long long> maxSteps;
+    std::optional<int> skill;  ///< a skill (1 to 7) to start at once and every 5 s of play
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "playfield/DropTemplate.h"
 #include "playfield/FirePass.h"
+#include "playfield/OtherPool.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
 
@@ -16,12 +17,6 @@ using namespace platform;
 namespace {
 void PlayBlockSound() {
     if (auto* sound = SoundManager::Instance.get()) sound->Blok();
-}
-
-/// Moves a dropped or spawned object under the pool's parent of short-lived objects.
-void ToOtherPool(Object& made) {
-    if (auto* pool = PoolManager::Instance.get())
-        if (Object* other = pool->otherPool.get()) made.SetParent(other);
 }
 
 Object* Grandparent(const Object& o) { return o.parent() ? o.parent()->parent() : nullptr; }

@@ -11,7 +11,8 @@ namespace fieldparts {
 
 /// Balls and what they meet bounce without friction and without losing speed.
 inline constexpr platform::PhysicsMaterial lossless{.friction = 0, .bounciness = 1};
-/// The collision group of balls, so they pass through each other.
+/// The collision group of balls, so they pass through each other; coins, pickups, bullets and
+/// beams share it, and none of them meets a ball or another of them.
 inline constexpr int ballGroup = 1;
 
 /// A renderer showing the picture at `path`, drawn `size` world units large at scale 1.
