@@ -58,8 +58,8 @@ TEST_F(PickupsTest, ACoinStartsWithAPushAndFallsUnderGravity) {
     Vec2 pushed = BodyOf(coin).velocity();
     EXPECT_GT(BodyOf(coin).gravityScale(), 0);
     EXPECT_LE(std::fabs(pushed.x), 3) << "a push of at most 30 across";
-    Steps(150);
-    EXPECT_LT(BodyOf(coin).velocity().y, -5) << "it falls";
+    Steps(60);  // not yet down at the paddle
+    EXPECT_LT(BodyOf(coin).velocity().y, -3) << "it falls";
 }
 
 TEST_F(PickupsTest, ThePauseFreezesACoinInMidAirAndItFallsOnWithTheSameVelocity) {
