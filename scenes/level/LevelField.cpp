@@ -47,10 +47,9 @@ LevelField BuildLevelField(Engine& engine) {
     field.topWall = Wall(engine, walls, "topWall", {wallLength, 1});
 
     Object& death = engine.CreateObject("death");
-    death.SetTag("death");
     death.SetPosition(deathAreaCentre);
     death.AddComponent<Body>(BodyType::Static);
-    death.AddComponent<BoxShape>(deathAreaSize).SetTrigger(true);
+    fieldparts::DeathArea(death, deathAreaSize);
 
     Object& level = engine.CreateObject("level");
     field.balls = engine.CreateObject("balls", &level);

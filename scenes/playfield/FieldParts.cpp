@@ -1,10 +1,18 @@
 #include "scenes/playfield/FieldParts.h"
 
+#include "platform/physics/BoxShape.h"
 #include "playfield/FrameAnimation.h"
 
 using namespace platform;
 
 namespace fieldparts {
+
+void DeathArea(Object& area, Vec2 size) {
+    area.SetTag("death");
+    BoxShape& box = area.AddComponent<BoxShape>(size);
+    box.SetTrigger(true);
+    box.SetCollisionLayer(layers::catcher);
+}
 
 SpriteRenderer& Sprite(Object& o, std::string_view path, Vec2 size, int order) {
     auto& renderer = o.AddComponent<SpriteRenderer>(Pictures::Load(path), Color::White(), order);

@@ -48,7 +48,9 @@ Tahta& BuildPaddle(Object& paddle) {
     paddle.SetPosition({0, Tahta::Height});
     // Kinematic: it goes where the finger puts it and no ball pushes it away.
     paddle.AddComponent<Body>(BodyType::Kinematic);
-    paddle.AddComponent<BoxShape>(paddleShape).SetMaterial(fieldparts::lossless);
+    BoxShape& shape = paddle.AddComponent<BoxShape>(paddleShape);
+    shape.SetMaterial(fieldparts::lossless);
+    shape.SetCollisionLayer(fieldparts::layers::catcher);
     paddle.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 1).size = paddlePicture;
 
     Object& light = paddle.engine().CreateObject("light", &paddle);

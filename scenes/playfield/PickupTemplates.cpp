@@ -19,14 +19,14 @@ constexpr float coinGravity = 0.6f;
 constexpr float pickupGravity = 0.25f;
 constexpr Vec2 pickupStart{0, 2};
 
-/// A falling body with a round trigger area that passes through balls, shots and other drops.
+/// A falling body with a round trigger area that meets only the paddle and the death area.
 Body& FallingBody(Object& o, float size, float gravityScale) {
     Body& body = o.AddComponent<Body>(BodyType::Dynamic);
     body.SetGravityScale(gravityScale);
     body.SetFixedRotation(true);
     CircleShape& area = o.AddComponent<CircleShape>(size * 0.5f);
     area.SetTrigger(true);
-    area.SetCollisionGroup(fieldparts::ballGroup);
+    area.SetCollisionLayer(fieldparts::layers::drop, fieldparts::layers::Only(fieldparts::layers::catcher));
     return body;
 }
 

@@ -14,14 +14,15 @@ constexpr Vec2 bulletSize{0.12f, 0.29f};
 constexpr Vec2 beamPicture{0.2f, 2.0f};
 constexpr Vec2 beamArea{0.12f, 2.0f};
 
-/// A gravity-free body with a trigger area that passes through balls, drops and other shots.
-void ShotBody(Object& o, Vec2 area) {
+/// A gravity-free body with a trigger area that passes through balls and other shots.
+BoxShape& ShotBody(Object& o, Vec2 area) {
     Body& body = o.AddComponent<Body>(BodyType::Dynamic);
     body.SetGravityScale(0);
     body.SetFixedRotation(true);
     BoxShape& box = o.AddComponent<BoxShape>(area);
     box.SetTrigger(true);
     box.SetCollisionGroup(fieldparts::ballGroup);
+    return box;
 }
 }  // namespace
 
@@ -38,7 +39,7 @@ Template BulletTemplate() {
 Template LaserTemplate() {
     return {"laser", [](Object& beam) {
                 beam.SetTag("laser");
-                ShotBody(beam, beamArea);
+                ShotBody(beam, beamArea).SetCollisionLayer(fieldparts::layers::beam);  // the only one to meet "kutu" areas
                 fieldparts::Sprite(beam, "PaqeObj/Level/laser", beamPicture, 0);
                 beam.AddComponent<Laser>();
             }};

@@ -12,6 +12,7 @@
 #include "playfield/Tahta.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
+#include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 #include "tests/support/ProfileFixture.h"
 
@@ -87,6 +88,14 @@ protected:
         platform::Object& area = AddBox(tag, at, size);
         area.AddComponent<platform::Body>(platform::BodyType::Kinematic);
         area.GetComponent<platform::BoxShape>()->SetTrigger(true);
+        return area;
+    }
+
+    /// The death area as the level has it.
+    platform::Object& AddDeathArea(platform::Vec2 at, platform::Vec2 size) {
+        platform::Object& area = engine.CreateObject("death");
+        area.SetPosition(at);
+        fieldparts::DeathArea(area, size);
         return area;
     }
 

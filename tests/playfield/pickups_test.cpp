@@ -39,7 +39,7 @@ TEST_F(PickupsTest, ACoinCaughtByThePaddleCountsOnceWithOneSoundAndIsGone) {
         const char* area;
         int counted;
     };
-    AddArea("death", {4, -9}, {2, 1});
+    AddDeathArea({4, -9}, {2, 1});
     for (const Case& c : {Case{"tahta", 1}, Case{"death", 0}}) {
         Vec2 below = c.area == std::string("tahta") ? Vec2{0, Tahta::Height} : Vec2{4, -9};
         Object& coin = Coin(below + Vec2{0, 1.5f});
@@ -115,7 +115,7 @@ TEST_F(PickupsTest, APickupCaughtByThePaddleStartsItsSkillOnEveryBall) {
 }
 
 TEST_F(PickupsTest, APickupFallsSlowerThanACoinAndIsGoneInTheDeathArea) {
-    AddArea("death", {0, -9.75f}, {12, 1.5f});
+    AddDeathArea({0, -9.75f}, {12, 1.5f});
     Object& ball = AddBall({-2, 2}, {0, 8});
     Object& pickup = Drop("PaqeObj/Level/skill", {4, 3});
     pickup.SetTag("3");
