@@ -8,8 +8,8 @@
 namespace app {
 
 /// A developer's way to try a skill out (`--skill N`): starts skill N through the game manager,
-/// as a caught pickup would, once the level's warm-up is over and again after every 5 seconds
-/// of unpaused play.
+/// as a caught pickup would, once a level's warm-up is over and again after every 5 seconds of
+/// unpaused play in a level.
 class ForcedSkill {
 public:
     static constexpr std::uint64_t interval = 250;  ///< fixed steps of play between two starts
@@ -18,11 +18,12 @@ public:
 
     /// Called after every frame.
     void AfterFrame(const platform::Engine& engine) {
-        GameManage* manager = GameManage::Instance.get();
-        if (!manager) return;
         std::uint64_t steps = engine.time().fixedStepCount;
-        if (!manager->pause) played_ += steps - lastSeen_;
+        std::uint64_t ran = steps - lastSeen_;
         lastSeen_ = steps;
+        GameManage* manager = GameManage::Instance.get();  // none on the menu
+        if (!manager || manager->pause) return;
+        played_ += ran;
         if (played_ < due_) return;
         manager->TriggerSkill(skill_);
         due_ = played_ + interval;

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
+#include "enemies/BaboonMobMove.h"
+#include "enemies/Health.h"
+#include "enemies/RocketMobMove.h"
 #include "platform/core/Template.h"
 #include "platform/random/Random.h"
 #include "playfield/Block.h"
@@ -28,9 +32,29 @@ void Wall(Engine& engine, Vec2 at, Vec2 size) {
     wall.AddComponent<BoxShape>(size).SetMaterial({.friction = 0, .bounciness = 1});
 }
 
+/// 20 mobs of both kinds among the balls and a boss under the blocks, all probing every step;
+/// they take hits but never die, so every field keeps them all.
+void AddEnemies(Engine& e) {
+    Object& mobs = e.CreateObject("mobs");
+    for (int i = 0; i < 20; ++i) {
+        const char* name = i % 2 ? "Roketli" : "Dortgen";
+        Vec2 at{-4.5f + (i % 5) * 2.25f, -7 + (i / 5) * 1.6f};
+        Object& mob = e.Instantiate(*Templates::Find(std::string("PaqeObj/Level/Mobs/") + name), at, 0, &mobs);
+        mob.SetLocalScale({blockScale, blockScale});
+        if (auto* baboon = mob.GetComponent<BaboonMobMove>()) baboon->scale = blockScale;
+        if (auto* rocket = mob.GetComponent<RocketMobMove>()) {
+            rocket->scale = blockScale;
+            rocket->tip = i % 4 == 1 ? 1 : 0;
+        }
+        mob.GetComponent<Health>()->can = 1e6f;
+    }
+    Object& boss = e.Instantiate(*Templates::Find("PaqeObj/Level/Mobs/boss1"), {0, -0.5f}, 0, &e.CreateObject("bosses"));
+    boss.GetComponent<Health>()->can = 1e6f;
+}
+
 /// Four walls, 200 standard blocks of 3 points in 10 rows and 64 balls flying below them, with
-/// the game manager and the block pool they call.
-std::unique_ptr<Engine> BuildField() {
+/// the game manager and the block pool they call; with `enemies`, mobs and a boss too.
+std::unique_ptr<Engine> BuildField(bool enemies) {
     auto engine = std::make_unique<Engine>();
     Engine& e = *engine;
     BuildPool(e.CreateObject("pool"), BlockTemplate());
@@ -62,11 +86,12 @@ std::unique_ptr<Engine> BuildField() {
         float angle = 0.3f + i * 0.37f;
         o.GetComponent<Body>()->SetVelocity(Vec2{std::cos(angle), std::sin(angle)} * 8);
     }
+    if (enemies) AddEnemies(e);
     e.RunFixedSteps(7);  // before-first-step hooks and the game manager's warm-up
     return engine;
 }
 
-void BM_PlayFieldStep(benchmark::State& state) {
+void PlayFieldSteps(benchmark::State& state, bool enemies) {
     std::unique_ptr<Engine> engine;
     int played = stepsPerField;
     double standing = 0, fields = 0;
@@ -78,7 +103,7 @@ void BM_PlayFieldStep(benchmark::State& state) {
                 ++fields;
             }
             engine.reset();
-            engine = BuildField();
+            engine = BuildField(enemies);
             played = 0;
             state.ResumeTiming();
         }
@@ -86,7 +111,11 @@ void BM_PlayFieldStep(benchmark::State& state) {
         ++played;
     }
     if (fields > 0) state.counters["blocks_standing_after_250_steps"] = standing / fields;
+    if (enemies && engine) state.counters["enemies_at_the_end"] = double(engine->Find("mobs")->childCount() + engine->Find("bosses")->childCount());
 }
+
+void BM_PlayFieldStep(benchmark::State& state) { PlayFieldSteps(state, false); }
+void BM_PlayFieldStepWith20MobsAndABoss(benchmark::State& state) { PlayFieldSteps(state, true); }
 
 /// Bullets and coins kept in flight over the field above. Before each step, the ones gone
 /// since the last (into a block, out through the top wall, below the field) are replaced:
@@ -135,7 +164,7 @@ void BM_PlayFieldStepWithShots(benchmark::State& state) {
             }
             shots.reset();
             engine.reset();
-            engine = BuildField();
+            engine = BuildField(false);
             shots = std::make_unique<Shots>(*engine, int(state.range(0)), int(state.range(1)));
             played = 0;
         }
@@ -149,7 +178,8 @@ void BM_PlayFieldStepWithShots(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlayFieldStepWithShots)->Args({100, 100})->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldStepWithShots)->Args({100, 100})->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

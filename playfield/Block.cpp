@@ -8,7 +8,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "playfield/DropTemplate.h"
 #include "playfield/FirePass.h"
-#include "playfield/OtherPool.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
 
@@ -99,18 +98,7 @@ void Block::Shatter() {
     ToOtherPool(made);
 }
 
-void Block::GenerateSkill(int i) {
-    if (i < 0 || i > 6) return;
-    const Template* pickup = FindDropTemplate("PaqeObj/Level/skill");
-    if (!pickup) return;
-    Object& made = engine().Instantiate(*pickup, Grandparent(object()));
-    int upgrade = Client::Instance && Client::Instance->Player ? Client::Instance->Player->upgrades[i] : 1;
-    if (auto* renderer = made.GetComponent<SpriteRenderer>())
-        renderer->sprite = Pictures::Load("Skills/" + std::to_string(upgrade) + "/" + std::to_string(i + 1));
-    made.SetPosition(object().position());
-    made.SetTag(std::to_string(i + 1));
-    ToOtherPool(made);
-}
+void Block::GenerateSkill(int i) { DropSkill(engine(), i, object().position(), Grandparent(object())); }
 
 void Block::DropCoins(int count) {
     const Template* coin = FindDropTemplate("PaqeObj/Level/coin");

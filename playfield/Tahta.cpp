@@ -102,7 +102,7 @@ void Tahta::ContactBegin(const Collision& c) {
     float offset = ball->position().x - object().position().x;
     if (auto* body = ball->GetComponent<Body>()) body->SetVelocity(ThrowOffVelocity(offset));
     ++_throws;
-    int score = GameManage::Instance ? GameManage::Instance->Score() : 0;
+    int score = Progress();
     _fruitlessThrows = score == _scoreAtThrow ? _fruitlessThrows + 1 : 0;
     _scoreAtThrow = score;
     if (auto* sound = SoundManager::Instance.get()) sound->Tahta();

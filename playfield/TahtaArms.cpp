@@ -2,7 +2,7 @@
 // pairs for the bullet time granted, or one pair of laser beams; every shot makes them recoil.
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
-#include "playfield/OtherPool.h"
+#include "playfield/DropTemplate.h"
 #include "playfield/Tahta.h"
 #include "services/SoundManager.h"
 

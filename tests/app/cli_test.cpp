@@ -3,12 +3,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/window/Pixels.h"
+#include "tests/platform/data_fixtures.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ namespace fs = std::filesystem;
 /// The built game, beside the build's resources.
 std::string Binary() { return (fs::path(BRICKLIGHT_RESOURCES).parent_path() / "bricklight").string(); }
 
-int RunGame(const std::string& args) {
-    std::string command = "'" + Binary() + "' " + args + " >/dev/null 2>&1";
+int RunGame(const std::string& args, const std::string& output = "/dev/null") {
+    std::string command = "'" + Binary() + "' " + args + " >'" + output + "' 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -50,6 +52,28 @@ TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame("--size big"), 2);
     EXPECT_EQ(RunGame("--help"), 0);
     EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "lines.txt";
+    ASSERT_EQ(RunGame("--headless --autoplay --levels 5 --data-dir '" + data.path.string() + "'", out.string()), 0);
+    std::istringstream lines(data_fixtures::FileText(out));
+    std::string line;
+    int level = 0;
+    while (std::getline(lines, line)) {
+        ++level;
+        EXPECT_EQ(line.rfind("{\"level\":" + std::to_string(level) + ",\"result\":\"won\"", 0), 0u) << line;
+    }
+    EXPECT_EQ(level, 5);
+    // The profile on disk: five levels won, the sixth unlocked.
+    std::string progress = data_fixtures::FileText(data.path / "levelData.json");
+    std::size_t won = 0;
+    for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
+    EXPECT_EQ(won, 5u) << progress;
+    EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
+    // Auto-play was on for the run only, though each won level saved the allowance.
+    EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 }  // namespace
