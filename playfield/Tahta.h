@@ -149,6 +149,7 @@ private:
     /// What auto-play's shots have achieved: the score (blocks) plus the hit points the bosses lost.
     int Progress() const;
     void DressIn(const std::string& skinName, const Skin& skin);
-    /// The skin's arm frames, or none (logged once per skin) when it has fewer than `armFrames`.
+    /// The skin's arm frames, or none when it has fewer than `armFrames` (logged once for each skin
+    /// and count found).
     void LoadArmFrames(const std::string& skinName);
 };

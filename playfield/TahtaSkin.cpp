@@ -63,8 +63,8 @@ void Tahta::LoadArmFrames(const std::string& name) {
     _armsSprite = Pictures::LoadAll("Tahtalar/" + name + "/kol");
     if (_armsSprite.size() >= armFrames) return;
     // The arms then show no picture and still fire.
-    static std::set<std::string> reported;
-    if (reported.insert(name).second)
+    static std::set<std::pair<std::string, std::size_t>> reported;
+    if (reported.insert({name, _armsSprite.size()}).second)
         LogWarning("paddle: \"Tahtalar/" + name + "/kol\" holds " + std::to_string(_armsSprite.size()) + " arm frames, not " +
                    std::to_string(armFrames) + "; the arms are drawn without them");
     _armsSprite.clear();

@@ -23,7 +23,7 @@ namespace playfield_tests {
 class FieldFixture : public testing_support::ProfileFixture {
 protected:
     /// A silent device that records what plays; gone before the engine, as sources expect.
-    platform::NullAudio audio;
+    platform::NullAudio audio{platform::NullAudio::kTestRecords};
     GameManage* gm = nullptr;
     Tahta* tahta = nullptr;
     PoolManager* pool = nullptr;

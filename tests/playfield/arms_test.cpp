@@ -2,7 +2,11 @@
 // the recoil, and what happens to them when the paddle is reset, switched off or destroyed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Log.h"
+#include "platform/resources/Resources.h"
+#include "tests/platform/data_fixtures.h"
 #include "tests/playfield/FieldFixture.h"
 
 using namespace platform;
@@ -253,22 +257,50 @@ TEST_F(ArmsTest, APaddleDestroyedWhileItsSequencesWaitLeavesNothingBehindToResum
     EXPECT_EQ(Shots("laser"), 0);
 }
 
-TEST_F(ArmsTest, ASkinWithoutArmFramesIsLoggedOnceAndItsArmsStillFire) {
-    std::vector<std::string> lines;
-    SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    tahta->renkler["bare"] = tahta->renkler["main"];
-    player().tahtaskin.push_back("bare");
-    player().selectedobject[1] = int(player().tahtaskin.size()) - 1;
-    tahta->StartAct();
-    tahta->StartAct();  // the next level dresses it again
-    SetLogSink({});
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Tahtalar/bare/kol") != l.npos; }), 1);
-    EXPECT_TRUE(tahta->_armsSprite.empty());
-    EXPECT_FALSE(tahta->arms[0]->sprite);
-    tahta->FireBullet(3);
-    Firing f = Record("bullet");
-    EXPECT_EQ(f.pairSteps.size(), 7u);
-    EXPECT_FALSE(tahta->arms[1]->sprite);
+/// The packaged resources, except that the "main" paddle skin's arm folder holds only its
+/// first `frames` frames.
+class ShortArmFrames {
+public:
+    explicit ShortArmFrames(int frames) {
+        namespace fs = std::filesystem;
+        fs::path packaged = ResourceRoot();
+        for (const auto& entry : fs::directory_iterator(packaged))
+            if (entry.path().filename() != "Tahtalar") fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
+        fs::create_directories(folder.path / "Tahtalar");
+        for (const auto& skin : fs::directory_iterator(packaged / "Tahtalar"))
+            if (skin.path().filename() != "main") fs::create_directory_symlink(skin.path(), folder.path / "Tahtalar" / skin.path().filename());
+            else fs::create_directories(folder.path / "Tahtalar" / "main" / "kol");
+        for (const char* picture : {"main.png", "store.png"})
+            fs::create_symlink(packaged / "Tahtalar/main" / picture, folder.path / "Tahtalar/main" / picture);
+        for (int i = 0; i < frames; ++i) {
+            std::string frame = "0" + std::to_string(i) + ".png";
+            fs::create_symlink(packaged / "Tahtalar/main/kol" / frame, folder.path / "Tahtalar/main/kol" / frame);
+        }
+        SetResourceRoot(folder.path);
+    }
+    ~ShortArmFrames() { SetResourceRoot({}); }
+
+private:
+    data_fixtures::TempFolder folder;
+};
+
+TEST_F(ArmsTest, ASkinWithTooFewArmFramesIsLoggedOnceAndItsArmsStillFire) {
+    for (int frames : {0, 3}) {
+        ShortArmFrames resources(frames);
+        std::vector<std::string> lines;
+        SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        tahta->StartAct();
+        tahta->StartAct();  // the next level dresses it again
+        SetLogSink({});
+        long logged = std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Tahtalar/main/kol") != l.npos; });
+        EXPECT_EQ(logged, 1) << frames << " frames";
+        EXPECT_TRUE(tahta->_armsSprite.empty());
+        EXPECT_FALSE(tahta->arms[0]->sprite) << "drawn without frames";
+        tahta->FireBullet(3);
+        Firing f = Record("bullet");
+        EXPECT_EQ(f.pairSteps.size(), 7u) << frames << " frames";
+        EXPECT_FALSE(tahta->arms[1]->sprite);
+    }
 }
 
 }  // namespace
