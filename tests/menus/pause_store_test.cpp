@@ -6,6 +6,9 @@
 
 #include "level/GameManage.h"
 #include "level/Timer.h"
+#include "playfield/Ball.h"
+#include "playfield/Guard.h"
+#include "playfield/Tahta.h"
 #include "menus/Buy.h"
 #include "menus/PauseStore.h"
 #include "menus/SkillStoreProduct.h"
@@ -91,13 +94,14 @@ TEST_F(PauseStoreTest, LettingGoFadesTheShopInWithEachSkillsChargesAndFace) {
 
 TEST_F(PauseStoreTest, UsingAChargeStartsItsSkillResumesAndLeavesOneFewer) {
     player().inventory = {1, 3, 3};
-    player().upgrades[0] = 2;
+    player().upgrades = {2, 1, 3, 1, 1, 1, 1};
     Pause();
     Steps(60);
     ASSERT_TRUE(TapButton(engine, "skill 1"));
     EXPECT_EQ(player().inventory[0], 0);
     EXPECT_NE(File("userData.json").find(R"("inventory":[0,3,3])"), std::string::npos);
-    EXPECT_NEAR(manager().timer->secondsLeft(), 8, 0.05) << "the guard bar at level 2 runs 8 seconds";
+    EXPECT_NEAR(manager().guard->duration, 8, 0.05) << "the guard bar at level 2 rises for 8 seconds";
+    EXPECT_NEAR(manager().timer->secondsLeft(), 8, 0.05) << "and the HUD shows it";
     EXPECT_EQ(TileOf(0).image->sprite, TileOf(0).isBuyable) << "the last charge spent: a buy tile at once";
     EXPECT_EQ(TileOf(0).skillCount->text, "0");
     EXPECT_TRUE(manager().FakeTouch());
@@ -108,6 +112,21 @@ TEST_F(PauseStoreTest, UsingAChargeStartsItsSkillResumesAndLeavesOneFewer) {
     Steps(26);
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_FLOAT_EQ(BackgroundAlpha(), 1.f / 255) << "full speed";
+
+    // The other two tiles start their skills the same way, at their own levels.
+    Pause();
+    Steps(60);
+    ASSERT_TRUE(TapButton(engine, "skill 2"));
+    EXPECT_NEAR(manager().tahta->_bulletTime, 3, 0.05) << "bullets at level 1 fire for 3 seconds of play (the store shows 4)";
+    EXPECT_EQ(player().inventory[1], 2);
+    Steps(30);
+    Pause();
+    Steps(60);
+    ASSERT_TRUE(TapButton(engine, "skill 3"));
+    ASSERT_GT(manager().balls->childCount(), 0u);
+    EXPECT_EQ(manager().balls->child(0).tag(), "fire");
+    EXPECT_NEAR(manager().balls->child(0).GetComponent<Ball>()->_durationFire, 12, 0.05) << "the fire ball at level 3";
+    EXPECT_EQ(player().inventory, (std::array<int, 3>{0, 2, 2}));
 }
 
 TEST_F(PauseStoreTest, ATileWithoutChargesOpensThePopupThatBuysAtTheExactPrice) {
