@@ -9,13 +9,24 @@ Component::Component() : life_(std::make_shared<LifeToken>()) { life_->owner = t
 
 // A copy shares field values only: it has its own identity, no sequences, no subscriptions.
 Component::Component(const Component& other)
-    : enabled(other.enabled), life_(std::make_shared<LifeToken>()), cloner_(other.cloner_) {
+    : enabled(*this, other.enabled),
+      life_(std::make_shared<LifeToken>()),
+      watchesObject_(other.watchesObject_),
+      hooks_(other.hooks_),
+      cloner_(other.cloner_) {
     life_->owner = this;
 }
 
 Component::~Component() {
     DestroySequences();
     for (auto& [token, subscription] : subscriptions_) subscription.Cancel();
+}
+
+EnabledSwitch& EnabledSwitch::operator=(bool on) {
+    if (on == on_) return *this;
+    on_ = on;
+    if (owner_->watchesObject_ && owner_->object_) owner_->ObjectChanged();
+    return *this;
 }
 
 Engine& Component::engine() const { return object_->engine(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Collision.h"
@@ -12,8 +13,34 @@
 
 namespace platform {
 
+class Component;
 class Engine;
 class Object;
+
+/// A component's `enabled` switch: reads and writes as a bool. A write that changes it is
+/// passed on to the component at once, so the physics follows a plain `shape.enabled = false`.
+class EnabledSwitch {
+public:
+    EnabledSwitch(Component& owner, bool on) : owner_(&owner), on_(on) {}
+    EnabledSwitch(const EnabledSwitch&) = delete;
+    EnabledSwitch& operator=(const EnabledSwitch& other) { return *this = bool(other); }
+    EnabledSwitch& operator=(bool on);
+    operator bool() const { return on_; }
+
+private:
+    Component* owner_;
+    bool on_;
+};
+
+/// The hooks a component type defines, as bits: the engine calls a hook only on the
+/// components that define it.
+enum HookBits : std::uint8_t {
+    hookStarted = 1,
+    hookFixedStep = 2,
+    hookFrame = 4,
+    hookContacts = 8,
+    allHooks = 15,
+};
 
 /// A behaviour attached to an object. Hooks run only while the object is active in the
 /// hierarchy and the component is enabled. Copying a live object copies its components
@@ -30,8 +57,10 @@ public:
     const Life& life() const { return life_; }
 
     /// A disabled component gets no hooks (its sequences keep running, as they belong to it).
-    bool enabled = true;
+    EnabledSwitch enabled{*this, true};
     bool isActiveAndEnabled() const;
+    /// True when the component's type defines one of these hooks (`HookBits`).
+    bool definesHook(std::uint8_t bits) const { return (hooks_ & bits) != 0; }
     /// Components whose type is copy-constructible can be copied with their object.
     /// Their copy constructors must not make temporary `Ref`s (copies are remapped in place).
     bool isCopyable() const { return cloner_ != nullptr; }
@@ -60,9 +89,18 @@ public:
     virtual void TriggerLeft(const Collision&) {}
     virtual void Destroyed() {}
 
+protected:
+    /// For components that follow their object (physics): `ObjectChanged` is called when the
+    /// object or an ancestor moves, turns, scales, changes parent or activity, and when
+    /// `enabled` changes.
+    void WatchObject() { watchesObject_ = true; }
+    virtual void ObjectChanged() {}
+
 private:
     friend class Object;
     friend class Engine;
+    friend class EnabledSwitch;
+    friend class HookLists;
     friend struct NextFixedStep;
     friend struct NextFrame;
 
@@ -80,9 +118,38 @@ private:
     bool createdCalled_ = false;
     bool startedCalled_ = false;
     bool destroyedCalled_ = false;
+    bool watchesObject_ = false;
+    std::uint8_t hooks_ = allHooks;
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
     std::map<std::uint64_t, std::unique_ptr<RunningSequence>> sequences_;
     std::vector<std::pair<Event::Token, Event::Subscription>> subscriptions_;
 };
+
+namespace detail {
+template <class P>
+constexpr bool isComponentHook =
+    std::is_same_v<P, void (Component::*)()> || std::is_same_v<P, void (Component::*)(const Collision&)>;
+}  // namespace detail
+
+/// The hooks `T` defines; one it keeps out of view (private) counts as defined.
+template <class T>
+constexpr std::uint8_t HookBitsOf() {
+#define BRICKLIGHT_DEFINES(hook) \
+    [] { \
+        if constexpr (requires { &T::hook; }) \
+            return !detail::isComponentHook<decltype(&T::hook)>; \
+        else \
+            return true; \
+    }()
+    std::uint8_t bits = 0;
+    if (BRICKLIGHT_DEFINES(Started)) bits |= hookStarted;
+    if (BRICKLIGHT_DEFINES(FixedStep)) bits |= hookFixedStep;
+    if (BRICKLIGHT_DEFINES(Frame)) bits |= hookFrame;
+    if (BRICKLIGHT_DEFINES(ContactBegin) || BRICKLIGHT_DEFINES(ContactEnd) || BRICKLIGHT_DEFINES(TriggerEntered) ||
+        BRICKLIGHT_DEFINES(TriggerOccupied) || BRICKLIGHT_DEFINES(TriggerLeft))
+        bits |= hookContacts;
+#undef BRICKLIGHT_DEFINES
+    return bits;
+}
 
 }  // namespace platform

@@ -41,6 +41,7 @@ Object& Engine::NewObject(std::string name, Object* parent) {
     auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
     Object& ref = *object;
     ref.parent_ = parent;
+    ref.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
     return ref;
 }
@@ -83,12 +84,32 @@ Object* Engine::Find(std::string_view name) const {
     return found;
 }
 
+void Engine::BeginBuilding() {
+    if (building_++ == 0) attachedWhileBuilding_ = 0;
+}
+
+namespace {
+// True when nothing follows `o` in a depth-first walk of the tree.
+bool EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots) {
+    for (const Object* at = &o; at; at = at->parent()) {
+        const auto& siblings = at->parent() ? at->parent()->children() : roots;
+        if (siblings.back().get() != at) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void Engine::FinishBuilding(Object& root) {
-    if (--building_ == 0) root.RunCreatedHooks();
+    if (--building_ > 0) return;
+    if (EndsTree(root, roots_))
+        hooks_.Appended(root, attachedWhileBuilding_);
+    else
+        hooks_.Invalidate();
+    root.RunCreatedHooks();
 }
 
 Object& Engine::Instantiate(const Template& t, Object* parent) {
-    ++building_;
+    BeginBuilding();
     Object& root = NewObject(t.name, parent);
     if (t.build) t.build(root);
     FinishBuilding(root);
@@ -96,7 +117,7 @@ Object& Engine::Instantiate(const Template& t, Object* parent) {
 }
 
 Object& Engine::Instantiate(const Template& t, Vec2 position, float rotation, Object* parent) {
-    ++building_;
+    BeginBuilding();
     Object& root = NewObject(t.name, parent);
     if (t.build) t.build(root);
     root.SetPosition(position);
@@ -128,7 +149,7 @@ void CopyObjectTree(Engine& engine, const Object& from, Object& to, detail::Clon
 }
 
 Object& Engine::Instantiate(const Object& original, Object* parent) {
-    ++building_;
+    BeginBuilding();
     Object& root = NewObject(original.name(), parent);
     detail::CloneContext context;
     auto* outer = std::exchange(detail::CloneContext::Current(), &context);
@@ -140,7 +161,7 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
 }
 
 Object& Engine::Instantiate(const Object& original, Vec2 position, float rotation, Object* parent) {
-    ++building_;  // keep created hooks until the copy is placed
+    BeginBuilding();  // keep created hooks until the copy is placed
     Object& root = Instantiate(original, parent);
     root.SetPosition(position);
     root.SetRotation(rotation);
@@ -172,9 +193,10 @@ void Engine::LoadSceneNow(const std::function<void(Engine&)>& assembly, std::str
     ClearScene();
     sceneName_ = std::move(name);
     std::size_t firstNew = roots_.size();
-    ++building_;
+    BeginBuilding();
     assembly(*this);
     --building_;
+    hooks_.Invalidate();
     // Created hooks of the new scene's objects, in tree order (kept objects already ran theirs).
     for (std::size_t i = firstNew; i < roots_.size(); ++i) roots_[i]->RunCreatedHooks();
 }
@@ -183,21 +205,6 @@ void Engine::LoadPendingScene() {
     if (pendingScene_.empty()) return;
     std::string name = std::exchange(pendingScene_, {});
     LoadSceneNow(name);
-}
-
-const std::vector<Component*>& Engine::CollectActiveComponents() {
-    active_.clear();
-    walk_.clear();
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) walk_.push_back(it->get());
-    while (!walk_.empty()) {
-        const Object* o = walk_.back();
-        walk_.pop_back();
-        if (!o->active_ || o->destroying_) continue;
-        for (auto& c : o->components_)
-            if (c->enabled && c->createdCalled_) active_.push_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) walk_.push_back(it->get());
-    }
-    return active_;
 }
 
 void Engine::RunStartedHooks(const std::vector<Component*>& components) {
@@ -236,9 +243,10 @@ void Engine::RunFixedStep() {
     ++time_.fixedStepCount;
     time_.deltaTime = Time::fixedDeltaTime;
 
-    const auto& components = CollectActiveComponents();
-    RunStartedHooks(components);
-    for (Component* c : components)
+    const auto& starting = hooks_.Snapshot(HookLists::started, roots_);
+    const auto& stepping = hooks_.Snapshot(HookLists::fixedStep, roots_);
+    RunStartedHooks(starting);
+    for (Component* c : stepping)
         if (c->isActiveAndEnabled()) c->FixedStep();
 
     physics_->Step(Time::fixedDeltaTime);
@@ -279,9 +287,10 @@ void Engine::RunFrame(double realSeconds) {
 
     time_.deltaTime = static_cast<float>(realSeconds * time_.timeScale);
     time_.time += time_.deltaTime;
-    const auto& components = CollectActiveComponents();
-    RunStartedHooks(components);
-    for (Component* c : components)
+    const auto& starting = hooks_.Snapshot(HookLists::started, roots_);
+    const auto& framing = hooks_.Snapshot(HookLists::frame, roots_);
+    RunStartedHooks(starting);
+    for (Component* c : framing)
         if (c->isActiveAndEnabled()) c->Frame();
     ResumeWaiters(frameWaiters_, true);
     FlushDestroyed();
@@ -305,6 +314,7 @@ void Engine::FlushDestroyed() {
     // Destroyed hooks may destroy more objects: keep going until none is left.
     while (!pendingDestroy_.empty()) {
         auto batch = std::exchange(pendingDestroy_, {});
+        hooks_.DropDestroying();  // the whole batch is marked already
         for (auto& ref : batch) {
             Object* o = ref.get();
             if (!o) continue;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/HookLists.h"
 #include "platform/core/Object.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Template.h"
@@ -104,9 +105,10 @@ private:
     };
 
     Object& NewObject(std::string name, Object* parent);
+    void BeginBuilding();
+    void TreeOrderChanged() { hooks_.Invalidate(); }
     // Components are freed only by deferred destruction, so raw pointers to them stay valid
-    // for the rest of the step or frame that collected them.
-    const std::vector<Component*>& CollectActiveComponents();
+    // for the rest of the step or frame that took the snapshot.
     void RunStartedHooks(const std::vector<Component*>& components);
     void ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase);
     void FlushDestroyed();
@@ -117,8 +119,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Ref<Object>> pendingDestroy_;
-    std::vector<Component*> active_;
-    std::vector<const Object*> walk_;
+    HookLists hooks_;
+    std::size_t attachedWhileBuilding_ = 0;
     std::vector<Waiter> fixedWaiters_;
     std::vector<Waiter> frameWaiters_;
     std::string pendingScene_;

@@ -13,12 +13,6 @@ Object::Object(Engine& engine, std::string name)
 
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 namespace {
 void StopSequencesInTree(Object& o) {
     for (auto& c : o.components()) c->StopAllSequences();
@@ -30,6 +24,7 @@ void Object::SetActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    RefreshActivity();
     if (wasActive && !active) StopSequencesInTree(*this);
     if (!wasActive && activeInHierarchy() && !engine_->isBuilding()) RunCreatedHooks();
 }
@@ -51,6 +46,10 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    if (engine_->isBuilding())
+        ++engine_->attachedWhileBuilding_;
+    else
+        engine_->TreeOrderChanged();
     if (!engine_->isBuilding() && activeInHierarchy() && !destroying_) {
         c.createdCalled_ = true;
         c.Created();
@@ -82,6 +81,9 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     auto& to = parent ? parent->children_ : engine_->roots_;
     to.push_back(std::move(self));
     parent_ = parent;
+    engine_->TreeOrderChanged();
+    RefreshActivity();
+    TransformChanged();
 
     if (keepWorldPosition) {
         SetRotation(worldRot);
@@ -106,6 +108,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    engine_->TreeOrderChanged();
 }
 
 Object* Object::FindChild(std::string_view name) const {
@@ -127,20 +130,57 @@ Vec2 Object::InverseTransformPoint(Vec2 world) const {
     return {localScale_.x != 0 ? p.x / localScale_.x : 0, localScale_.y != 0 ? p.y / localScale_.y : 0};
 }
 
-Vec2 Object::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Object::SetPosition(Vec2 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+// The cached values are computed exactly as they would be without the cache.
+Vec2 Object::position() const {
+    if (!world_.hasPosition) {
+        world_.position = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        world_.hasPosition = true;
+    }
+    return world_.position;
 }
 
-float Object::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+void Object::SetPosition(Vec2 world) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+float Object::rotation() const {
+    if (!world_.hasRotation) {
+        world_.rotation = parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+        world_.hasRotation = true;
+    }
+    return world_.rotation;
+}
 
 void Object::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec2 Object::lossyScale() const {
-    return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_;
+    if (!world_.hasScale) {
+        world_.scale = parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_;
+        world_.hasScale = true;
+    }
+    return world_.scale;
+}
+
+void Object::TransformChanged() {
+    world_.hasPosition = world_.hasRotation = world_.hasScale = false;
+    TellWatchers();
+    for (auto& child : children_) child->TransformChanged();
+}
+
+void Object::RefreshActivity() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        TellWatchers();
+    }
+    for (auto& child : children_) child->RefreshActivity();
+}
+
+void Object::TellWatchers() {
+    for (auto& c : components_)
+        if (c->watchesObject_) c->ObjectChanged();
 }
 
 }  // namespace platform

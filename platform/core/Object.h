@@ -31,7 +31,8 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    /// Kept up to date on every change of activity or parent, so reading it is free.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activating runs the created hook of components that never ran it; deactivating
     /// stops every sequence in the subtree.
     void SetActive(bool active);
@@ -55,13 +56,23 @@ public:
     /// The first descendant (depth first) with this name, or nullptr.
     Object* FindChild(std::string_view name) const;
 
-    // Transform (world values derive from the parents')
+    // Transform (world values derive from the parents'; they are cached until this object
+    // or an ancestor changes)
     Vec2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        TransformChanged();
+    }
     float localRotation() const { return localRotation_; }  ///< degrees, counter-clockwise
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        TransformChanged();
+    }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        TransformChanged();
+    }
     Vec2 position() const;
     void SetPosition(Vec2 world);
     float rotation() const;
@@ -78,6 +89,7 @@ public:
             component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
+        component->hooks_ = HookBitsOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -119,12 +131,19 @@ private:
     void Attach(std::unique_ptr<Component> component);
     Component& AttachCopy(const Component& original);
     void RunCreatedHooks();
+    /// Drops the cached world values of this subtree and tells its watching components.
+    void TransformChanged();
+    /// Recomputes `activeInHierarchy` over this subtree; watching components whose object
+    /// changed are told.
+    void RefreshActivity();
+    void TellWatchers();
 
     Engine* engine_;
     Life life_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool keepAcrossScenes_ = false;
     bool destroying_ = false;
     Object* parent_ = nullptr;
@@ -133,6 +152,13 @@ private:
     Vec2 localPosition_;
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
+    struct WorldCache {
+        Vec2 position;
+        float rotation = 0;
+        Vec2 scale;
+        bool hasPosition = false, hasRotation = false, hasScale = false;
+    };
+    mutable WorldCache world_;
 };
 
 }  // namespace platform

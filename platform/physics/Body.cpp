@@ -33,7 +33,7 @@ bool HasOnlySensors(const b2Body& body) {
 }
 }  // namespace
 
-Body::Body(BodyType type) : type_(type) {}
+Body::Body(BodyType type) : type_(type) { WatchObject(); }
 
 // A copy takes the original's motion as it is now (the live velocity, not the first one).
 Body::Body(const Body& other)
@@ -48,12 +48,20 @@ Body::Body(const Body& other)
 
 Body::~Body() {
     if (!link_) return;
-    for (Shape* shape : link_->shapes) shape->Detach();  // their fixtures go with the body
+    auto& state = *engine().physics().state_;
+    for (Shape* shape : link_->shapes) {
+        shape->Detach();  // their fixtures go with the body; they stand on their own next step
+        state.MarkDirty(*shape);
+    }
     link_->follower.Destroy();
-    engine().physics().state_->Remove(*this);
+    state.Remove(*this);
 }
 
 void Body::Created() { Build(); }
+
+void Body::ObjectChanged() {
+    if (link_) engine().physics().state_->MarkDirty(*this);
+}
 
 void Body::Build() {
     if (link_) return;

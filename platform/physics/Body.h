@@ -55,6 +55,9 @@ public:
 
     void Created() override;
 
+protected:
+    void ObjectChanged() override;
+
 private:
     friend class Shape;
     friend class PhysicsWorld;

@@ -41,7 +41,7 @@ b2Filter Filter(int group, int layer, std::uint16_t meets) {
 }
 }  // namespace
 
-Shape::Shape() = default;
+Shape::Shape() { WatchObject(); }
 
 Shape::Shape(const Shape& other)
     : Component(other),
@@ -63,6 +63,10 @@ void Shape::Created() {
     link_ = std::make_unique<detail::ShapeLink>();
     engine().physics().state_->Add(*this);
     Sync();
+}
+
+void Shape::ObjectChanged() {
+    if (link_) engine().physics().state_->MarkDirty(*this);
 }
 
 Body* Shape::body() const { return link_ ? link_->body : nullptr; }

@@ -70,6 +70,7 @@ public:
     void Created() final;
 
 protected:
+    void ObjectChanged() final;
     /// The geometry, offset included.
     virtual ShapeOutline Outline() const = 0;
     /// Subclasses call this after their geometry changed.

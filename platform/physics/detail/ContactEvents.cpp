@@ -85,7 +85,7 @@ namespace {
 void CallHooks(Object& object, auto hook, const Collision& collision) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i)  // hooks may add components
-        if (Component& c = *components[i]; c.isActiveAndEnabled()) (c.*hook)(collision);
+        if (Component& c = *components[i]; c.definesHook(hookContacts) && c.isActiveAndEnabled()) (c.*hook)(collision);
 }
 }  // namespace
 

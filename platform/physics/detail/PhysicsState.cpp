@@ -10,19 +10,33 @@ namespace {
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
-// Lists keep each member's slot in its link, so leaving is a swap with the last.
+// Lists keep each member's slot in its link, so leaving is a swap with the last. A new
+// member starts dirty.
 template <class T>
-void Enlist(std::vector<T*>& list, T& item, std::size_t& slot) {
+void Enlist(std::vector<T*>& list, std::vector<std::uint8_t>& dirty, T& item, std::size_t& slot) {
     slot = list.size();
     list.push_back(&item);
+    dirty.push_back(1);
 }
 
 template <class T>
-void Delist(std::vector<T*>& list, std::size_t slot, auto slotOf) {
+void Delist(std::vector<T*>& list, std::vector<std::uint8_t>& dirty, std::size_t slot, auto slotOf) {
     T* last = list.back();
     list[slot] = last;
+    dirty[slot] = dirty.back();
     slotOf(*last) = slot;
     list.pop_back();
+    dirty.pop_back();
+}
+
+// Syncs the dirty members in list order (the order every member used to be synced in).
+template <class T>
+void SyncDirty(const std::vector<T*>& list, std::vector<std::uint8_t>& dirty, auto sync) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (dirty[i]) {
+            dirty[i] = 0;
+            sync(*list[i]);
+        }
 }
 }  // namespace
 
@@ -30,19 +44,21 @@ PhysicsState::PhysicsState() : world(b2Vec2(0, -9.81f)) { world.SetContactListen
 
 PhysicsState::~PhysicsState() { world.SetContactListener(nullptr); }
 
-void PhysicsState::Add(Body& body) { Enlist(bodies_, body, body.link_->index); }
+void PhysicsState::Add(Body& body) { Enlist(bodies_, bodyDirty_, body, body.link_->index); }
 void PhysicsState::Remove(Body& body) {
-    Delist(bodies_, body.link_->index, [](Body& b) -> std::size_t& { return b.link_->index; });
+    Delist(bodies_, bodyDirty_, body.link_->index, [](Body& b) -> std::size_t& { return b.link_->index; });
 }
-void PhysicsState::Add(Shape& shape) { Enlist(shapes_, shape, shape.link_->index); }
+void PhysicsState::Add(Shape& shape) { Enlist(shapes_, shapeDirty_, shape, shape.link_->index); }
 void PhysicsState::Remove(Shape& shape) {
-    Delist(shapes_, shape.link_->index, [](Shape& s) -> std::size_t& { return s.link_->index; });
+    Delist(shapes_, shapeDirty_, shape.link_->index, [](Shape& s) -> std::size_t& { return s.link_->index; });
 }
+void PhysicsState::MarkDirty(const Body& body) { bodyDirty_[body.link_->index] = 1; }
+void PhysicsState::MarkDirty(const Shape& shape) { shapeDirty_[shape.link_->index] = 1; }
 
 void PhysicsState::Step(float seconds) {
-    for (Body* body : bodies_) body->Sync();
+    SyncDirty(bodies_, bodyDirty_, [](Body& body) { body.Sync(); });
     // Building a shape may build its body, which only adds to `bodies_`.
-    for (Shape* shape : shapes_) shape->Sync();
+    SyncDirty(shapes_, shapeDirty_, [](Shape& shape) { shape.Sync(); });
     events_.BeginStep();
     world.Step(seconds, velocityIterations, positionIterations);
     for (Body* body : bodies_) body->link_->follower.WriteBack(body->object());

@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/detail/ContactEvents.h"
@@ -27,13 +28,20 @@ public:
     void Remove(Body& body);
     void Add(Shape& shape);
     void Remove(Shape& shape);
+    /// The body or shape is caught up with its object before the next step; the others are
+    /// left alone, as nothing about them changed.
+    void MarkDirty(const Body& body);
+    void MarkDirty(const Shape& shape);
 
     b2World world;
 
 private:
     ContactEvents events_;
+    // Parallel to the lists: 1 where the member needs catching up.
     std::vector<Body*> bodies_;
+    std::vector<std::uint8_t> bodyDirty_;
     std::vector<Shape*> shapes_;
+    std::vector<std::uint8_t> shapeDirty_;
 };
 
 }  // namespace platform::detail
