@@ -29,6 +29,16 @@ std::optional<detail::ShapePose> PoseIn(const Object& frame, const Object& objec
     return detail::ShapePose{pose.position.Scaled(frameScale), pose.rotation, pose.scale.Scaled(frameScale)};
 }
 
+// The object whose static body a shape with no `Body` above it stands on: the topmost of the
+// chain of objects with shapes that starts at its own, so a block and the trigger area of its
+// child share one body. The shape's pose in it is the same as on a body of its own wherever
+// the child sits where its parent does.
+const Object& StaticAnchor(const Object& object) {
+    const Object* anchor = &object;
+    while (anchor->parent() && anchor->parent()->GetComponent<Shape>()) anchor = anchor->parent();
+    return *anchor;
+}
+
 // Box2D keeps fixtures of one negative group index apart; groups are 1 to 32767, 0 is none.
 int16 FilterGroup(int group) { return int16(-std::clamp(group, 0, 32767)); }
 
@@ -80,19 +90,22 @@ void Shape::Sync() {
         return;
     }
     if (!link_->built) return Build();
-    const Object& frame = link_->body ? link_->body->object() : object();
-    std::optional<detail::ShapePose> pose = PoseIn(frame, object());
-    if (!pose) return Rebuild();  // moved out from under its body
+    const Object* frame = link_->body ? &link_->body->object()
+                          : link_->stand ? link_->stand->anchor.get()
+                                         : &StaticAnchor(object());
+    std::optional<detail::ShapePose> pose;
+    if (frame) pose = PoseIn(*frame, object());
+    if (!pose) return Rebuild();  // moved out from under its body or anchor
     if (*pose != link_->pose) {
         link_->pose = *pose;
         Reshape();
     }
-    if (link_->own.body) link_->own.Follow(object());
+    if (link_->stand) link_->stand->follower.Follow(*frame);
 }
 
 void Shape::Build() {
     Body* body = object().GetComponentInParent<Body>();
-    const Object& frame = body ? body->object() : object();
+    const Object& frame = body ? body->object() : StaticAnchor(object());
     link_->built = true;
     link_->body = body;
     link_->pose = *PoseIn(frame, object());
@@ -108,10 +121,8 @@ void Shape::Build() {
     if (body) {
         target = body->link_->follower.body;
     } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        link_->own.Create(engine().physics().state_->world, def, object());
-        target = link_->own.body;
+        link_->stand = detail::StaticBody::For(*engine().physics().state_, frame);
+        target = link_->stand->follower.body;
     }
     b2FixtureDef def;
     def.shape = shape;
@@ -132,8 +143,10 @@ void Shape::Unbuild() {
             body->link_->follower.body->DestroyFixture(link_->fixture);
             body->ApplyType();
         }
-    } else {
-        link_->own.Destroy();  // its fixture goes with it
+    } else if (link_->stand) {
+        // The fixture goes alone (the body goes with its last one), as it would with a body
+        // of its own.
+        link_->stand->follower.body->DestroyFixture(link_->fixture);
     }
     Detach();
 }
@@ -142,6 +155,7 @@ void Shape::Detach() {
     link_->built = false;
     link_->fixture = nullptr;
     link_->body = nullptr;
+    link_->stand.reset();
 }
 
 void Shape::Rebuild() {

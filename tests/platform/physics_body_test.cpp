@@ -113,18 +113,67 @@ TEST_F(PhysicsBodies, BodyAddedAfterItsShapesTakesThemOver) {
     auto& rim = child.AddComponent<BoxShape>(Vec2{0.2f, 0.2f}, Vec2{1, 0});
     ASSERT_TRUE(shape.isBuilt());
     EXPECT_EQ(shape.body(), nullptr);
-    std::size_t staticBodies = engine.physics().bodyCount();
+    EXPECT_EQ(engine.physics().bodyCount(), 1u);  // the coin and its rim share one static body
 
     Body& body = o.AddComponent<Body>();
     EXPECT_EQ(shape.body(), &body);
     EXPECT_EQ(rim.body(), &body);
-    EXPECT_EQ(engine.physics().bodyCount(), staticBodies - 1);
+    EXPECT_EQ(engine.physics().bodyCount(), 1u);  // the static one went with its last shape
     EXPECT_NEAR(body.mass(), 3.14159f * 0.25f + 0.04f, 1e-3);
     engine.RunFixedSteps(5);
     EXPECT_LT(o.position().y, 0);
     auto hit = engine.physics().Raycast({1, 5}, {0, -1}, 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &child);
+}
+
+// A block and the trigger area of its child stand on one static body; each part still sits,
+// moves, switches off and goes on its own.
+TEST_F(PhysicsBodies, StaticShapesOfAnObjectAndItsChildrenShareOneBody) {
+    Object& block = Block({0, 2}, {2, 0.5f});
+    Object& area = engine.CreateObject("area", &block);
+    area.SetTag("kutu");
+    area.SetLocalPosition({1.5f, 0});
+    area.AddComponent<BoxShape>(Vec2{0.5f, 0.5f}).SetTrigger(true);
+    area.AddComponent<EventLog>();
+    Block({5, 5}, {1, 1}, "other");
+    engine.RunFixedStep();
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);  // one for the block and its area, one for the other
+
+    auto hitAt = [&](float x) {
+        RaycastOptions options;
+        options.hitTriggers = true;
+        options.ignoredTags = {"top"};
+        auto hit = engine.physics().Raycast({x, 5}, {0, -1}, 10, options);
+        return hit ? hit->object : nullptr;
+    };
+    EXPECT_EQ(hitAt(0), &block);
+    EXPECT_EQ(hitAt(1.5f), &area);
+    EXPECT_NEAR(engine.physics().Raycast({1.5f, 5}, {0, -1}, 10, {.hitTriggers = true})->point.y, 2.25f, 1e-5);
+
+    // Moved by code between steps, both follow at the next step; then the area alone.
+    block.SetPosition({0, 1});
+    engine.RunFixedStep();
+    EXPECT_EQ(hitAt(0), &block);
+    EXPECT_NEAR(engine.physics().Raycast({1.5f, 5}, {0, -1}, 10, {.hitTriggers = true})->point.y, 1.25f, 1e-5);
+    area.SetLocalPosition({-1.5f, 0});
+    engine.RunFixedStep();
+    EXPECT_EQ(hitAt(1.5f), nullptr);
+    EXPECT_EQ(hitAt(-1.5f), &area);
+
+    // The block's own box switched off (a plain write) leaves the area standing.
+    block.GetComponent<BoxShape>()->enabled = false;
+    engine.RunFixedStep();
+    EXPECT_EQ(hitAt(0), nullptr);
+    EXPECT_EQ(hitAt(-1.5f), &area);
+    Object& ball = Ball({-1.5f, -1}, {0, 8});
+    ASSERT_TRUE(RunUntil([&] { return Log(ball).Count("entered") > 0; }, 50));
+    EXPECT_EQ(Log(ball).First("entered")->otherTag, "kutu");
+
+    engine.Destroy(block);
+    engine.RunFixedStep();
+    EXPECT_EQ(hitAt(-1.5f), nullptr);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);  // the other block and the ball
 }
 
 TEST_F(PhysicsBodies, ForceActsThroughOneStepAndImpulseAtOnce) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Vec2.h"
 #include "platform/physics/detail/Follower.h"
+#include "platform/physics/detail/StaticBody.h"
 
 namespace platform {
 class Body;
@@ -28,12 +30,12 @@ struct ShapePose {
     constexpr bool operator==(const ShapePose&) const = default;
 };
 
-/// A `Shape`'s side in Box2D: its fixture, the body it is on, or a static body of its own.
+/// A `Shape`'s side in Box2D: its fixture, the body it is on, or the static body it shares.
 struct ShapeLink {
     bool built = false;           ///< built as it stands (a shape of no area has no fixture)
     b2Fixture* fixture = nullptr;
-    Body* body = nullptr;         ///< the `Body` it is on, else it has `own`
-    Follower own;
+    Body* body = nullptr;         ///< the `Body` it is on, else it stands on `stand`
+    std::shared_ptr<StaticBody> stand;
     ShapePose pose;
     std::size_t index = 0;        ///< slot in the world's list of shapes
 };

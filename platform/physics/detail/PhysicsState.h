@@ -2,12 +2,15 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/detail/ContactEvents.h"
 
 namespace platform {
 class Body;
+class Object;
 class Shape;
 }
 
@@ -34,6 +37,8 @@ public:
     void MarkDirty(const Shape& shape);
 
     b2World world;
+    /// The shared static bodies by anchor object (see `StaticBody`).
+    std::unordered_map<const Object*, std::weak_ptr<class StaticBody>> statics_;
 
 private:
     ContactEvents events_;
