@@ -1,95 +1,25 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <chrono>
 #include <memory>
 #include <string>
 
-#include "level/GameManage.h"
+#include "bench/support/BareTwin.h"
+#include "bench/support/PlayField.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Body.h"
-#include "platform/physics/BoxShape.h"
-#include "enemies/BaboonMobMove.h"
-#include "enemies/Health.h"
-#include "enemies/RocketMobMove.h"
 #include "platform/core/Template.h"
 #include "platform/random/Random.h"
-#include "playfield/Block.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 
 using namespace platform;
+using namespace playfield_bench;
 
 namespace {
 
 /// Steps played on one field before it is laid out anew, so that most blocks still stand.
 constexpr int stepsPerField = 250;
-constexpr float halfWidth = 5.6f, halfHeight = 10;
-constexpr float blockScale = 0.5f;
 
-void Wall(Engine& engine, Vec2 at, Vec2 size) {
-    Object& wall = engine.CreateObject("wall");
-    wall.SetTag("wall");
-    wall.SetPosition(at);
-    wall.AddComponent<BoxShape>(size).SetMaterial({.friction = 0, .bounciness = 1});
-}
-
-/// 20 mobs of both kinds among the balls and a boss under the blocks, all probing every step;
-/// they take hits but never die, so every field keeps them all.
-void AddEnemies(Engine& e) {
-    Object& mobs = e.CreateObject("mobs");
-    for (int i = 0; i < 20; ++i) {
-        const char* name = i % 2 ? "Roketli" : "Dortgen";
-        Vec2 at{-4.5f + (i % 5) * 2.25f, -7 + (i / 5) * 1.6f};
-        Object& mob = e.Instantiate(*Templates::Find(std::string("PaqeObj/Level/Mobs/") + name), at, 0, &mobs);
-        mob.SetLocalScale({blockScale, blockScale});
-        if (auto* baboon = mob.GetComponent<BaboonMobMove>()) baboon->scale = blockScale;
-        if (auto* rocket = mob.GetComponent<RocketMobMove>()) {
-            rocket->scale = blockScale;
-            rocket->tip = i % 4 == 1 ? 1 : 0;
-        }
-        mob.GetComponent<Health>()->can = 1e6f;
-    }
-    Object& boss = e.Instantiate(*Templates::Find("PaqeObj/Level/Mobs/boss1"), {0, -0.5f}, 0, &e.CreateObject("bosses"));
-    boss.GetComponent<Health>()->can = 1e6f;
-}
-
-/// Four walls, 200 standard blocks of 3 points in 10 rows and 64 balls flying below them, with
-/// the game manager and the block pool they call; with `enemies`, mobs and a boss too.
-std::unique_ptr<Engine> BuildField(bool enemies) {
-    auto engine = std::make_unique<Engine>();
-    Engine& e = *engine;
-    BuildPool(e.CreateObject("pool"), BlockTemplate());
-
-    Object& level = e.CreateObject("level");
-    Object& balls = e.CreateObject("balls", &level);
-    Object& blocks = e.CreateObject("blocks", &level);
-    auto& manager = e.CreateObject("manager").AddComponent<GameManage>();
-    manager.balls = &balls;
-    manager.localScale = 1;
-
-    const float thin = 0.2f;
-    Wall(e, {-halfWidth, 0}, {thin, 2 * halfHeight});
-    Wall(e, {halfWidth, 0}, {thin, 2 * halfHeight});
-    Wall(e, {0, halfHeight}, {2 * halfWidth, thin});
-    Wall(e, {0, -halfHeight}, {2 * halfWidth, thin});
-
-    const Template block = BlockTemplate();
-    for (int row = 0; row < 10; ++row)
-        for (int column = 0; column < 20; ++column) {
-            Vec2 at{(column - 9.5f) * 0.98f * blockScale, 2 + row * 0.5f * blockScale};
-            Object& o = e.Instantiate(block, at, 0, &blocks);
-            o.SetLocalScale({blockScale, blockScale});
-            o.GetComponent<Block>()->Initialize("mavi", 3, row * 20 + column + 1);
-        }
-    const Template ball = BallTemplate();
-    for (int i = 0; i < 64; ++i) {
-        Object& o = e.Instantiate(ball, {-4.2f + (i % 8) * 1.2f, -8.5f + (i / 8) * 0.9f}, 0, &balls);
-        float angle = 0.3f + i * 0.37f;
-        o.GetComponent<Body>()->SetVelocity(Vec2{std::cos(angle), std::sin(angle)} * 8);
-    }
-    if (enemies) AddEnemies(e);
-    e.RunFixedSteps(7);  // before-first-step hooks and the game manager's warm-up
-    return engine;
-}
+std::unique_ptr<Engine> BuildField(bool enemies) { return playfield_bench::BuildField(200, 64, enemies); }
 
 void PlayFieldSteps(benchmark::State& state, bool enemies) {
     std::unique_ptr<Engine> engine;
@@ -176,8 +106,60 @@ void BM_PlayFieldStepWithShots(benchmark::State& state) {
     if (fields > 0) state.counters["blocks_standing_after_100_steps"] = standing / fields;
 }
 
+/// The field with `state.range(0)` blocks and `state.range(1)` balls: each iteration times one
+/// fixed step of the game and one step of its bare Box2D twin, so their ratio comes from the
+/// same moments of this shared machine.
+void BM_GameAgainstBareTwin(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int blocks = int(state.range(0)), balls = int(state.range(1));
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<BareTwin> twin;
+    int played = stepsPerField;
+    double game = 0, bare = 0, gameStanding = 0, bareStanding = 0, fields = 0;
+    for (auto _ : state) {
+        if (played == stepsPerField) {
+            state.PauseTiming();
+            if (engine) {
+                gameStanding += double(engine->Find("blocks")->childCount());
+                bareStanding += twin->blocksStanding();
+                ++fields;
+            }
+            twin.reset();
+            engine.reset();
+            engine = playfield_bench::BuildField(blocks, balls);
+            twin = std::make_unique<BareTwin>(blocks, balls);
+            for (int i = 0; i < 7; ++i) twin->Step();  // as the game's warm-up
+            played = 0;
+            state.ResumeTiming();
+        }
+        auto t0 = Clock::now();
+        engine->RunFixedStep();
+        auto t1 = Clock::now();
+        twin->Step();
+        auto t2 = Clock::now();
+        game += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        bare += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        ++played;
+    }
+    double steps = double(state.iterations());
+    state.counters["game_us"] = game / steps;
+    state.counters["bare_us"] = bare / steps;
+    state.counters["game_per_bare"] = bare > 0 ? game / bare : 0;
+    if (fields > 0) {
+        state.counters["game_blocks_left_after_250_steps"] = gameStanding / fields;
+        state.counters["bare_blocks_left_after_250_steps"] = bareStanding / fields;
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_GameAgainstBareTwin)
+    ->ArgsProduct({{50, 200, 800}, {1, 8, 64, 256}})
+    ->ArgNames({"blocks", "balls"})
+    ->Iterations(2000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStepWithShots)->Args({100, 100})->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
