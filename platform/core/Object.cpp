@@ -83,13 +83,13 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     parent_ = parent;
     engine_->TreeOrderChanged();
     RefreshActivity();
-    TransformChanged();
+    TransformChanged(everything);
 
     if (keepWorldPosition) {
         SetRotation(worldRot);
         Vec2 parentScale = parent ? parent->lossyScale() : Vec2{1, 1};
-        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0};
+        SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0});
         SetPosition(worldPos);
     }
 }
@@ -132,9 +132,9 @@ Vec2 Object::InverseTransformPoint(Vec2 world) const {
 
 // The cached values are computed exactly as they would be without the cache.
 Vec2 Object::position() const {
-    if (!world_.hasPosition) {
+    if (!(world_.valid & 1)) {
         world_.position = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-        world_.hasPosition = true;
+        world_.valid |= 1;
     }
     return world_.position;
 }
@@ -144,9 +144,9 @@ void Object::SetPosition(Vec2 world) {
 }
 
 float Object::rotation() const {
-    if (!world_.hasRotation) {
+    if (!(world_.valid & 2)) {
         world_.rotation = parent_ ? parent_->rotation() + localRotation_ : localRotation_;
-        world_.hasRotation = true;
+        world_.valid |= 2;
     }
     return world_.rotation;
 }
@@ -156,17 +156,17 @@ void Object::SetRotation(float worldDegrees) {
 }
 
 Vec2 Object::lossyScale() const {
-    if (!world_.hasScale) {
+    if (!(world_.valid & 4)) {
         world_.scale = parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_;
-        world_.hasScale = true;
+        world_.valid |= 4;
     }
     return world_.scale;
 }
 
-void Object::TransformChanged() {
-    world_.hasPosition = world_.hasRotation = world_.hasScale = false;
+void Object::TransformChanged(Staleness stale) {
+    world_.valid &= std::uint8_t(~stale);
     TellWatchers();
-    for (auto& child : children_) child->TransformChanged();
+    for (auto& child : children_) child->TransformChanged(stale);
 }
 
 void Object::RefreshActivity() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,17 +62,17 @@ public:
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) {
         localPosition_ = p;
-        TransformChanged();
+        TransformChanged(movedOnly);
     }
     float localRotation() const { return localRotation_; }  ///< degrees, counter-clockwise
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
-        TransformChanged();
+        TransformChanged(turned);
     }
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) {
         localScale_ = s;
-        TransformChanged();
+        TransformChanged(scaled);
     }
     Vec2 position() const;
     void SetPosition(Vec2 world);
@@ -131,8 +132,10 @@ private:
     void Attach(std::unique_ptr<Component> component);
     Component& AttachCopy(const Component& original);
     void RunCreatedHooks();
-    /// Drops the cached world values of this subtree and tells its watching components.
-    void TransformChanged();
+    /// Which cached world values a change of the local transform makes stale, in the whole subtree.
+    enum Staleness : std::uint8_t { movedOnly = 1, turned = 1 | 2, scaled = 1 | 4, everything = 7 };
+    /// Drops cached world values of this subtree and tells its watching components.
+    void TransformChanged(Staleness stale);
     /// Recomputes `activeInHierarchy` over this subtree; watching components whose object
     /// changed are told.
     void RefreshActivity();
@@ -156,7 +159,7 @@ private:
         Vec2 position;
         float rotation = 0;
         Vec2 scale;
-        bool hasPosition = false, hasRotation = false, hasScale = false;
+        std::uint8_t valid = 0;  ///< bits of `Staleness`: position 1, rotation 2, scale 4
     };
     mutable WorldCache world_;
 };

@@ -30,6 +30,9 @@ struct Vec2 {
     /// Rotated counter-clockwise by the given angle in degrees.
     Vec2 Rotated(float degrees) const {
         float r = degrees * 3.14159265358979f / 180.f;
+        // Unturned (the common case), the same result without sin and cos: cos(±0) is 1 and
+        // sin(±0) is ±0.
+        if (r == 0) return {x - r * y, r * x + y};
         float c = std::cos(r), s = std::sin(r);
         return {c * x - s * y, s * x + c * y};
     }

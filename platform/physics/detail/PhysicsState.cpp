@@ -61,7 +61,19 @@ void PhysicsState::Step(float seconds) {
     SyncDirty(shapes_, shapeDirty_, [](Shape& shape) { shape.Sync(); });
     events_.BeginStep();
     world.Step(seconds, velocityIterations, positionIterations);
-    for (Body* body : bodies_) body->link_->follower.WriteBack(body->object());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) WriteBack(i);
+}
+
+// The body moves its object to where it went. That move is the body's own: the body and its
+// shapes stay as clean as they were, since syncing them would find nothing to do.
+void PhysicsState::WriteBack(std::size_t slot) {
+    BodyLink& link = *bodies_[slot]->link_;
+    std::uint8_t bodyWas = bodyDirty_[slot];
+    shapesWere_.clear();
+    for (Shape* shape : link.shapes) shapesWere_.push_back(shapeDirty_[shape->link_->index]);
+    if (!link.follower.WriteBack(bodies_[slot]->object())) return;
+    bodyDirty_[slot] = bodyWas;
+    for (std::size_t i = 0; i < link.shapes.size(); ++i) shapeDirty_[link.shapes[i]->link_->index] = shapesWere_[i];
 }
 
 }  // namespace platform::detail

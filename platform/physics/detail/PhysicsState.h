@@ -41,12 +41,15 @@ public:
     std::unordered_map<const Object*, std::weak_ptr<class StaticBody>> statics_;
 
 private:
+    void WriteBack(std::size_t slot);
+
     ContactEvents events_;
     // Parallel to the lists: 1 where the member needs catching up.
     std::vector<Body*> bodies_;
     std::vector<std::uint8_t> bodyDirty_;
     std::vector<Shape*> shapes_;
     std::vector<std::uint8_t> shapeDirty_;
+    std::vector<std::uint8_t> shapesWere_;
 };
 
 }  // namespace platform::detail
