@@ -164,12 +164,24 @@ void Shape::Rebuild() {
     Sync();
 }
 
+namespace {
+bool InAnyContact(const b2Fixture& fixture) {
+    for (const b2ContactEdge* edge = fixture.GetBody()->GetContactList(); edge; edge = edge->next)
+        if (edge->contact->GetFixtureA() == &fixture || edge->contact->GetFixtureB() == &fixture) return true;
+    return false;
+}
+}  // namespace
+
 // A new size or pose keeps the fixture, and so its contacts, when the kind of shape stays.
+// A static shape that has met nothing yet is built anew instead: Box2D keeps the broad-phase
+// box of a static fixture that shrank (a block built at scale 1, then scaled to the screen),
+// and every ball near that larger box would cost a contact to look at.
 void Shape::Reshape() {
     detail::B2ShapeStorage storage;
     b2Shape* shape = detail::MakeB2Shape(Outline(), link_->pose, storage);
     b2Fixture* fixture = link_->fixture;
     if (!shape || !fixture || shape->GetType() != fixture->GetType()) return Rebuild();
+    if (fixture->GetBody()->GetType() == b2_staticBody && !InAnyContact(*fixture)) return Rebuild();
     if (shape == &storage.circle)
         *static_cast<b2CircleShape*>(fixture->GetShape()) = storage.circle;
     else
