@@ -58,12 +58,14 @@ struct Painter::Impl {
     int screenHeight = 0;
     std::map<std::string, Picture, std::less<>> lightPictures;
 
-    explicit Impl(SDL_Renderer* r) : renderer(r), textures(r), texts(r, textures.scaleMode()) {}
+    Impl(SDL_Renderer* r, Uint32 softwareFormat)
+        : renderer(r), textures(r, softwareFormat), texts(r, textures.scaleMode()) {}
 
-    void Clear(const Camera* camera) {
+    void Clear(const Camera* camera, bool fill) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (!fill) return;
         SDL_Color c = detail::ToSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-        SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
     }
 
@@ -77,12 +79,30 @@ struct Painter::Impl {
         return it->second;
     }
 
-    void DrawWorld(const Engine& engine, const Camera& camera) {
+    std::vector<SpriteRenderer*> SpritesInDrawOrder(const Engine& engine) {
         std::vector<SpriteRenderer*> sprites;
         for (auto& root : engine.roots()) CollectSprites(*root, sprites);
         std::stable_sort(sprites.begin(), sprites.end(),
                          [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-        for (SpriteRenderer* s : sprites) DrawSprite(*s, camera);
+        return sprites;
+    }
+
+    // An opaque, upright sprite drawn first over the whole screen (the level's background)
+    // leaves nothing of the clear to see.
+    bool CoversScreen(const SpriteRenderer& s, const Camera& camera, const Screen& screen) {
+        if (s.material.shader() == Shader::TwoColor || !s.sprite.opaque() || s.color.a < 1) return false;
+        const Object& o = s.object();
+        if (o.rotation() != 0) return false;
+        Vec2 half = s.drawnSize() * 0.5f;
+        Vec2 low = camera.WorldToScreenPoint(o.TransformPoint(-half));
+        Vec2 high = camera.WorldToScreenPoint(o.TransformPoint(half));
+        return std::min(low.x, high.x) <= 0 && std::min(low.y, high.y) <= 0 &&
+               std::max(low.x, high.x) >= float(screen.width) && std::max(low.y, high.y) >= float(screen.height);
+    }
+
+    // Blending a fully opaque picture shows it as it is: a plain copy is the same and cheaper.
+    static void CopyWhenOpaque(SDL_Texture* texture, const Picture& picture, Color tint) {
+        if (tint.a >= 1 && picture.opaque()) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
 
     void DrawSprite(const SpriteRenderer& s, const Camera& camera) {
@@ -94,15 +114,16 @@ struct Painter::Impl {
         if (s.material.shader() == Shader::TwoColor) {
             SDL_Texture* base = textures.Get(s.sprite);
             Tint(base, Times(s.color, s.material.GetColor(Material::backgroundColor)));
-            DrawQuad(renderer, screenHeight, {base, {0, 0, 1, 1}, s.flipX, s.flipY}, local, toScreen);
+            DrawQuad(renderer, screenHeight, {base, {0, 0, 1, 1}, s.flipX, s.flipY, &textures}, local, toScreen);
             SDL_Texture* light = textures.Get(LightPicture(s));
             Tint(light, Times(s.color, s.material.GetColor(Material::lightColor)), SDL_BLENDMODE_ADD);
-            DrawQuad(renderer, screenHeight, {light, {0, 0, 1, 1}, s.flipX, s.flipY}, local, toScreen);
+            DrawQuad(renderer, screenHeight, {light, {0, 0, 1, 1}, s.flipX, s.flipY, &textures}, local, toScreen);
             return;
         }
         SDL_Texture* texture = textures.Get(s.sprite);
         Tint(texture, s.color);
-        DrawQuad(renderer, screenHeight, {texture, {0, 0, 1, 1}, s.flipX, s.flipY}, local, toScreen);
+        CopyWhenOpaque(texture, s.sprite, s.color);
+        DrawQuad(renderer, screenHeight, {texture, {0, 0, 1, 1}, s.flipX, s.flipY, &textures}, local, toScreen);
     }
 
     void SetClip(const Rect& clip, const Screen& screen) {
@@ -173,7 +194,8 @@ struct Painter::Impl {
             local = {fromRight ? local.x + local.width * (1 - f) : local.x, local.y, local.width * f, local.height};
         }
         Tint(texture, color);
-        DrawQuad(renderer, screenHeight, {texture, uv}, local, toScreen);
+        CopyWhenOpaque(texture, image.sprite, color);
+        DrawQuad(renderer, screenHeight, {texture, uv, false, false, &textures}, local, toScreen);
     }
 
     /// Nine quads: corners at their own size, edges stretched along, the middle both ways. A
@@ -192,7 +214,7 @@ struct Painter::Impl {
                 Rect part{xs[column], ys[row + 1], xs[column + 1] - xs[column], ys[row] - ys[row + 1]};
                 if (part.width <= 0 || part.height <= 0) continue;
                 Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
-                DrawQuad(renderer, screenHeight, {texture, uv}, part, toScreen);
+                DrawQuad(renderer, screenHeight, {texture, uv, false, false, &textures}, part, toScreen);
             }
     }
 
@@ -218,7 +240,8 @@ struct Painter::Impl {
     }
 };
 
-Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
+Painter::Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat)
+    : impl_(std::make_unique<Impl>(renderer, softwareFormat)) {}
 
 Painter::~Painter() = default;
 
@@ -229,8 +252,10 @@ void Painter::Draw(Engine& engine) {
     p.stats = {};
     p.screenHeight = engine.screen().height;
     const Camera* camera = Camera::Main(engine);
-    p.Clear(camera);
-    if (camera) p.DrawWorld(engine, *camera);
+    std::vector<SpriteRenderer*> sprites;
+    if (camera) sprites = p.SpritesInDrawOrder(engine);
+    p.Clear(camera, sprites.empty() || !p.CoversScreen(*sprites.front(), *camera, engine.screen()));
+    for (SpriteRenderer* s : sprites) p.DrawSprite(*s, *camera);
     for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
         canvas->Layout();
         p.DrawCanvas(*canvas, engine.screen());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -20,7 +21,9 @@ public:
         int textRenders = 0;
     };
 
-    explicit Painter(SDL_Renderer* renderer);
+    /// `softwareFormat`: the pixel format of the screen the software renderer draws on, or
+    /// SDL_PIXELFORMAT_UNKNOWN (0) for a graphics card's renderer.
+    Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

@@ -19,6 +19,18 @@ PictureData::PictureData(std::string p, SDL_Surface* s) : path(std::move(p)), su
     id = ++lastId;
 }
 PictureData::~PictureData() { SDL_FreeSurface(surface); }
+
+bool PictureData::Opaque() {
+    if (opaque_ < 0) {
+        // The pixels are RGBA32: alpha is every fourth byte.
+        bool all = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+        const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+        for (int y = 0; all && y < surface->h; ++y)
+            for (int x = 0; all && x < surface->w; ++x) all = pixels[std::size_t(y) * surface->pitch + std::size_t(x) * 4 + 3] == 255;
+        opaque_ = all;
+    }
+    return opaque_ != 0;
+}
 }  // namespace detail
 
 const std::string& Picture::path() const {
@@ -27,6 +39,7 @@ const std::string& Picture::path() const {
 }
 int Picture::width() const { return data_ ? data_->surface->w : 0; }
 int Picture::height() const { return data_ ? data_->surface->h : 0; }
+bool Picture::opaque() const { return data_ && data_->Opaque(); }
 
 namespace Pictures {
 

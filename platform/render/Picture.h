@@ -31,6 +31,8 @@ public:
     const std::string& path() const;
     int width() const;
     int height() const;
+    /// True when no pixel lets anything behind it show through.
+    bool opaque() const;
     /// The size in world units at scale 1.
     Vec2 worldSize() const { return {width() / pixelsPerUnit, height() / pixelsPerUnit}; }
     detail::PictureData* data() const { return data_.get(); }

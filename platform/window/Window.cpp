@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <string_view>
+
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
@@ -9,8 +12,24 @@
 
 namespace platform {
 
+namespace {
+// The GL renderer's own name for itself, read while its context is current.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsProcessorGl(std::string_view name) {
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+}  // namespace
+
 struct Window::Impl {
     bool headless = false;
+    bool software = false;
     bool vsync = false;
     SDL_Window* window = nullptr;
     SDL_Surface* offscreen = nullptr;
@@ -78,13 +97,35 @@ struct Window::Impl {
         window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (s.renderer != RendererChoice::Software) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (renderer && s.renderer == RendererChoice::Automatic) DropProcessorGl();
+        }
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) return false;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         return true;
+    }
+
+    // A GL that runs on the processor draws each frame at a high cost: the software renderer
+    // draws the same for much less.
+    void DropProcessorGl() {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        if (std::strncmp(info.name, "opengl", 6) != 0) return;
+        std::string name = GlRendererName();
+        if (!IsProcessorGl(name)) return;
+        LogInfo("window: the graphics driver is " + name + ", which draws on the processor: using the software renderer");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+
+    Uint32 SoftwareFormat() const {
+        if (offscreen) return offscreen->format->format;
+        return software ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
     }
 
     bool OpenOffscreen(const WindowSettings& s) {
@@ -93,6 +134,7 @@ struct Window::Impl {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!offscreen) return false;
+        software = true;
         renderer = SDL_CreateSoftwareRenderer(offscreen);
         return renderer != nullptr;
     }
@@ -110,7 +152,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     impl->ReadSize();
-    impl->painter = std::make_unique<Painter>(impl->renderer);
+    impl->painter = std::make_unique<Painter>(impl->renderer, impl->SoftwareFormat());
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -118,6 +160,7 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 bool Window::headless() const { return impl_->headless; }
+bool Window::software() const { return impl_->software; }
 bool Window::vsync() const { return impl_->vsync; }
 int Window::width() const { return impl_->width; }
 int Window::height() const { return impl_->height; }

@@ -9,12 +9,18 @@ namespace platform {
 class Engine;
 class Painter;
 
+/// Which renderer draws a window: the graphics card's unless it is only a program on the
+/// processor (Mesa's llvmpipe or softpipe), where SDL's software renderer costs far less; or
+/// the one asked for.
+enum class RendererChoice { Automatic, Software, Gpu };
+
 /// How to open the game's screen.
 struct WindowSettings {
     int width = 540;
     int height = 960;
     /// No window: a software renderer draws into an offscreen picture (SDL's dummy video).
     bool headless = false;
+    RendererChoice renderer = RendererChoice::Automatic;
     std::string title = "Bricklight";
 };
 
@@ -29,6 +35,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     bool headless() const;
+    /// True when SDL's software renderer draws it.
+    bool software() const;
     /// True when presenting waits for the display's refresh.
     bool vsync() const;
     /// The drawable size in pixels.

@@ -12,6 +12,14 @@ struct PictureData {
     SDL_Surface* surface = nullptr;
     std::uint64_t id = 0;
 
+    /// True when every pixel is fully opaque (found out on first asking).
+    bool Opaque();
+
+private:
+    signed char opaque_ = -1;
+
+public:
+
     PictureData(std::string p, SDL_Surface* s);
     ~PictureData();
     PictureData(const PictureData&) = delete;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/sdl/TextureCache.h"
+
 namespace platform::detail {
 
 namespace {
@@ -42,6 +44,14 @@ void DrawQuad(SDL_Renderer* r, int screenHeight, const QuadSource& source, Rect 
     int flip = (source.flipX ? SDL_FLIP_HORIZONTAL : 0) | ((source.flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
     double angle = -std::atan2(u.y, u.x) * degrees;
     if (std::abs(angle) < 0.01) angle = 0;
+    if (angle == 0 && flip == 0 && source.fitter) {
+        // The whole pixels the renderer would cover: a copy of that size is drawn unscaled.
+        SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        if (SDL_Texture* fitted = source.fitter->Fitted(source.texture, src, whole.w, whole.h); fitted != source.texture) {
+            SDL_RenderCopy(r, fitted, nullptr, &whole);
+            return;
+        }
+    }
     SDL_RenderCopyExF(r, source.texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
 }
 

@@ -8,6 +8,8 @@
 
 namespace platform::detail {
 
+class TextureCache;
+
 /// Maps a point of an object's local space to screen pixels (origin bottom-left).
 using ToScreen = std::function<Vec2(Vec2)>;
 
@@ -18,6 +20,8 @@ struct QuadSource {
     Rect uv{0, 0, 1, 1};
     bool flipX = false;
     bool flipY = false;
+    /// Where an upright quad may get a copy of its texture scaled to its size; may be null.
+    TextureCache* fitter = nullptr;
 };
 
 SDL_Color ToSdl(Color c);

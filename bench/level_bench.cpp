@@ -1,0 +1,75 @@
+// Level 57 at 1080 × 1920 with auto-play, as a player sees it: one frame of game logic (fixed
+// steps, hooks, the UI laid out), and one frame drawn with the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/LevelRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/render/Painter.h"
+#include "platform/storage/Storage.h"
+#include "platform/window/Window.h"
+#include "profile/Client.h"
+#include "scenes/Managers.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int level = 57;
+/// Frames played before the measured ones: the first ball is out and blocks are breaking.
+constexpr int warmUpFrames = 240;
+
+struct Level57 {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "bricklight-level-bench";
+    Engine engine;
+    std::unique_ptr<Window> window = Window::Open({1080, 1920, true});
+    std::unique_ptr<app::LevelRunner> runner;
+
+    Level57() {
+        SetDataFolder(data);
+        SetRandomSeed(57);
+        engine.screen().Resize(1080, 1920);
+        CreateManagers(engine);
+        Client::Instance->activeLevel = level;
+        Client::Instance->Auto->autoisActive = true;
+        engine.LoadSceneNow("Level");
+        runner = std::make_unique<app::LevelRunner>(engine, level, 1'000'000);
+        for (int i = 0; i < warmUpFrames; ++i) Play();
+    }
+    ~Level57() {
+        ClearRandomSeed();
+        SetDataFolder({});
+        std::filesystem::remove_all(data);
+    }
+    void Play() {
+        runner->BeforeFrame();
+        engine.RunFrame(1.0 / 60);
+    }
+};
+
+void Level57Frame(benchmark::State& state) {
+    Level57 l;
+    for (auto _ : state) l.Play();
+}
+
+void Level57FrameDrawn(benchmark::State& state) {
+    Level57 l;
+    for (auto _ : state) {
+        state.PauseTiming();
+        l.Play();
+        state.ResumeTiming();
+        l.window->Draw(l.engine);
+    }
+    const Painter::Stats& drawn = l.window->painter().stats();
+    state.counters["sprites"] = drawn.sprites;
+    state.counters["images"] = drawn.images;
+    state.counters["labels"] = drawn.labels;
+}
+
+}  // namespace
+
+BENCHMARK(Level57Frame)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Level57FrameDrawn)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
