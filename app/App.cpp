@@ -8,6 +8,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Scenes.h"
+#include "platform/host/Host.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -31,6 +32,8 @@ App::App(const Options& options) : options_(options) {
     }
     engine_.screen().Resize(window_->width(), window_->height());
     if (options.safeArea) engine_.screen().SetSafeArea(*options.safeArea);
+    FollowHostSafeArea();
+    platform::host::Attach(engine_);
     audio_ = OpenAudio(options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
@@ -67,6 +70,7 @@ double App::FrameSeconds() {
 bool App::Frame() {
     if (!ok_) return false;
     bool open = window_->PumpEvents(engine_);
+    FollowHostSafeArea();
     if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
     ++framesDrawn_;
@@ -78,6 +82,12 @@ bool App::Frame() {
         return false;
     }
     return open && !last;
+}
+
+void App::FollowHostSafeArea() {
+    if (options_.safeArea) return;  // the command line's stands
+    const platform::Screen& screen = engine_.screen();
+    if (auto area = platform::host::SafeArea(screen.width, screen.height)) engine_.screen().SetSafeArea(*area);
 }
 
 void App::WaitForNextFrame() {

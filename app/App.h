@@ -33,6 +33,8 @@ public:
 
 private:
     double FrameSeconds();
+    /// Takes the safe area the host reports (a phone browser's notch), unless one was given.
+    void FollowHostSafeArea();
 
     Options options_;
     platform::Engine engine_;

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,6 +15,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     app::App game(parsed.options);
-    while (game.Frame()) game.WaitForNextFrame();
+    platform::host::RunMainLoop([&game] { return game.Frame(); }, [&game] { game.WaitForNextFrame(); });
     return game.exitCode();
 }

@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
+#include "platform/host/Host.h"
 
 namespace platform {
 namespace {
@@ -142,6 +143,7 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
         return Fail(name, *file, "cannot replace it", renameError);
     }
     SyncFolder(file->parent_path());
+    host::DataFolderChanged();
     return true;
 }
 
@@ -163,6 +165,7 @@ std::optional<std::string> KeepDataFileAside(std::string_view name) {
             return std::nullopt;
         }
         LogWarning("storage: kept unreadable " + std::string(name) + " aside as " + aside);
+        host::DataFolderChanged();
         return aside;
     }
     LogError("storage: cannot keep " + std::string(name) + " aside: every name for " + stem + " is taken");

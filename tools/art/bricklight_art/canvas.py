@@ -7,6 +7,7 @@ import numpy as np
 from PIL import Image
 
 RESOURCES = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "resources"))
+WEB_ICONS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "web", "icons"))
 
 
 def new(w, h):
@@ -149,15 +150,29 @@ def text(ctx, s, cx, cy, size, color, bold=True):
     ctx.show_text(s)
 
 
-def save(surf, path):
-    """Writes resources/<path>.png: quantised to a dithered 256-colour palette with alpha, which keeps
-    gradients smooth at a third of the size of full RGBA."""
-    full = os.path.join(RESOURCES, path + ".png")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
+def straight_rgba(surf):
+    """The surface as an 8-bit RGBA picture with straight (not premultiplied) alpha."""
     arr = to_array(surf)
     a = arr[..., 3:4]
     rgb = np.where(a > 0, arr[..., :3] / np.maximum(a, 1e-6), 0)
     px = np.clip(np.round(np.concatenate([rgb, a], axis=2) * 255), 0, 255).astype(np.uint8)
-    picture = Image.fromarray(px, "RGBA").quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
+    return Image.fromarray(px, "RGBA")
+
+
+def write_png(picture, full):
+    """Quantised to a dithered 256-colour palette with alpha, which keeps gradients smooth at a third
+    of the size of full RGBA."""
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    picture = picture.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
     picture.save(full, "PNG", optimize=True)
     return full
+
+
+def save(surf, path):
+    """Writes resources/<path>.png."""
+    return write_png(straight_rgba(surf), os.path.join(RESOURCES, path + ".png"))
+
+
+def save_web_icon(surf, size, name):
+    """Writes web/icons/<name>.png, the picture scaled to size x size: the installable page's icons."""
+    return write_png(straight_rgba(surf).resize((size, size), Image.Resampling.LANCZOS), os.path.join(WEB_ICONS, name + ".png"))

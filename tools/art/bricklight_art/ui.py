@@ -3,7 +3,7 @@ import math
 
 import cairo
 
-from .canvas import new, save, rounded_rect, linear, radial, glow, hsv, mix, polygon, regular, with_alpha, text
+from .canvas import new, save, save_web_icon, rounded_rect, linear, radial, glow, hsv, mix, polygon, regular, with_alpha, text
 from .icons import coin, heart, star, lock, badge_text
 from .palette import CYAN, GOLD, BLOCK_HUES
 from .blocks import tile as block_tile
@@ -459,4 +459,7 @@ def generate():
         save(cash_picture(kind), f"Image/Cash/{kind}")
     save(menu_background(), "Image/Background/menu")
     save(logo(), "Image/Logo")
-    save(app_icon(), "Image/AppIcon")
+    icon = app_icon()
+    save(icon, "Image/AppIcon")
+    for size in (192, 512):
+        save_web_icon(icon, size, f"icon-{size}")
