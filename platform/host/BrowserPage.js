@@ -123,9 +123,13 @@ Module.dataFolderSettled = function () {
 
 // The safe area: insets of env(safe-area-inset-*) in canvas pixels, top, right, bottom, left.
 Module.safeAreaInsets = (function () {
-  var probe = null;
+  var probe = null, key = '', insets = [0, 0, 0, 0];
   return function () {
     var canvas = Module.canvas;
+    // The insets change only with the window's size or orientation: read the style only then.
+    var now = innerWidth + 'x' + innerHeight + '@' + devicePixelRatio + ':' + (canvas ? canvas.width : 0);
+    if (now === key) return insets;
+    key = now;
     if (!probe) {
       probe = document.createElement('div');
       probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
@@ -134,9 +138,10 @@ Module.safeAreaInsets = (function () {
     }
     var style = getComputedStyle(probe);
     var scale = canvas && canvas.clientWidth ? canvas.width / canvas.clientWidth : window.devicePixelRatio || 1;
-    return [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(function (value) {
+    insets = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(function (value) {
       return Math.round((parseFloat(value) || 0) * scale);
     });
+    return insets;
   };
 })();
 

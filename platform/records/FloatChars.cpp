@@ -63,32 +63,37 @@ std::string ShortestFloatCharsPortable(float value) {
     std::string sign = std::signbit(value) ? "-" : "";
     float magnitude = std::fabs(value);
     if (magnitude == 0) return sign + "0";
-    // The fewest digits that read back: the correctly rounded decimal or, where the float's rounding
-    // interval is lopsided (next to a power of two), a neighbour one unit away; the closest wins.
+    // Every float is a finite decimal: its exact digits (at most 105 significant) and the power of ten
+    // of the first one.
+    char exact[160];
+    std::snprintf(exact, sizeof exact, "%.120e", double(magnitude));
+    std::string all = exact;
+    std::size_t e = all.find('e');
+    std::string digits = all.substr(0, 1) + all.substr(2, e - 2);
+    int exponent = std::stoi(all.substr(e + 1));
+    // The fewest digits that read back. The value lies between the truncated digits and the next
+    // number up; the closer one that reads back wins, a tie going to the even last digit.
     for (int count = 1; count <= 9; ++count) {
-        char buffer[48];
-        std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, double(magnitude));
-        std::string text = buffer;
-        std::size_t e = text.find('e');
-        std::string mantissaDigits = text.substr(0, 1) + (count > 1 ? text.substr(2, std::size_t(count - 1)) : "");
-        long long mantissa = std::stoll(mantissaDigits);
-        int exponent = std::stoi(text.substr(e + 1));
-        bool found = false;
-        Decimal best;
-        double bestDistance = 0;
-        for (long long candidate : {mantissa, mantissa - 1, mantissa + 1}) {
-            if (candidate <= 0) continue;
+        long long down = std::stoll(digits.substr(0, std::size_t(count)));
+        std::string rest = digits.substr(std::size_t(count));
+        std::size_t firstNonZero = rest.find_first_not_of('0', 1);
+        int order = rest[0] < '5' ? -1 : rest[0] > '5' || firstNonZero != std::string::npos ? 1 : 0;
+        bool upCloser = order > 0 || (order == 0 && down % 2 == 1);
+        const long long tries[2] = {upCloser ? down + 1 : down, upCloser ? down : down + 1};
+        for (long long candidate : tries) {
             Decimal d = MakeDecimal(candidate, count, exponent);
-            std::string scientific = Text(d);
-            if (std::strtof(scientific.c_str(), nullptr) != magnitude) continue;
-            double distance = std::fabs(std::strtod(scientific.c_str(), nullptr) - double(magnitude));
-            if (!found || distance < bestDistance) best = d, bestDistance = distance, found = true;
+            if (std::strtof(Text(d).c_str(), nullptr) != magnitude) continue;
+            std::string plain = Plain(d), scientific = Scientific(d);
+            if (plain.size() > scientific.size()) return sign + scientific;
+            // A whole number padded with zeros has as many characters as its exact digits, which are closer.
+            if (d.exponent >= int(d.digits.size()) - 1) {
+                std::snprintf(exact, sizeof exact, "%.0f", double(magnitude));
+                return sign + exact;
+            }
+            return sign + plain;
         }
-        if (!found) continue;
-        std::string plain = Plain(best), scientific = Scientific(best);
-        return sign + (plain.size() <= scientific.size() ? plain : scientific);
     }
-    return sign + Scientific(MakeDecimal(0, 1, 0));  // not reached: nine digits always read back
+    return sign + all;  // not reached: nine digits always read back
 }
 
 bool ParseFloatCharsPortable(std::string_view text, float& out) {
