@@ -17,6 +17,14 @@ namespace {
 // Fixed steps a headless level may take when no --max-steps is given: ten minutes of play.
 constexpr long long defaultMaxSteps = 30000;
 
+/// Whether nobody is at the screen: a level opened headless or with auto-play, a run of --levels,
+/// or the menu opened headless to play rather than to take a screenshot.
+bool PlaysByItself(const Options& o, const std::string& scene) {
+    bool level = scene == "Level" && o.level, menu = scene == "Menu" && o.scene.empty();
+    if (!level && !menu) return false;
+    return o.levels || (level && (o.headless || o.autoplay)) || (menu && o.headless && o.frames == 0);
+}
+
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
     if (!o.mute && !o.headless)
         if (auto mixer = platform::MixerAudio::Open()) return mixer;
@@ -48,14 +56,15 @@ App::App(const Options& options) : options_(options) {
         exitCode_ = 2;
         return;
     }
-    if (scene == "Level" && (options.headless || options.autoplay))
-        runner_ = std::make_unique<LevelRunner>(engine_, options.level.value_or(1), options.maxSteps.value_or(defaultMaxSteps));
+    if (PlaysByItself(options, scene))
+        runner_ = std::make_unique<Playthrough>(engine_, options.levels.value_or(1), options.maxSteps.value_or(defaultMaxSteps));
     lastFrame_ = std::chrono::steady_clock::now();
     ok_ = true;
 }
 
 App::~App() {
     engine_.drawHook = nullptr;
+    RestoreAutoPlay(options_);
 }
 
 double App::FrameSeconds() {
@@ -77,9 +86,10 @@ bool App::Frame() {
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
-    if (runner_ && runner_->Done()) {
-        std::cout << runner_->ResultLine() << std::endl;
-        return false;
+    if (runner_) {
+        bool over = runner_->Done();
+        for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
+        if (over) return false;
     }
     return open && !last;
 }

@@ -23,6 +23,8 @@ struct Options {
     std::optional<int> level;
     bool autoplay = false;
     std::optional<long long> maxSteps;
+    /// Levels to play in a row without anyone at the screen (from the menu, or from --level).
+    std::optional<int> levels;
     bool help = false;
 };
 

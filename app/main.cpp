@@ -1,6 +1,9 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/App.h"
+#include "app/StopSignals.h"
+#include "platform/Log.h"
 #include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +17,13 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    app::CatchStopSignals();
     app::App game(parsed.options);
-    platform::host::RunMainLoop([&game] { return game.Frame(); }, [&game] { game.WaitForNextFrame(); });
+    platform::host::RunMainLoop([&game] { return game.Frame() && !app::StopSignal(); }, [&game] { game.WaitForNextFrame(); });
+    if (int signal = app::StopSignal()) {
+        platform::LogInfo(std::string("bricklight: ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                          ": stopped at the end of a frame");
+        return 0;
+    }
     return game.exitCode();
 }

@@ -101,7 +101,7 @@ void Tahta::ContactBegin(const Collision& c) {
     if (auto* body = ball->GetComponent<Body>())
         body->SetVelocity(Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed);
     ++_throws;
-    int score = GameManage::Instance ? GameManage::Instance->Score() : 0;
+    int score = Progress();
     _fruitlessThrows = score == _scoreAtThrow ? _fruitlessThrows + 1 : 0;
     _scoreAtThrow = score;
     if (auto* sound = SoundManager::Instance.get()) sound->Tahta();

@@ -101,9 +101,11 @@ private:
     void MoveX(float dx);
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.
     int _throws = 0;
-    /// Throws in a row after which the score had not grown, and the score at the last throw:
+    /// Throws in a row after which `Progress()` had not changed, and its value at the last throw:
     /// auto-play also varies its aim when its shots keep missing.
     int _fruitlessThrows = 0;
     int _scoreAtThrow = 0;
+    /// What auto-play's shots have achieved: the score (blocks) plus the hit points the bosses lost.
+    int Progress() const;
     void DressIn(const std::string& skinName, const Skin& skin);
 };

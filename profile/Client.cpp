@@ -1,15 +1,18 @@
 #include "profile/Client.h"
 
 #include "menus/SkillStore.h"
+#include "menus/Page.h"
 #include "menus/SkinStore.h"
 #include "menus/UpgradeStore.h"
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
 
 void Client::Created() {
     if (!platform::ClaimSingleton(Instance, *this)) return;
     platform::LogDebug("Girdi");
+    platform::RemoveStaleTemporaries();
     Player = std::make_shared<::Player>(LoadPlayer());
     Auto = std::make_shared<AutoClass>(LoadAuto());
     LevelData = std::make_shared<Levels>(LoadLevels());
@@ -20,7 +23,22 @@ platform::Object* Client::OpenPage(const platform::Template& page) {
         platform::LogWarning("Client: a store page template is not set");
         return nullptr;
     }
-    return &engine().Instantiate(page, contentArea.get());
+    platform::Object& opened = engine().Instantiate(page, contentArea.get());
+    if (!opened.GetComponent<Page>()) opened.AddComponent<Page>();
+    return &opened;
+}
+
+bool Client::CloseTopPage() {
+    platform::Object* area = contentArea.get();
+    if (!area) return false;
+    for (std::size_t i = area->childCount(); i-- > 0;) {
+        platform::Object& child = area->child(i);
+        if (auto* page = child.GetComponent<Page>(); page && child.activeSelf() && !child.isDestroying()) {
+            page->Close();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Client::OpenSkillStore() {

@@ -3,12 +3,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include "platform/records/RecordRead.h"
 #include "platform/window/Pixels.h"
+#include "profile/Levels.h"
+#include "tests/platform/data_fixtures.h"
 
 namespace {
 
@@ -17,8 +24,8 @@ namespace fs = std::filesystem;
 /// The built game, beside the build's resources.
 std::string Binary() { return (fs::path(BRICKLIGHT_RESOURCES).parent_path() / "bricklight").string(); }
 
-int RunGame(const std::string& args) {
-    std::string command = "'" + Binary() + "' " + args + " >/dev/null 2>&1";
+int RunGame(const std::string& args, const std::string& output = "/dev/null") {
+    std::string command = "'" + Binary() + "' " + args + " >'" + output + "' 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -50,6 +57,58 @@ TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame("--size big"), 2);
     EXPECT_EQ(RunGame("--help"), 0);
     EXPECT_FALSE(fs::exists(shot));
+}
+
+// A player's session ended by the system (logout, shutdown, Ctrl-C) finishes its frame and exits
+// cleanly, its files whole.
+TEST_F(Cli, StopSignalsEndTheGameAfterAFrameWithItsFilesWhole) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        char pattern[] = "/tmp/bricklight-signal-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        fs::path data = pattern;
+        pid_t game = fork();
+        if (game == 0) {
+            int quiet = ::open("/dev/null", O_WRONLY);
+            dup2(quiet, 1), dup2(quiet, 2);
+            execl(Binary().c_str(), "bricklight", "--headless", "--scene", "Menu", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // The level progress is written at start-up: from then on the game is in its frames.
+        for (int i = 0; i < 500 && !fs::exists(data / "levelData.json"); ++i) usleep(10000);
+        usleep(200000);
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << "the menu runs until it is stopped";
+        kill(game, signal);
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+        Levels levels;
+        EXPECT_TRUE(platform::ReadRecord(data_fixtures::FileText(data / "levelData.json"), levels));
+        fs::remove_all(data);
+    }
+}
+
+TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "lines.txt";
+    ASSERT_EQ(RunGame("--headless --autoplay --levels 5 --data-dir '" + data.path.string() + "'", out.string()), 0);
+    std::istringstream lines(data_fixtures::FileText(out));
+    std::string line;
+    int level = 0;
+    while (std::getline(lines, line)) {
+        ++level;
+        EXPECT_EQ(line.rfind("{\"level\":" + std::to_string(level) + ",\"result\":\"won\"", 0), 0u) << line;
+    }
+    EXPECT_EQ(level, 5);
+    // The profile on disk: five levels won, the sixth unlocked.
+    std::string progress = data_fixtures::FileText(data.path / "levelData.json");
+    std::size_t won = 0;
+    for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
+    EXPECT_EQ(won, 5u) << progress;
+    EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
+    // Auto-play was on for the run only, though each won level saved the allowance.
+    EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 }  // namespace

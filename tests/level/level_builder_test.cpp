@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "enemies/BaboonMobMove.h"
+#include "enemies/Boss2Move.h"
+#include "enemies/RocketMobMove.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Template.h"
 #include "tests/level/BuilderScene.h"
@@ -166,6 +169,30 @@ TEST_F(LevelBuilderTest, BossLevelIsWonWhenNoBossIsLeft) {
     Steps(2);
     EXPECT_EQ(Counter(), "0/1");
     EXPECT_TRUE(scene.manager->isFinish);
+}
+
+TEST_F(LevelBuilderTest, MobsTakeTheBlockScaleAndRocketsTheirTipWhileBossesKeepTheirSize) {
+    resources.Put(954, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}], "scale": 17,
+                           "Mobs": [{"name": "Dortgen", "tip": 5, "x": -3, "y": 1}, {"name": "Roketli", "tip": 0, "x": 0, "y": 1},
+                                    {"name": "Roketli", "tip": 1, "x": 3, "y": 1}, {"name": "boss2", "x": 0, "y": 3}]})");
+    Play(954);
+    const float scale = builder().blockScale();
+    ASSERT_EQ(builder().mobParent->childCount(), 3u);
+    Object& baboon = builder().mobParent->child(0);
+    EXPECT_FLOAT_EQ(baboon.GetComponent<BaboonMobMove>()->scale, scale);
+    EXPECT_FLOAT_EQ(baboon.localScale().x, scale);
+    EXPECT_FLOAT_EQ(baboon.child(0).localScale().x, scale) << "and its first child";
+    for (std::size_t i : {1u, 2u}) {
+        Object& rocket = builder().mobParent->child(i);
+        EXPECT_EQ(rocket.GetComponent<RocketMobMove>()->tip, int(i) - 1);
+        EXPECT_FLOAT_EQ(rocket.GetComponent<RocketMobMove>()->scale, scale);
+        EXPECT_FLOAT_EQ(rocket.localScale().x, scale);
+    }
+    ASSERT_EQ(builder().bossParent->childCount(), 1u);
+    Object& boss = builder().bossParent->child(0);
+    EXPECT_NE(boss.GetComponent<Boss2Move>(), nullptr);
+    EXPECT_FLOAT_EQ(boss.localScale().x, 1);
+    EXPECT_EQ(builder().levelType(), LevelType::Boss);
 }
 
 TEST_F(LevelBuilderTest, SpaceKeyFinishesTheLevel) {

@@ -1,4 +1,4 @@
-// Every block and hexagon level of the packaged set, played headless with auto-play to a win.
+// Every level of the packaged set, boss levels included, played headless with auto-play to a win.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,10 +37,9 @@ Result Play(int level) {
 
 class AutoPlayLevels : public ::testing::TestWithParam<int> {};
 
-TEST_P(AutoPlayLevels, WinsEveryBlockAndHexagonLevelOfTheDecade) {
+TEST_P(AutoPlayLevels, WinsEveryLevelOfTheDecade) {
     const int first = GetParam() * 10 + 1;
     for (int level = first; level < first + 10; ++level) {
-        if (level % 10 == 0) continue;  // boss levels need the bosses
         Result r = Play(level);
         EXPECT_TRUE(r.won) << r.line;
         EXPECT_LE(r.steps, kStepBudget) << r.line;

@@ -159,18 +159,22 @@ def straight_rgba(surf):
     return Image.fromarray(px, "RGBA")
 
 
-def write_png(picture, full):
+def write_png(picture, full, opaque=False):
     """Quantised to a dithered 256-colour palette with alpha, which keeps gradients smooth at a third
-    of the size of full RGBA."""
+    of the size of full RGBA. `opaque` pictures (the large, dark, smooth backgrounds, where the palette
+    shows as dark streaks) are kept as full RGB instead."""
     os.makedirs(os.path.dirname(full), exist_ok=True)
+    if opaque:
+        picture.convert("RGB").save(full, "PNG", optimize=True)
+        return full
     picture = picture.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
     picture.save(full, "PNG", optimize=True)
     return full
 
 
-def save(surf, path):
+def save(surf, path, opaque=False):
     """Writes resources/<path>.png."""
-    return write_png(straight_rgba(surf), os.path.join(RESOURCES, path + ".png"))
+    return write_png(straight_rgba(surf), os.path.join(RESOURCES, path + ".png"), opaque)
 
 
 def save_web_icon(surf, size, name):
