@@ -145,7 +145,8 @@ Module.safeAreaInsets = (function () {
   };
 })();
 
-// The page's rectangle (CSS pixels from the top-left) of the active object of this name, or null.
+// The page's rectangle (CSS pixels from the top-left) of the active object at this path ("level 2",
+// "level 2/lock"), or null.
 Module.locate = function (name) {
   if (!runtimeInitialized) return null;
   var where = JSON.parse(ccall('bricklight_locate', 'string', ['string'], [name]));

@@ -58,7 +58,7 @@ for (const { name, breakPage, line, check } of cases) {
     const page = await openGame(context, server.url);
     if (check) await check(page);
     assert.equal(linesStarting(page, line).length, 1, `one "${line}" line in:\n${page.lines.join('\n')}`);
-    await (await Finger.on(page)).tapObject('playButton');
+    await (await Finger.on(page)).tapObject('level 1');
     await waitForScene(page, 'Level');
     assert.deepEqual(page.errors, []);
     await context.close();

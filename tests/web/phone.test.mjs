@@ -18,9 +18,8 @@ after(async () => {
 // The play field between the HUD and the bottom of the screen, as fractions of the screen.
 const field = { left: 0, right: 1, top: 0.12, bottom: 0.95 };
 const bright = (r, g, b) => r + g + b > 450;
-const green = (r, g, b) => g > 140 && g > r + 40 && g > b + 40;
 
-test('menu, a tap into a level, aiming and launching by touch, slowing down on lifting', async () => {
+test('the menu map, a tap on its first tile, aiming and launching by touch, slowing down on lifting', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
 
@@ -28,19 +27,18 @@ test('menu, a tap into a level, aiming and launching by touch, slowing down on l
   const s = await status(page);
   assert.deepEqual([s.width, s.height], [390 * 3, 844 * 3]);
 
-  // The menu: its logo and its green play button are drawn where the layout puts them.
+  // The menu: the logo and the map's first tile, with its number, are drawn where the layout puts them.
   const menu = await screenshot(page, 'menu');
-  const logo = region(await locate(page, 'logo'));
-  const play = await locate(page, 'playButton');
-  const logoArea = (logo.right - logo.left) * (logo.bottom - logo.top) * menu.width * menu.height;
-  assert.ok(countPixels(menu, logo, bright) > 0.1 * logoArea, 'the logo is drawn');
-  const playArea = play.width * play.height * 9;
-  assert.ok(countPixels(menu, region(play), green) > 0.4 * playArea, 'the play button is drawn');
+  for (const name of ['logo', 'level 1']) {
+    const where = region(await locate(page, name));
+    const area = (where.right - where.left) * (where.bottom - where.top) * menu.width * menu.height;
+    assert.ok(countPixels(menu, where, bright) > 0.05 * area, `${name} is drawn`);
+  }
 
   // Audio waits for the first touch; the tap on play unlocks it.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   const finger = await Finger.on(page);
-  await finger.tapObject('playButton');
+  await finger.tapObject('level 1');
   await waitForScene(page, 'Level');
   assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
 
@@ -81,7 +79,7 @@ test('menu, a tap into a level, aiming and launching by touch, slowing down on l
   await context.close();
 });
 
-test('auto-play wins level 1 and the progress is still there after a reload', async (t) => {
+test('auto-play wins level 1 and the progress is still there after a reload', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, `${server.url}?level=1&autoplay`, 'Level');
   await page.waitForFunction(() => document.documentElement.dataset.gameOver === 'true', null, { timeout: 300000 });
@@ -95,11 +93,12 @@ test('auto-play wins level 1 and the progress is still there after a reload', as
   await page.goto(server.url);
   await waitForScene(page, 'Menu');
   assert.deepEqual(await dataFiles(page), saved);
+  // The map read it: level 2 lost its lock, level 3 keeps one.
+  assert.equal(await page.evaluate(() => Module.locate('level 2/lock')), null);
+  assert.notEqual(await page.evaluate(() => Module.locate('level 3/lock')), null);
 
-  await t.test('level 1 is recorded as won', { todo: 'the level end does not record progress yet' }, () => {
-    const levels = JSON.parse(saved['/data/bricklight/levelData.json'].text).levels;
-    assert.equal(levels[0].isFinish, true);
-  });
+  const levels = JSON.parse(saved['/data/bricklight/levelData.json'].text).levels;
+  assert.equal(levels[0].isFinish, true, 'level 1 is recorded as won');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
