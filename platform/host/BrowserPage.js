@@ -23,6 +23,11 @@ Module.preRun.push(function () {
       var length = new DataView(buffer).getUint32(0, true);
       var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
       var start = 4 + length;
+      // Checked whole before anything is written: a cut-short or odd package is not half used.
+      index.files.forEach(function (entry) {
+        if (typeof entry[0] !== 'string' || /(^|\/)\.\.(\/|$)|^\//.test(entry[0]) || start + entry[1] + entry[2] > bytes.length)
+          throw new Error('the package is damaged at ' + JSON.stringify(entry[0]));
+      });
       FS.mkdirTree('/resources');
       index.files.forEach(function (entry) {
         var file = '/resources/' + entry[0];

@@ -49,6 +49,16 @@ const cases = [
     breakPage: (context) => context.route('**/bricklight.data', (route) => route.abort('internetdisconnected')),
     line: 'resources: cannot load bricklight.data',
   },
+  {
+    name: 'a resource package cut short is refused whole',
+    breakPage: (context) => context.route('**/bricklight.data', async (route) => {
+      const response = await route.fetch();
+      const body = await response.body();
+      await route.fulfill({ response, body: body.subarray(0, body.length >> 1) });
+    }),
+    line: 'resources: cannot load bricklight.data (the package is damaged',
+    check: async (page) => assert.equal(await page.evaluate(() => FS.analyzePath('/resources').exists), false),
+  },
 ];
 
 for (const { name, breakPage, line, check } of cases) {
