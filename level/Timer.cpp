@@ -3,9 +3,10 @@
 #include <string>
 
 #include "level/GameManage.h"
+#include "level/SkillType.h"
 #include "platform/render/Picture.h"
 
-void Timer::Created() {
+void Timer::Started() {
     if (auto* manager = GameManage::Instance.get()) {
         Listen(manager->OnPause, [this] { _pause = true; });
         Listen(manager->OnChange, [this] { _pause = false; });
@@ -13,7 +14,7 @@ void Timer::Created() {
 }
 
 void Timer::Set(int i, int upg, int time) {
-    platform::Picture picture = platform::Pictures::Load("Skills/" + std::to_string(upg) + "/" + std::to_string(i));
+    platform::Picture picture = platform::Pictures::Load(SkillIconPath(upg, i));
     if (auto* b = background.get()) {
         b->color = {0.5f, 0.5f, 0.5f, 0.5f};
         b->sprite = picture;

@@ -13,6 +13,7 @@
 #include "scenes/level/DeathScreen.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelScenery.h"
+#include "scenes/level/PauseShop.h"
 #include "scenes/level/ResultPanel.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
@@ -76,15 +77,15 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Objec
     manager.balls = field.balls;
     manager.ballObj = BallTemplate();
     manager.tahta = tahta;
-    manager.guard = engine.CreateObject("guard").AddComponent<Guard>();
-    manager.bigTahta = engine.CreateObject("bigTahta").AddComponent<Guard>();
+    manager.guard = BuildGuardBar(engine.CreateObject("guard"));
+    manager.bigTahta = BuildBigPaddle(engine.CreateObject("bigTahta"));
     manager._gameScreen = builder;
     tahta._gameManager = manager;
 }
 
 /// The level scene: the managers, the background, the field, the paddle with the first ball, the
-/// level builder, the game manager, the HUD with the touch control, the death screen and the
-/// result panel.
+/// level builder, the game manager, the HUD with the touch control, the in-level shop, the death
+/// screen and the result panel.
 void BuildLevel(Engine& engine) {
     CreateManagers(engine);
     Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
@@ -92,6 +93,7 @@ void BuildLevel(Engine& engine) {
     LevelField field = BuildLevelField(engine);
     LevelHud hud = BuildLevelHud(engine);
     BuildTouchControl(*hud.safeArea);
+    BuildPauseShop(*hud.safeArea);
     Object& deathScreen = BuildDeathScreen(*hud.safeArea, navigator);
     BuildResultPanel(*hud.safeArea, navigator);
     engine.Instantiate(BallTemplate(), field.balls.get());

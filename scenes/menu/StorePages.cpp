@@ -3,9 +3,9 @@
 #include "profile/Client.h"
 
 void GiveStorePages(Client& client) {
-    // Each page's template is assigned here once the page exists.
-    client.skillStorePage = {};
-    client.upgradeStorePage = {};
-    client.skinStorePage = {};
+    client.skillStorePage = SkillStorePageTemplate();
+    client.upgradeStorePage = UpgradePageTemplate();
+    client.skinStorePage = SkinStorePageTemplate();
+    // The cash page arrives with the services.
     client.cashStorePage = {};
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0x511910ca8fb06d01;
+constexpr std::uint64_t kGoldenHash = 0x12bcf6741534cca1;
 constexpr int kLevel = 57;
 constexpr std::uint64_t kSteps = 20000;
 
