@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "scenes/Managers.h"
+#include "scenes/menu/DailyBonusPage.h"
 #include "scenes/menu/LevelMap.h"
 #include "scenes/ui/UiParts.h"
 
@@ -75,7 +76,8 @@ void Dock(Object& safeArea, Ref<Navigator> navigator) {
 }
 
 /// The menu: the app-wide managers, the level map between a top bar (coins, title, colour-blind
-/// and sound switches) and a dock of store buttons, inside the safe area that hosts the pages.
+/// and sound switches) and a dock of store buttons, inside the safe area that hosts the pages,
+/// and the daily bonus page, which shows itself when a bonus is due.
 void BuildMenu(Engine& engine) {
     CreateManagers(engine);
     Object& cameraObject = engine.CreateObject("Main Camera");
@@ -91,6 +93,7 @@ void BuildMenu(Engine& engine) {
     BuildLevelMap(safeArea, topBarHeight, dockHeight - 40);
     TopBar(safeArea, navigator);
     Dock(safeArea, navigator);
+    BuildDailyBonusPage(safeArea);
 }
 
 SceneRegistration registration{"Menu", &BuildMenu};
