@@ -119,7 +119,7 @@ const char* Usage() {
            "  --seed N              seed of the random numbers\n"
            "  --mute                no sound\n"
            "  --level N             start on level N\n"
-           "  --autoplay            play the level by itself\n"
+           "  --autoplay            play the level by itself (auto-play time is not spent)\n"
            "  --max-steps N         step budget of an autoplayed level\n"
            "  --levels N            play N levels in a row (from the menu's last stand, or from --level)\n"
            "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"

@@ -38,6 +38,7 @@ public:
             return;
         }
         state_->loaded = false;
+        LogInfo("local ads: showing the " + Kind() + " ad");
         AdOverlay& overlay = ShowAdOverlay(shared_->engine, rewarded_, float(shared_->settings.showSeconds));
         state_->overlay = overlay.object();
         std::weak_ptr<State> alive = state_;
@@ -70,6 +71,7 @@ private:
         int& left = shared_->failuresLeft[rewarded_ ? 1 : 0];
         if (left != 0) {
             if (left > 0) --left;
+            LogInfo("local ads: the " + Kind() + " ad failed to load, as set");
             if (onFailedToLoad) onFailedToLoad("no ad to show (the local ads are set to fail)");
             return;
         }

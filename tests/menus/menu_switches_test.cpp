@@ -16,6 +16,7 @@
 #include "services/SoundManager.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -27,6 +28,7 @@ class MenuSwitchesTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         engine.screen().Resize(1080, 1920);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         Frames(1);
@@ -86,12 +88,15 @@ TEST_F(MenuSwitchesTest, TheColourBlindSwitchIsKeptInTheSettingsFileOnly) {
 
 TEST_F(MenuSwitchesTest, StoreButtonsAskTheProfileHolderForTheirPages) {
     data_fixtures::CapturedLog log;
-    for (const char* button : {"skinStoreButton", "skillStoreButton", "cashStoreButton"}) ASSERT_TRUE(TapButton(engine, button));
+    for (const char* button : {"skinStoreButton", "skillStoreButton"}) ASSERT_TRUE(TapButton(engine, button));
     // The pages arrive with the stores; until then each tap is logged and opens nothing.
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                             [](const std::string& l) { return l.find("store page template is not set") != std::string::npos; }),
-              3);
+              2);
     EXPECT_FALSE(Client::Instance->CloseTopPage()) << "no page is open";
+    ASSERT_TRUE(TapButton(engine, "cashStoreButton"));
+    EXPECT_NE(engine.Find("cashPage"), nullptr);
+    EXPECT_TRUE(Client::Instance->CloseTopPage());
 }
 
 TEST_F(MenuSwitchesTest, PagesOpenInTheSafeAreaAndTheBackKeyClosesTheNewestFirst) {
