@@ -46,9 +46,7 @@ void AdOverlay::Show() {
     }
     if (Button* button = closeButton.get()) button->object().SetActive(canClose());
     if (Label* label = caption.get())
-        label->text = !rewarded ? "Advertisement"
-                      : ended_  ? "Reward earned! Close the ad to collect it"
-                                : "Watch to the end to earn your reward";
+        label->text = !rewarded ? "Advertisement" : ended_ ? "Reward earned" : "Rewarded ad";
 }
 
 void AdOverlay::Close() {

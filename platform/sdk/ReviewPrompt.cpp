@@ -65,6 +65,9 @@ ReviewPrompt& ShowReviewPrompt(Engine& engine) {
         prompt.stars.emplace_back(star.object().GetComponent<Image>());
     }
     prompt.laterButton = AddButton(panel, "reviewLaterButton", {-200, -270}, {340, 116}, "Sdk/Review/later", "NOT NOW", 40);
+    Label& later = *prompt.laterButton->object().FindChild("caption")->GetComponent<Label>();
+    later.color = {0.12f, 0.15f, 0.3f, 1};  // dark on the light button
+    later.shadowColor = {1, 1, 1, 0.4f};
     prompt.submitButton = AddButton(panel, "reviewSubmitButton", {200, -270}, {340, 116}, "Sdk/Review/submit", "SUBMIT", 40);
     return prompt;
 }

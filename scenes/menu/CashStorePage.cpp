@@ -28,10 +28,10 @@ constexpr Offer offers[] = {
 
 void Row(Object& panel, CashPage& page, const Offer& offer, float y) {
     Object& row = AddImage(panel, offer.button + std::string("Row"), {0, y}, {880, 220}, Pictures::Load("Image/Panel/row")).object();
-    AddImage(row, "picture", {-330, 0}, {180, 180}, Pictures::Load(offer.picture)).raycastTarget = false;
-    AddLabel(row, "title", {-30, 34}, {400, 60}, offer.title, 44, Label::Align::Left).bold = true;
-    AddLabel(row, "detail", {-30, -30}, {420, 44}, offer.detail, 30, Label::Align::Left, caption);
-    Button& get = AddTextButton(row, offer.button, {320, 0}, {200, 100}, Pictures::Load("Image/Button/green"), "GET", 44);
+    AddImage(row, "picture", {-340, 0}, {170, 170}, Pictures::Load(offer.picture)).raycastTarget = false;
+    AddLabel(row, "title", {-25, 34}, {430, 60}, offer.title, 38, Label::Align::Left).bold = true;
+    AddLabel(row, "detail", {-25, -30}, {430, 44}, offer.detail, 29, Label::Align::Left, caption);
+    Button& get = AddTextButton(row, offer.button, {335, 0}, {180, 100}, Pictures::Load("Image/Button/green"), "GET", 42);
     get.AddClickHandler([target = Ref<CashPage>(&page), grant = offer.grant] {
         if (CashPage* p = target.get()) (p->*grant)();
     });
@@ -45,12 +45,12 @@ Template CashStorePageTemplate() {
                 rect.SetSizeDelta({0, 0});
                 CashPage& page = root.AddComponent<CashPage>();
                 AddImage(root, "shade", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
-                Object& panel = AddImage(root, "panel", {0, -20}, {960, 1320}, Pictures::Load("Image/Panel/result")).object();
+                Object& panel = AddImage(root, "panel", {0, -20}, {960, 1180}, Pictures::Load("Image/Panel/result")).object();
                 panel.AddComponent<ScaleToFit>(Vec2{60, 200});
-                Object& ribbon = AddImage(panel, "ribbon", {0, 640}, {820, 170}, Pictures::Load("Image/Panel/ribbon")).object();
+                Object& ribbon = AddImage(panel, "ribbon", {0, 570}, {820, 170}, Pictures::Load("Image/Panel/ribbon")).object();
                 AddLabel(ribbon, "title", {0, 6}, {600, 90}, "SHOP", 54).bold = true;
-                for (std::size_t i = 0; i < std::size(offers); ++i) Row(panel, page, offers[i], 400 - 250.f * float(i));
-                Button& close = AddButton(panel, "cashCloseButton", {420, 610}, {110, 110}, Pictures::Load("Image/Button/Round/close"));
+                for (std::size_t i = 0; i < std::size(offers); ++i) Row(panel, page, offers[i], 300 - 240.f * float(i));
+                Button& close = AddButton(panel, "cashCloseButton", {420, 540}, {110, 110}, Pictures::Load("Image/Button/Round/close"));
                 close.AddClickHandler([target = Ref<CashPage>(&page)] {
                     if (CashPage* p = target.get()) p->Close();
                 });

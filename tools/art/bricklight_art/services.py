@@ -46,8 +46,8 @@ def ad_creative(rewarded, w=960, h=1500):
         ctx.set_source_rgba(1, 1, 1, 0.05)
         ctx.fill()
     title = "SAMPLE VIDEO AD" if rewarded else "SAMPLE AD"
-    glow(ctx, w, h, lambda g: text(g, title, w / 2, 170, 92, (1, 1, 1)), (1, 1, 1), 14, 0.6)
-    text(ctx, title, w / 2, 170, 92, (1, 1, 1))
+    glow(ctx, w, h, lambda g: text(g, title, w / 2, 170, 80, (1, 1, 1)), (1, 1, 1), 14, 0.6)
+    text(ctx, title, w / 2, 170, 80, (1, 1, 1))
     text(ctx, "shown by the local ads service", w / 2, 265, 38, (1, 1, 1, 0.75), bold=False)
     if rewarded:
         cx, cy = w / 2, h * 0.5
@@ -62,10 +62,10 @@ def ad_creative(rewarded, w=960, h=1500):
                 block_tile(ctx, hues[(row + col) % 7], 90 + col * 132, 420 + row * 74, 124, 64, 14)
         glow(ctx, w, h, lambda g: (g.arc(w * 0.58, h * 0.62, 40, 0, 2 * math.pi), g.fill()), (0.7, 0.9, 1.0), 30, 1.4)
         sphere(ctx, w * 0.58, h * 0.62, 40, (0.75, 0.9, 1.0))
-        rounded_rect(ctx, w * 0.3, h * 0.76, w * 0.4, 44, 22)
-        ctx.set_source(linear(0, h * 0.76, 0, h * 0.76 + 44, [(0, (1, 0.7, 0.75)), (1, (0.8, 0.05, 0.2))]))
+        rounded_rect(ctx, w * 0.3, h * 0.7, w * 0.4, 44, 22)
+        ctx.set_source(linear(0, h * 0.7, 0, h * 0.7 + 44, [(0, (1, 0.7, 0.75)), (1, (0.8, 0.05, 0.2))]))
         ctx.fill()
-        text(ctx, "Your advertisement could be here", w / 2, h * 0.86, 44, (1, 1, 1))
+        text(ctx, "Your advertisement could be here", w / 2, h * 0.8, 44, (1, 1, 1))
     rounded_rect(ctx, w * 0.22, h - 190, w * 0.56, 120, 60)
     ctx.set_source(linear(0, h - 190, 0, h - 70, [(0, (1, 1, 1)), (1, (0.85, 0.88, 0.95))]))
     ctx.fill()
