@@ -73,6 +73,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
         {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
+        {"--skill", [&](auto& v) { int k; return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7"; }},
         {"--now", [&](auto& v) { return ParseNow(v, o); }},
         {"--max-steps", [&](auto& v) {
              long long n;
@@ -122,6 +123,7 @@ const char* Usage() {
            "  --autoplay            play the level by itself (auto-play time is not spent)\n"
            "  --max-steps N         step budget of an autoplayed level\n"
            "  --levels N            play N levels in a row (from the menu's last stand, or from --level)\n"
+           "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
            "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"
            "  --ads-fail            every load of the local ads fails (to watch the retries)\n";
 }

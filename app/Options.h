@@ -26,6 +26,7 @@ struct Options {
     std::optional<long long> maxSteps;
     /// Levels to play in a row without anyone at the screen (from the menu, or from --level).
     std::optional<int> levels;
+    std::optional<int> skill;  ///< a skill (1 to 7) to start at once and every 5 s of play
     /// The UTC time the game's clock starts from (it runs on from there); none: the system's.
     std::optional<std::chrono::sys_seconds> now;
     /// Every load of the local ads fails, so their retries can be watched.

@@ -12,7 +12,8 @@ public:
     /// Shows skill `i` at upgrade level `upg` for `time` seconds, replacing what was shown.
     void Set(int i, int upg, int time);
 
-    void Created() override;
+    /// Subscribes to the pause: the HUD is built before the game manager.
+    void Started() override;
 
     float secondsLeft() const { return _timer; }
 

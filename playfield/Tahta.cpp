@@ -26,6 +26,8 @@ float Tahta::AimAngle(float x) { return (x - 5) * -12.0f + 30; }
 
 double Tahta::ThrowOffAngle(float offset) { return offset * -23.0 + 90; }
 
+Vec2 Tahta::ThrowOffVelocity(float offset) { return Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed; }
+
 float Tahta::Aci(Vec2 a, Vec2 b) { return std::atan2(b.y - a.y, b.x - a.x); }
 
 Object* Tahta::HeldBall() const {
@@ -56,7 +58,7 @@ void Tahta::FixedStep() {
             ShowAim();
         }
     if (!_anim.empty())
-        for (auto& step : std::vector(_anim)) step();
+        for (auto step : std::vector(_anim)) (this->*step)();
     if (_bulletTime > 0) Fire();
 }
 
@@ -98,8 +100,7 @@ void Tahta::ContactBegin(const Collision& c) {
     Object* ball = c.other.get();
     if (!ball) return;
     float offset = ball->position().x - object().position().x;
-    if (auto* body = ball->GetComponent<Body>())
-        body->SetVelocity(Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed);
+    if (auto* body = ball->GetComponent<Body>()) body->SetVelocity(ThrowOffVelocity(offset));
     ++_throws;
     int score = Progress();
     _fruitlessThrows = score == _scoreAtThrow ? _fruitlessThrows + 1 : 0;

@@ -26,16 +26,42 @@ std::string DailyBonus::Today() const { return ShortDateText(UtcToday(), culture
 
 void DailyBonus::UpdateData(const Reward& s) { SaveRecordFile(TimePath, s); }
 
-Reward DailyBonus::ReadData() {
-    LoadedRecord<Reward> loaded = LoadRecordFile(TimePath, Reward(Today(), 0));
+Reward DailyBonus::LoadState(const std::string& today) {
+    LoadedRecord<Reward> loaded = LoadRecordFile(TimePath, Reward(today, 0));
     Reward r = std::move(loaded.record);
-    if (loaded.state != RecordFileState::Read) UpdateData(r);
+    // A file that could not be read at all is left alone; one that is not a state was kept aside.
+    if (loaded.state == RecordFileState::Unreadable) SaveRecordFile(TimePath, r);
     if (r.DayCount < 0 || r.DayCount > lastDay) {
         int held = std::clamp(r.DayCount, 0, lastDay);
         LogWarning(timeFile + ": bonus day " + std::to_string(r.DayCount) + " is taken as " + std::to_string(held));
         r.DayCount = held;
     }
     return r;
+}
+
+DailyBonus::Visit DailyBonus::Plan(Reward s, bool a, std::chrono::year_month_day today, const Culture& culture) {
+    const std::string todayText = ShortDateText(today, culture);
+    Visit visit;
+    ShortDateParse last = ParseShortDate(s.DailyTime, culture);
+    long long elapsedDays = last ? (std::chrono::sys_days(today) - std::chrono::sys_days(*last.date)).count() : 0;
+    if (!last || elapsedDays < 0) {
+        LogWarning(timeFile + ": the date \"" + s.DailyTime + "\" " +
+                   (last ? "is still to come" : "does not read as a " + culture.shortDatePattern + " date") +
+                   "; no bonus today, the calendar goes on tomorrow");
+        s.DailyTime = todayText;
+        visit.rewrite = true;
+        elapsedDays = 0;
+    }
+    s.DayCount = std::clamp(s.DayCount, 0, lastDay);
+    visit.firstTile = s.DayCount == 0 ? 1 : (s.DayCount - 1) / 9 * 9 + 1;
+    visit.due = elapsedDays > 0 || a;
+    if (visit.due) {
+        s.DailyTime = todayText;
+        s.DayCount = std::min(s.DayCount + 1, lastDay);
+        visit.rewrite = true;
+    }
+    visit.state = std::move(s);
+    return visit;
 }
 
 void DailyBonus::Started() {
@@ -48,30 +74,17 @@ void DailyBonus::Started() {
 }
 
 void DailyBonus::Show(bool a) {
-    Reward s = ReadData();
-    std::chrono::year_month_day today = UtcToday();
-    ShortDateParse last = ParseShortDate(s.DailyTime, culture);
-    int elapsedDays = last ? int((std::chrono::sys_days(today) - std::chrono::sys_days(*last.date)).count()) : 0;
-    if (!last || elapsedDays < 0) {
-        LogWarning(timeFile + ": the date \"" + s.DailyTime + "\" " +
-                   (last ? "is still to come" : "does not read as a " + culture.shortDatePattern + " date") +
-                   "; no bonus today, the calendar goes on tomorrow");
-        s.DailyTime = Today();
-        UpdateData(s);
-        elapsedDays = 0;
-    }
-    const int i = s.DayCount == 0 ? 1 : (s.DayCount - 1) / 9 * 9 + 1;
-    if (elapsedDays <= 0 && !a) {
+    Visit visit = Plan(LoadState(Today()), a, UtcToday(), culture);
+    // A due day is used up now, whether or not the reward is taken.
+    if (visit.rewrite) UpdateData(visit.state);
+    if (!visit.due) {
         engine().Destroy(object());
         return;
     }
     if (Object* shown = content.get()) shown->SetActive(true);
-    s.DailyTime = Today();
-    s.DayCount = std::min(s.DayCount + 1, lastDay);
-    // The day is used up now, whether or not the reward is taken.
-    UpdateData(s);
-    if (s.DayCount < 10) ShowSkinDays(i, s.DayCount);
-    else ShowCoinDays(s.DayCount);
+    int dayCount = visit.state.DayCount;
+    if (dayCount < 10) ShowSkinDays(visit.firstTile, dayCount);
+    else ShowCoinDays(dayCount);
 }
 
 void DailyBonus::MarkTile(Object& tile, int day, int dayCount) {
@@ -123,7 +136,7 @@ void DailyBonus::TakeReward() {
     _taken = true;
     Client* client = Client::Instance.get();
     Player* player = client ? client->Player.get() : nullptr;
-    int dayCount = ReadData().DayCount;
+    int dayCount = LoadState(Today()).DayCount;
     if (player && dayCount >= 1 && dayCount <= 9) {
         auto [name, category] = _urunler[std::size_t(dayCount - 1)];
         // A category that is none of the four appends nothing, yet the profile is saved.

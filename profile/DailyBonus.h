@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <chrono>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -36,10 +38,11 @@ inline auto RecordMembers(const Reward*) {
 class DailyBonus : public platform::Component {
 public:
     static constexpr std::string_view TimePath = "/time.json";
-    /// The last bonus day the calendar counts to: its coins and the tiles around it fit in 32 bits.
-    static constexpr int lastDay = 8589925;
+    /// The last bonus day the calendar counts to: the coins of every tile its page shows (up to
+    /// eight days on) fit in 32 bits.
+    static constexpr int lastDay = (INT_MAX - 1000) / 250 - 8;
     /// Coins of bonus day `day` (10 and on): day × 250 + 1000.
-    static int Coins(int day) { return day * 250 + 1000; }
+    static constexpr int Coins(int day) { return day * 250 + 1000; }
 
     platform::Ref<platform::Object> content;
     platform::Picture first9day;
@@ -58,6 +61,19 @@ public:
 
     platform::Object* selectedTile() const { return _selectedObject.get(); }
 
+    /// What a visit of the page on `today` makes of the state `stored`: the state to keep, whether
+    /// it must be written, whether a bonus is due (always when `a`, a first launch), and the day
+    /// of the first tile shown.
+    struct Visit {
+        Reward state;
+        bool rewrite = false, due = false;
+        int firstTile = 1;
+    };
+    static Visit Plan(Reward stored, bool a, std::chrono::year_month_day today, const platform::Culture& culture);
+    /// The state file's content: a fresh state dated `today` when there is none or it is not a state
+    /// (then kept aside and replaced), the day count held within 0 and `lastDay`.
+    static Reward LoadState(const std::string& today);
+
 private:
     /// The skin of each of the first nine bonus days: name, category.
     static constexpr std::array<std::array<std::string_view, 2>, 9> _urunler{{
@@ -70,8 +86,6 @@ private:
     void ShowCoinDays(int dayCount);
     void MarkTile(platform::Object& tile, int day, int dayCount);
     void UpdateData(const Reward& s);
-    /// The state file's content, made usable as the page's own comment says.
-    Reward ReadData();
     std::string Today() const;
 
     platform::Ref<platform::Object> _selectedObject;

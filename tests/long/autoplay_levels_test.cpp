@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/support/HeadlessPlay.h"
@@ -23,12 +24,16 @@ struct Result {
 Result Play(int level) {
     data_fixtures::TempFolder folder;
     platform::SetDataFolder(folder.path);
+    // Drops and the skills they start change the balls' paths: a seed per level makes each
+    // run repeatable, so a failure can be replayed with `--level N --autoplay --seed N`.
+    platform::SetRandomSeed(std::uint64_t(level));
     Result result;
     {
         platform::Engine engine;
         EXPECT_TRUE(testing_support::OpenLevel(engine, level, true));
         result.line = testing_support::PlayOpenLevel(engine, level, kStepBudget);
     }
+    platform::ClearRandomSeed();
     platform::SetDataFolder({});
     result.won = testing_support::ResultField(result.line, "result") == "\"won\"";
     if (!result.line.empty()) result.steps = std::stoll(testing_support::ResultField(result.line, "steps"));

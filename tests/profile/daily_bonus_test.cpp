@@ -193,7 +193,7 @@ TEST_F(DailyBonusTest, StateFilesItCannotUseNeverGiveTwoBonusesInADay) {
         {"not JSON", "{\"DailyTime\":", false, 1, true},
         {"another culture's date", state("22.12.2026", 4), false, 5},
         {"a date to come", state(Date(today + days(400)), 4), false, 5},
-        {"a date of the wrong type", "{\"DailyTime\":20261222,\"DayCount\":4}", false, 5},
+        {"a date of the wrong type", "{\"DailyTime\":20261222,\"DayCount\":4}", false, 5, true},
         {"a negative day count", state(Date(today - days(1)), -7), true, 2},
         {"a huge day count", state(Date(today - days(1)), INT_MAX), true, DailyBonus::lastDay},
     };
