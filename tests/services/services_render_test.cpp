@@ -152,7 +152,7 @@ TEST_F(ServicesRender, ARewardedAdCanBeClosedAtOnceAndPromisesItsReward) {
     EXPECT_GT(Count(creative, Gold), 20000) << "the coins of the sample";
 }
 
-TEST_F(ServicesRender, TheRatingPromptShowsItsStarsOverTheFinishedLevel) {
+TEST_F(ServicesRender, TheRatingPromptShowsItsStarsOverTheLevel) {
     OpenLevel();
     engine.Find("resultPanel")->GetComponent<ReviewController>()->ShowReview();
     Frames(3);
