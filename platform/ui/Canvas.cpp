@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTree.h"
@@ -19,6 +20,8 @@ void CollectCanvases(const Object& o, std::vector<Canvas*>& found) {
 }
 
 void FollowParents(Object& o) {
+    // A grid first places its children and takes its height, then everything follows.
+    if (auto* grid = o.GetComponent<GridLayout>(); grid && grid->enabled) grid->Arrange();
     if (auto* r = o.GetComponent<RectTransform>()) r->FollowParent();
     for (auto& child : o.children()) FollowParents(*child);
 }

@@ -4,9 +4,8 @@
 #include "scenes/menu/CashStorePage.h"
 
 void GiveStorePages(Client& client) {
-    // Each page's template is assigned here once the page exists.
-    client.skillStorePage = {};
-    client.upgradeStorePage = {};
-    client.skinStorePage = {};
+    client.skillStorePage = SkillStorePageTemplate();
+    client.upgradeStorePage = UpgradePageTemplate();
+    client.skinStorePage = SkinStorePageTemplate();
     client.cashStorePage = CashStorePageTemplate();
 }

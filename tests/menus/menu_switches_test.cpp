@@ -86,17 +86,18 @@ TEST_F(MenuSwitchesTest, TheColourBlindSwitchIsKeptInTheSettingsFileOnly) {
     EXPECT_EQ(Tint("colourBlindButton").r, 1);
 }
 
-TEST_F(MenuSwitchesTest, StoreButtonsAskTheProfileHolderForTheirPages) {
-    data_fixtures::CapturedLog log;
-    for (const char* button : {"skinStoreButton", "skillStoreButton"}) ASSERT_TRUE(TapButton(engine, button));
-    // The pages arrive with the stores; until then each tap is logged and opens nothing.
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const std::string& l) { return l.find("store page template is not set") != std::string::npos; }),
-              2);
+TEST_F(MenuSwitchesTest, StoreButtonsOpenTheirPagesInTheSafeArea) {
+    for (auto [button, page] : {std::pair{"skinStoreButton", "skinStorePage"}, {"skillStoreButton", "skillStorePage"},
+                                {"cashStoreButton", "cashPage"}}) {
+        ASSERT_TRUE(TapButton(engine, button));
+        Object* opened = engine.Find(page);
+        ASSERT_NE(opened, nullptr) << page;
+        EXPECT_EQ(opened->parent(), engine.Find("SafeArea"));
+        EXPECT_TRUE(Client::Instance->CloseTopPage());
+        Frames(1);
+        EXPECT_EQ(engine.Find(page), nullptr);
+    }
     EXPECT_FALSE(Client::Instance->CloseTopPage()) << "no page is open";
-    ASSERT_TRUE(TapButton(engine, "cashStoreButton"));
-    EXPECT_NE(engine.Find("cashPage"), nullptr);
-    EXPECT_TRUE(Client::Instance->CloseTopPage());
 }
 
 TEST_F(MenuSwitchesTest, PagesOpenInTheSafeAreaAndTheBackKeyClosesTheNewestFirst) {

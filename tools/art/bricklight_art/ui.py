@@ -107,6 +107,13 @@ def glyph(ctx, name, cx, cy, s):
         ctx.rectangle(cx - s * 0.07, cy + s * 0.1, s * 0.14, s * 0.23)
         ctx.set_source_rgba(0.1, 0.1, 0.2, 0.9)
         ctx.fill()
+    elif name == "upgrade":
+        polygon(ctx, [(cx, cy - s * 0.4), (cx + s * 0.34, cy - s * 0.02), (cx + s * 0.13, cy - s * 0.02),
+                      (cx + s * 0.13, cy + s * 0.24), (cx - s * 0.13, cy + s * 0.24), (cx - s * 0.13, cy - s * 0.02),
+                      (cx - s * 0.34, cy - s * 0.02)])
+        ctx.fill()
+        ctx.rectangle(cx - s * 0.13, cy + s * 0.3, s * 0.26, s * 0.08)
+        ctx.fill()
     elif name == "close":
         ctx.set_line_width(s * 0.12)
         for k in (-1, 1):
@@ -191,14 +198,14 @@ def eye(ctx, cx, cy, s):
     ctx.set_source_rgb(1, 1, 1)
 
 
-ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind", "cloud",
-         "noads"]
+ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind", "upgrade",
+         "cloud", "noads"]
 
 
 def round_button(name, size=150):
     surf, ctx = new(size, size)
     c = size / 2
-    hue = {"close": 355, "cash": 130, "ad": 130, "retry": 35, "next": 130, "play": 130, "noads": 355}.get(name, 205)
+    hue = {"close": 355, "cash": 130, "ad": 130, "retry": 35, "next": 130, "play": 130, "upgrade": 275, "noads": 355}.get(name, 205)
     col = hsv(hue, 0.75, 0.95)
     glow(ctx, size, size, lambda g: (g.arc(c, c, c - 12, 0, 2 * math.pi), g.fill()), col, 6, 0.9)
     ctx.arc(c, c, c - 12, 0, 2 * math.pi)
