@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/clock/Clock.h"
+#include "platform/sdk/LocalSdks.h"
 #include "platform/core/Scenes.h"
 #include "platform/host/Host.h"
 #include "platform/window/Window.h"
@@ -23,6 +25,22 @@ bool PlaysByItself(const Options& o, const std::string& scene) {
     bool level = scene == "Level" && o.level, menu = scene == "Menu" && o.scene.empty();
     if (!level && !menu) return false;
     return o.levels || (level && (o.headless || o.autoplay)) || (menu && o.headless && o.frames == 0);
+}
+
+/// The game's UTC clock runs on from --now, when given.
+void StartClock(const Options& o) {
+    if (!o.now) return;
+    auto began = std::chrono::steady_clock::now();
+    platform::SetUtcNowSource([from = *o.now, began] {
+        return std::chrono::system_clock::time_point(from) +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::steady_clock::now() - began);
+    });
+}
+
+std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
+    platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
+    if (o.adsFail) ads.failLoads = -1;
+    return std::make_unique<platform::LocalSdks>(engine, ads);
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
@@ -43,6 +61,8 @@ App::App(const Options& options) : options_(options) {
     FollowHostSafeArea();
     platform::host::Attach(engine_);
     audio_ = OpenAudio(options);
+    StartClock(options);
+    services_ = LocalServices(engine_, options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
         if (!window_->headless() || (!options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames)) window_->Draw(e);
@@ -66,6 +86,7 @@ App::App(const Options& options) : options_(options) {
 App::~App() {
     engine_.drawHook = nullptr;
     RestoreAutoPlay(options_);
+    platform::SetUtcNowSource({});
 }
 
 double App::FrameSeconds() {

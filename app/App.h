@@ -9,6 +9,7 @@
 
 namespace platform {
 class AudioDevice;
+class LocalSdks;
 class Window;
 }  // namespace platform
 
@@ -39,6 +40,8 @@ private:
 
     Options options_;
     platform::Engine engine_;
+    /// The phone's services as this machine has them: ads, analytics, game services, review.
+    std::unique_ptr<platform::LocalSdks> services_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::AudioDevice> audio_;
     /// Plays levels by itself in headless, auto-play and --levels runs.
