@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/audio/MixerAudio.h"
@@ -84,9 +85,14 @@ App::App(const Options& options) : options_(options) {
 }
 
 App::~App() {
+    End();
     engine_.drawHook = nullptr;
-    RestoreAutoPlay(options_);
     platform::SetUtcNowSource({});
+}
+
+void App::End() {
+    if (std::exchange(ended_, true)) return;
+    RestoreAutoPlay(options_);
 }
 
 double App::FrameSeconds() {
@@ -109,12 +115,13 @@ bool App::Frame() {
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
+    bool more = open && !last;
     if (runner_) {
-        bool over = runner_->Done();
+        if (runner_->Done()) more = false;
         for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
-        if (over) return false;
     }
-    return open && !last;
+    if (!more) End();
+    return more;
 }
 
 void App::FollowHostSafeArea() {
