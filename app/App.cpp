@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/clock/Clock.h"
+#include "platform/sdk/LocalSdks.h"
 #include "platform/core/Scenes.h"
+#include "platform/host/Host.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -22,6 +26,22 @@ bool PlaysByItself(const Options& o, const std::string& scene) {
     bool level = scene == "Level" && o.level, menu = scene == "Menu" && o.scene.empty();
     if (!level && !menu) return false;
     return o.levels || (level && (o.headless || o.autoplay)) || (menu && o.headless && o.frames == 0);
+}
+
+/// The game's UTC clock runs on from --now, when given.
+void StartClock(const Options& o) {
+    if (!o.now) return;
+    auto began = std::chrono::steady_clock::now();
+    platform::SetUtcNowSource([from = *o.now, began] {
+        return std::chrono::system_clock::time_point(from) +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::steady_clock::now() - began);
+    });
+}
+
+std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
+    platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
+    if (o.adsFail) ads.failLoads = -1;
+    return std::make_unique<platform::LocalSdks>(engine, ads);
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
@@ -39,7 +59,11 @@ App::App(const Options& options) : options_(options) {
     }
     engine_.screen().Resize(window_->width(), window_->height());
     if (options.safeArea) engine_.screen().SetSafeArea(*options.safeArea);
+    FollowHostSafeArea();
+    platform::host::Attach(engine_);
     audio_ = OpenAudio(options);
+    StartClock(options);
+    services_ = LocalServices(engine_, options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
         if (!window_->headless() || (!options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames)) window_->Draw(e);
@@ -61,7 +85,13 @@ App::App(const Options& options) : options_(options) {
 }
 
 App::~App() {
+    End();
     engine_.drawHook = nullptr;
+    platform::SetUtcNowSource({});
+}
+
+void App::End() {
+    if (std::exchange(ended_, true)) return;
     RestoreAutoPlay(options_);
 }
 
@@ -77,6 +107,7 @@ double App::FrameSeconds() {
 bool App::Frame() {
     if (!ok_) return false;
     bool open = window_->PumpEvents(engine_);
+    FollowHostSafeArea();
     if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
     if (forcedSkill_) forcedSkill_->AfterFrame(engine_);
@@ -84,12 +115,19 @@ bool App::Frame() {
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
+    bool more = open && !last;
     if (runner_) {
-        bool over = runner_->Done();
+        if (runner_->Done()) more = false;
         for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
-        if (over) return false;
     }
-    return open && !last;
+    if (!more) End();
+    return more;
+}
+
+void App::FollowHostSafeArea() {
+    if (options_.safeArea) return;  // the command line's stands
+    const platform::Screen& screen = engine_.screen();
+    if (auto area = platform::host::SafeArea(screen.width, screen.height)) engine_.screen().SetSafeArea(*area);
 }
 
 void App::WaitForNextFrame() {

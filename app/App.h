@@ -9,6 +9,7 @@
 
 namespace platform {
 class AudioDevice;
+class LocalSdks;
 class Window;
 }  // namespace platform
 
@@ -25,7 +26,7 @@ public:
     /// False when the screen could not be opened or the scene is unknown.
     bool ok() const { return ok_; }
     /// Events, one engine frame with its drawing, the screenshot when due, presenting.
-    /// Returns false when the run is over.
+    /// Returns false when the run is over, its end already done: a browser never destroys the App.
     bool Frame();
     /// Sleeps out the rest of the frame when the display does not pace presenting.
     void WaitForNextFrame();
@@ -34,15 +35,22 @@ public:
 
 private:
     double FrameSeconds();
+    /// Once, when the run is over: puts back what the run changed only for itself (auto-play).
+    void End();
+    /// Takes the safe area the host reports (a phone browser's notch), unless one was given.
+    void FollowHostSafeArea();
 
     Options options_;
     platform::Engine engine_;
+    /// The phone's services as this machine has them: ads, analytics, game services, review.
+    std::unique_ptr<platform::LocalSdks> services_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::AudioDevice> audio_;
     /// Plays levels by itself in headless, auto-play and --levels runs.
     std::unique_ptr<Playthrough> runner_;
     std::unique_ptr<ForcedSkill> forcedSkill_;
     bool ok_ = false;
+    bool ended_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;

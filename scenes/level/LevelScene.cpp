@@ -9,6 +9,7 @@
 #include "playfield/Tahta.h"
 #include "scenes/Managers.h"
 #include "level/BlockColours.h"
+#include "scenes/level/AutoPlayControl.h"
 #include "scenes/level/LevelField.h"
 #include "scenes/level/DeathScreen.h"
 #include "scenes/level/LevelHud.h"
@@ -84,8 +85,8 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Objec
 }
 
 /// The level scene: the managers, the background, the field, the paddle with the first ball, the
-/// level builder, the game manager, the HUD with the touch control, the in-level shop, the death
-/// screen and the result panel.
+/// level builder, the game manager, the HUD with the touch control and the auto-play control, the
+/// in-level shop, the death screen and the result panel.
 void BuildLevel(Engine& engine) {
     CreateManagers(engine);
     Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
@@ -93,6 +94,7 @@ void BuildLevel(Engine& engine) {
     LevelField field = BuildLevelField(engine);
     LevelHud hud = BuildLevelHud(engine);
     BuildTouchControl(*hud.safeArea);
+    BuildAutoPlayControl(*hud.safeArea, navigator);
     BuildPauseShop(*hud.safeArea);
     Object& deathScreen = BuildDeathScreen(*hud.safeArea, navigator);
     BuildResultPanel(*hud.safeArea, navigator);

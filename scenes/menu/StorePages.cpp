@@ -1,11 +1,11 @@
 #include "scenes/menu/StorePages.h"
 
 #include "profile/Client.h"
+#include "scenes/menu/CashStorePage.h"
 
 void GiveStorePages(Client& client) {
     client.skillStorePage = SkillStorePageTemplate();
     client.upgradeStorePage = UpgradePageTemplate();
     client.skinStorePage = SkinStorePageTemplate();
-    // The cash page arrives with the services.
-    client.cashStorePage = {};
+    client.cashStorePage = CashStorePageTemplate();
 }

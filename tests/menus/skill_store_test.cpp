@@ -13,6 +13,7 @@
 #include "services/Ads.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -24,6 +25,7 @@ class SkillStoreTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         engine.screen().Resize(1080, 1920);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         Frames(1);

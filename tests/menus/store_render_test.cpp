@@ -14,6 +14,7 @@
 #include "tests/platform/data_fixtures.h"
 #include "tests/platform/render_headless.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -32,6 +33,7 @@ protected:
 
     void SetUp() override {
         SetDataFolder(data.path);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
         Open(1080, 1920);
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));

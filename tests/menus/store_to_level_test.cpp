@@ -11,6 +11,7 @@
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -22,6 +23,7 @@ class StoreToLevelTest : public testing_support::ProfileFixture {};
 
 TEST_F(StoreToLevelTest, SkinsBoughtAndSelectedInTheStoreDressLevelOne) {
     engine.screen().Resize(1080, 1920);
+    ASSERT_TRUE(testing_support::BonusTakenToday());
     CreateManagers(engine);
     ASSERT_TRUE(engine.LoadSceneNow("Menu"));
     Frames(1);
