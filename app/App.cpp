@@ -52,7 +52,7 @@ std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
 }  // namespace
 
 App::App(const Options& options) : options_(options) {
-    window_ = platform::Window::Open({options.width, options.height, options.headless});
+    window_ = platform::Window::Open({options.width, options.height, options.headless, options.renderer});
     if (!window_) {
         exitCode_ = 1;
         return;

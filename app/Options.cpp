@@ -75,6 +75,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
         {"--skill", [&](auto& v) { int k; return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7"; }},
         {"--now", [&](auto& v) { return ParseNow(v, o); }},
+        {"--renderer", [&](auto& v) {
+             if (v != "software" && v != "gpu") return std::string("--renderer wants software or gpu");
+             o.renderer = v == "software" ? platform::RendererChoice::Software : platform::RendererChoice::Gpu;
+             return std::string();
+         }},
         {"--max-steps", [&](auto& v) {
              long long n;
              return Number(v, n) && n > 0 ? (o.maxSteps = n, "") : "--max-steps wants a positive number";
@@ -113,6 +118,8 @@ const char* Usage() {
            "  --size WxH            window (or headless screen) size in pixels (540x960)\n"
            "  --safe-area X,Y,W,H   safe area in pixels from the top-left (whole screen)\n"
            "  --headless            no window and no sound device\n"
+           "  --renderer software|gpu  what draws the window (default: the graphics card, but the\n"
+           "                        software renderer when its GL runs on the processor, e.g. llvmpipe)\n"
            "  --scene NAME          open a registered scene (gallery, Menu, Level, ...)\n"
            "  --screenshot FILE     write the last drawn frame as PNG\n"
            "  --frames N            draw N frames, then stop\n"

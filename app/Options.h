@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Screen.h"
+#include "platform/window/Window.h"
 
 namespace app {
 
@@ -15,6 +16,8 @@ struct Options {
     /// In pixels with the origin at the bottom-left, as the engine's screen keeps it.
     std::optional<platform::Rect> safeArea;
     bool headless = false;
+    /// Which renderer draws the window (automatic: the software one when the GL is Mesa's on the processor).
+    platform::RendererChoice renderer = platform::RendererChoice::Automatic;
     std::string scene;        ///< empty: the menu
     std::string screenshot;   ///< empty: none
     int frames = 0;           ///< frames to draw before the screenshot (and then stop); 0: run on

@@ -17,12 +17,14 @@ TEST(Options, DefaultsAreAPortraitWindowOnTheMenu) {
     EXPECT_FALSE(o.safeArea);
     EXPECT_EQ(o.scene, "");
     EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.renderer, platform::RendererChoice::Automatic);
 }
 
 TEST(Options, EveryOptionIsRead) {
     auto parsed = ParseOptions({"--size", "1080x2340", "--headless", "--scene", "gallery", "--screenshot", "out.png",
                                 "--frames", "3", "--data-dir", "/tmp/d", "--seed", "42", "--mute", "--level", "7",
-                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--skill", "7"});
+                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--skill", "7",
+                                "--renderer", "software"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_EQ(o.width, 1080);
@@ -39,6 +41,8 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o.maxSteps, 5000);
     EXPECT_EQ(o.levels, 5);
     EXPECT_EQ(o.skill, 7);
+    EXPECT_EQ(o.renderer, platform::RendererChoice::Software);
+    EXPECT_EQ(ParseOptions({"--renderer", "gpu"}).options.renderer, platform::RendererChoice::Gpu);
 }
 
 TEST(Options, SafeAreaIsGivenFromTheTopAndKeptFromTheBottom) {
@@ -81,6 +85,8 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--skill", "8"},
         {"--fullscreen"},
         {"gallery"},
+        {"--renderer"},
+        {"--renderer", "opengl"},
     };
     for (auto& args : bad) {
         std::string line;
