@@ -24,13 +24,13 @@ constexpr int warmUpFrames = 240;
 struct Level57 {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "bricklight-level-bench";
     Engine engine;
-    std::unique_ptr<Window> window = Window::Open({1080, 1920, true});
+    std::unique_ptr<Window> window;
     std::unique_ptr<app::LevelRunner> runner;
 
-    Level57() {
+    Level57(int width, int height) : window(Window::Open({width, height, true})) {
         SetDataFolder(data);
         SetRandomSeed(57);
-        engine.screen().Resize(1080, 1920);
+        engine.screen().Resize(width, height);
         CreateManagers(engine);
         Client::Instance->activeLevel = level;
         Client::Instance->Auto->autoisActive = true;
@@ -50,12 +50,13 @@ struct Level57 {
 };
 
 void Level57Frame(benchmark::State& state) {
-    Level57 l;
+    Level57 l(1080, 1920);
     for (auto _ : state) l.Play();
 }
 
+/// At the phone's 1080 × 1920, and at the window's default 540 × 960.
 void Level57FrameDrawn(benchmark::State& state) {
-    Level57 l;
+    Level57 l(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         l.Play();
@@ -71,5 +72,5 @@ void Level57FrameDrawn(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Level57Frame)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Level57FrameDrawn)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(Level57FrameDrawn)->Args({1080, 1920})->Args({540, 960})->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

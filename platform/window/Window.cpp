@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/Log.h"
@@ -24,6 +25,17 @@ std::string GlRendererName() {
 
 bool IsProcessorGl(std::string_view name) {
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+// A Linux desktop without a graphics device node has only Mesa's processor GL to offer: known
+// without loading GL (which alone maps some 50 MB of its compiler).
+bool HasNoGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
 }
 }  // namespace
 
@@ -97,16 +109,25 @@ struct Window::Impl {
         window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
-        if (s.renderer != RendererChoice::Software) {
+        bool processorOnly = s.renderer == RendererChoice::Automatic && HasNoGraphicsDevice();
+        if (processorOnly) LogInfo("window: no graphics device (/dev/dri): using the software renderer");
+        if (s.renderer != RendererChoice::Software && !processorOnly) {
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (renderer && s.renderer == RendererChoice::Automatic) DropProcessorGl();
         }
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            // Drawn straight into the window's own pixels: SDL would otherwise show them through
+            // a GL texture, which is the cost the software renderer is there to avoid.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!renderer) return false;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The software renderer may claim vsync without waiting for the display (a virtual
+        // one has none): the game paces its frames itself then.
+        vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         return true;
     }
 
@@ -123,9 +144,16 @@ struct Window::Impl {
         renderer = nullptr;
     }
 
+    // Textures keep their alpha: a screen without one (XRGB) gets the same layout with alpha.
     Uint32 SoftwareFormat() const {
-        if (offscreen) return offscreen->format->format;
-        return software ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+        if (!software) return SDL_PIXELFORMAT_UNKNOWN;
+        Uint32 screen = offscreen ? offscreen->format->format : SDL_GetWindowPixelFormat(window);
+        switch (screen) {
+            case SDL_PIXELFORMAT_ARGB8888:
+            case SDL_PIXELFORMAT_ABGR8888: return screen;
+            case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+            default: return SDL_PIXELFORMAT_ARGB8888;
+        }
     }
 
     bool OpenOffscreen(const WindowSettings& s) {
