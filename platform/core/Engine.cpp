@@ -50,6 +50,7 @@ Object& Engine::CreateObject(std::string name, Object* parent) { return NewObjec
 
 void Engine::Destroy(Object& object) {
     if (object.destroying_) return;
+    NoteLayoutChange();
     std::vector<Object*> stack{&object};
     while (!stack.empty()) {
         Object* o = stack.back();

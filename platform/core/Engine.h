@@ -76,6 +76,12 @@ public:
     void RunFixedSteps(int count) { for (int i = 0; i < count; ++i) RunFixedStep(); }
     bool inFixedStep() const { return inFixedStep_; }
 
+    /// Counts changes that may move a UI layout: objects destroyed, moved to another parent or
+    /// place among their siblings, switched on or off, and what layout rectangles note. A
+    /// layout pass is skipped while it stays the same.
+    std::uint64_t layoutChanges() const { return layoutChanges_; }
+    void NoteLayoutChange() { ++layoutChanges_; }
+
     // Subsystems
     Input& input() { return input_; }
     Screen& screen() { return screen_; }
@@ -117,7 +123,10 @@ private:
 
     Object& NewObject(std::string name, Object* parent);
     void BeginBuilding();
-    void TreeOrderChanged() { hooks_.Invalidate(); }
+    void TreeOrderChanged() {
+        hooks_.Invalidate();
+        NoteLayoutChange();
+    }
     // Components are freed only by deferred destruction, so raw pointers to them stay valid
     // for the rest of the step or frame that took the snapshot or collected them.
     /// The active components under the live overlays only (a covered frame walks them).
@@ -149,6 +158,7 @@ private:
     bool inFixedStep_ = false;
     int building_ = 0;
     std::uint64_t lastSequenceId_ = 0;
+    std::uint64_t layoutChanges_ = 0;
     Input input_;
     Screen screen_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -24,6 +24,7 @@ void Object::SetActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    engine_->NoteLayoutChange();
     RefreshActivity();
     if (wasActive && !active) StopSequencesInTree(*this);
     if (!wasActive && activeInHierarchy() && !engine_->isBuilding()) RunCreatedHooks();

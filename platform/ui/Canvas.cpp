@@ -19,11 +19,14 @@ void CollectCanvases(const Object& o, std::vector<Canvas*>& found) {
     for (auto& child : o.children()) CollectCanvases(*child, found);
 }
 
-void FollowParents(Object& o) {
+void FollowParents(Object& o, std::vector<std::pair<GridLayout*, GridLayout::Settings>>& grids) {
     // A grid first places its children and takes its height, then everything follows.
-    if (auto* grid = o.GetComponent<GridLayout>(); grid && grid->enabled) grid->Arrange();
+    if (auto* grid = o.GetComponent<GridLayout>()) {
+        grids.emplace_back(grid, grid->settings());
+        if (grid->enabled) grid->Arrange();
+    }
     if (auto* r = o.GetComponent<RectTransform>()) r->FollowParent();
-    for (auto& child : o.children()) FollowParents(*child);
+    for (auto& child : o.children()) FollowParents(*child, grids);
 }
 
 bool IsUnder(const Object* o, const Object& ancestor) {
@@ -81,9 +84,27 @@ void Canvas::Created() {
     Layout();
 }
 
+// Grids are compared by their settings; the layout-change count covers everything else (a
+// grid destroyed since counts too, so the pointers are still good while it holds).
+bool Canvas::StillLaidOut() const {
+    const LaidOut& l = laidOut_;
+    const Screen& screen = engine().screen();
+    const Object* parent = object().parent();
+    if (l.changes != engine().layoutChanges() || l.width != screen.width || l.height != screen.height) return false;
+    if (object().localPosition() != l.localPosition || object().localScale() != l.localScale ||
+        object().localRotation() != l.localRotation)
+        return false;
+    if (parent && (parent->position() != l.parentPosition || parent->lossyScale() != l.parentScale ||
+                   parent->rotation() != l.parentRotation))
+        return false;
+    for (auto& [grid, settings] : l.grids)
+        if (!(grid->settings() == settings)) return false;
+    return true;
+}
+
 void Canvas::Layout() {
     auto* rect = object().GetComponent<RectTransform>();
-    if (!rect) return;
+    if (!rect || StillLaidOut()) return;
     const Screen& screen = engine().screen();
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(size());
@@ -92,7 +113,22 @@ void Canvas::Layout() {
     float s = scale();
     object().SetLocalScale({outer.x != 0 ? s / outer.x : s, outer.y != 0 ? s / outer.y : s});
     object().SetPosition({screen.width * 0.5f, screen.height * 0.5f});
-    FollowParents(object());
+    LaidOut& l = laidOut_;
+    l.grids.clear();
+    FollowParents(object(), l.grids);
+    // Taken after the pass, whose own moves count as laid out.
+    const Object* parent = object().parent();
+    l.changes = engine().layoutChanges();
+    l.width = screen.width;
+    l.height = screen.height;
+    l.localPosition = object().localPosition();
+    l.localScale = object().localScale();
+    l.localRotation = object().localRotation();
+    if (parent) {
+        l.parentPosition = parent->position();
+        l.parentScale = parent->lossyScale();
+        l.parentRotation = parent->rotation();
+    }
 }
 
 void Canvas::Frame() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/ui/Pointer.h"
@@ -38,7 +39,9 @@ public:
     float scale() const;
     /// The layout size: 1080 × screen height / width × 1080.
     Vec2 size() const;
-    /// Fits the canvas to the screen and lets every rectangle follow its parent.
+    /// Fits the canvas to the screen and lets every rectangle follow its parent; nothing to do
+    /// (and nothing done) while the screen, the canvas's place and every rectangle, grid and
+    /// object of the tree stay as the last pass left them.
     void Layout();
 
     void Created() override;
@@ -57,8 +60,19 @@ private:
     enum class DragPhase { Begin, Move, End };
     void SendDrag(DragPhase phase, Vec2 position, Vec2 delta);
 
+    /// What the last layout pass followed, and what it left.
+    struct LaidOut {
+        std::uint64_t changes = ~std::uint64_t(0);
+        int width = 0, height = 0;
+        Vec2 parentPosition, parentScale, localPosition, localScale;
+        float parentRotation = 0, localRotation = 0;
+        std::vector<std::pair<GridLayout*, GridLayout::Settings>> grids;
+    };
+    bool StillLaidOut() const;
+
     Press press_;
     bool fingerWasDown_ = false;
+    LaidOut laidOut_;
 };
 
 }  // namespace platform

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+
+void GridLayout::Created() { engine().NoteLayoutChange(); }
 
 void GridLayout::Arrange() {
     auto* own = object().GetComponent<RectTransform>();

@@ -18,6 +18,17 @@ public:
     bool fitHeight = true;
 
     void Arrange();
+    void Created() override;
+
+    /// What the arrangement follows from the grid itself, to tell whether it changed.
+    struct Settings {
+        int columns;
+        Vec2 cellSize, spacing;
+        float padding;
+        bool fitHeight, enabled;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings settings() const { return {columns, cellSize, spacing, padding, fitHeight, enabled}; }
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -58,7 +59,10 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
 void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 
+void RectTransform::Created() { engine().NoteLayoutChange(); }
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min != anchorMin_ || max != anchorMax_) NoteChange();
     Vec2 kept = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -66,16 +70,21 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+    if (v != pivot_) NoteChange();
     Vec2 kept = anchoredPosition();
     pivot_ = v;
     SetAnchoredPosition(kept);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    if (v != sizeDelta_) NoteChange();
     Vec2 kept = anchoredPosition();
     sizeDelta_ = v;
     SetAnchoredPosition(kept);
 }
+
+// Only a change of a rectangle's shape moves others; its own place does not.
+void RectTransform::NoteChange() { engine().NoteLayoutChange(); }
 
 void RectTransform::SetSize(Vec2 s) {
     RectTransform* parent = parentRect();

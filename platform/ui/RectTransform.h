@@ -47,7 +47,10 @@ public:
     /// canvas calls it on every layout pass.
     void FollowParent();
 
+    void Created() override;
+
 private:
+    void NoteChange();
     RectTransform* parentRect() const;
     /// Where the pivot lies, in the parent's local space, when anchoredPosition is zero.
     Vec2 anchorReference() const;
