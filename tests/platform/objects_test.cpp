@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Scenes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -108,6 +110,62 @@ TEST_F(Objects, HookOrderWithinAStepAndAFrame) {
     journal.clear();
     engine.RunFrame(0.02);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:started", "b:started", "a:fixed", "b:fixed", "a:frame", "b:frame"}));
+}
+
+// The engine keeps per-hook lists instead of walking the tree each step: whatever happens to
+// the tree, a step must still call the components in the order a depth-first walk meets them.
+TEST_F(Objects, FixedStepsFollowTheTreeOrderThroughEveryChange) {
+    auto expected = [&] {
+        std::vector<std::string> order;
+        std::function<void(const Object&)> walk = [&](const Object& o) {
+            if (!o.activeSelf() || o.isDestroying()) return;
+            for (auto& c : o.components())
+                if (auto* r = dynamic_cast<Recorder*>(c.get()); r && r->enabled) order.push_back(r->label + ":fixed");
+            for (auto& child : o.children()) walk(*child);
+        };
+        for (auto& root : engine.roots()) walk(*root);
+        return order;
+    };
+    auto stepped = [&] {
+        journal.clear();
+        Steps(1);
+        std::vector<std::string> fixed;
+        for (auto& line : journal)
+            if (line.ends_with(":fixed")) fixed.push_back(line);
+        return fixed;
+    };
+    Object& a = Create("a");
+    a.AddComponent<Recorder>(journal, "a");
+    Object& a1 = Create("a1", &a);
+    a1.AddComponent<Recorder>(journal, "a1");
+    Object& b = Create("b");
+    b.AddComponent<Recorder>(journal, "b");
+    Object& b1 = Create("b1", &b);
+    b1.AddComponent<Recorder>(journal, "b1");
+    int made = 0;
+    Template two{"two", [&](Object& o) {
+                     o.AddComponent<Recorder>(journal, "t" + std::to_string(++made));
+                     engine.CreateObject("inner", &o).AddComponent<Recorder>(journal, "t" + std::to_string(made) + "i");
+                 }};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a template at the end of the tree", [&] { engine.Instantiate(two); }},
+        {"a template under the first root", [&] { engine.Instantiate(two, &a); }},
+        {"a component on an object in the middle", [&] { a1.AddComponent<Recorder>(journal, "a1bis"); }},
+        {"a child moved to the other root", [&] { a1.SetParent(&b); }},
+        {"a root moved to the front", [&] { b.SetSiblingIndex(0); }},
+        {"a subtree switched off", [&] { b.SetActive(false); }},
+        {"a component switched off", [&] { a.GetComponent<Recorder>()->enabled = false; }},
+        {"the subtree back on", [&] { b.SetActive(true); }},
+        {"an object destroyed", [&] { engine.Destroy(b1); }},
+        {"a copy of a live tree at the end", [&] { engine.Instantiate(b); }},
+        {"a copy under a child", [&] { engine.Instantiate(a, &a1); }},
+    };
+    for (auto& [change, make] : changes) {
+        make();
+        std::vector<std::string> want = expected();
+        EXPECT_EQ(stepped(), want) << "after " << change;
+    }
 }
 
 TEST_F(Objects, InactiveObjectsGetNoHooksUntilActivated) {
