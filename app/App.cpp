@@ -4,7 +4,9 @@
 #include <iostream>
 #include <thread>
 
+#include "app/WindowMemory.h"
 #include "platform/Log.h"
+#include "platform/storage/Storage.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Scenes.h"
@@ -15,6 +17,14 @@ namespace app {
 namespace {
 // Fixed steps a headless level may take when no --max-steps is given: ten minutes of play.
 constexpr long long defaultMaxSteps = 30000;
+constexpr float widestAspect = 3.0f / 4;
+
+/// A safe area given in the window's pixels, in the pixels of the game's area inside it.
+platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
+    float left = std::max(safe.x, game.x), right = std::min(safe.x + safe.width, game.x + game.width);
+    float bottom = std::max(safe.y, game.y), top = std::min(safe.y + safe.height, game.y + game.height);
+    return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
     if (!o.mute && !o.headless)
@@ -24,13 +34,28 @@ std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
 }  // namespace
 
 App::App(const Options& options) : options_(options) {
-    window_ = platform::Window::Open({options.width, options.height, options.headless});
+    // The data folder first: the window's last size and place are kept there.
+    if (!options.dataDir.empty()) platform::SetDataFolder(options.dataDir);
+    platform::WindowSettings settings{options.width, options.height, options.headless};
+    if (!options.headless) {
+        remembered_ = LoadWindowPlacement();
+        settings.placement = remembered_;
+        if (settings.placement && options.sizeGiven) {
+            settings.placement->width = options.width;
+            settings.placement->height = options.height;
+        }
+    }
+    // Wider than 3:4 the field keeps its portrait shape between bars, and so does the HUD.
+    settings.widestAspect = widestAspect;
+    window_ = platform::Window::Open(settings);
     if (!window_) {
         exitCode_ = 1;
         return;
     }
-    engine_.screen().Resize(window_->width(), window_->height());
-    if (options.safeArea) engine_.screen().SetSafeArea(*options.safeArea);
+    platform::Rect game = window_->gameArea();
+    engine_.screen().Resize(int(game.width), int(game.height));
+    if (options.safeArea) engine_.screen().SetSafeArea(InGameArea(*options.safeArea, game));
+    engine_.input().SetDeveloperKeys(options.debugKeys);
     audio_ = OpenAudio(options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
@@ -53,6 +78,8 @@ App::App(const Options& options) : options_(options) {
 
 App::~App() {
     engine_.drawHook = nullptr;
+    if (window_)
+        if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
 }
 
 double App::FrameSeconds() {
@@ -77,7 +104,7 @@ bool App::Frame() {
         std::cout << runner_->ResultLine() << std::endl;
         return false;
     }
-    return open && !last;
+    return open && !last && !engine_.quitRequested();
 }
 
 void App::WaitForNextFrame() {

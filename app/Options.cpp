@@ -31,6 +31,7 @@ std::string ParseSize(const std::string& v, Options& o) {
     if (!Integers(v, 'x', wh) || wh.size() != 2 || wh[0] == 0 || wh[1] == 0) return "--size wants WxH, e.g. 1080x1920";
     o.width = wh[0];
     o.height = wh[1];
+    o.sizeGiven = true;
     return {};
 }
 
@@ -62,7 +63,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
          }},
     };
     const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--help", &o.help}};
+        {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--help", &o.help},
+        {"--debug-keys", &o.debugKeys}};
 
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         const std::string& arg = args[i];
@@ -90,7 +92,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: bricklight [options]\n"
-           "  --size WxH            window (or headless screen) size in pixels (540x960)\n"
+           "  --size WxH            window (or headless screen) size in pixels (540x960, else the last run's)\n"
            "  --safe-area X,Y,W,H   safe area in pixels from the top-left (whole screen)\n"
            "  --headless            no window and no sound device\n"
            "  --scene NAME          open a registered scene (gallery, Menu, Level, ...)\n"
@@ -101,7 +103,9 @@ const char* Usage() {
            "  --mute                no sound\n"
            "  --level N             start on level N\n"
            "  --autoplay            play the level by itself\n"
-           "  --max-steps N         step budget of an autoplayed level\n";
+           "  --max-steps N         step budget of an autoplayed level\n"
+           "  --debug-keys          developer keys: Space finishes the level\n"
+           "  --help                this list\n";
 }
 
 }  // namespace app

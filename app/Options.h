@@ -11,6 +11,8 @@ namespace app {
 struct Options {
     int width = 540;
     int height = 960;
+    /// --size was given: the window does not take the size it had last time.
+    bool sizeGiven = false;
     /// In pixels with the origin at the bottom-left, as the engine's screen keeps it.
     std::optional<platform::Rect> safeArea;
     bool headless = false;
@@ -24,6 +26,8 @@ struct Options {
     bool autoplay = false;
     std::optional<long long> maxSteps;
     bool help = false;
+    /// Developer keys: Space finishes the level at once.
+    bool debugKeys = false;
 };
 
 /// The options, or the reason the command line was refused.

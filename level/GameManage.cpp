@@ -70,7 +70,10 @@ void GameManage::FixedStep() {
         _startTimer += 0.02f;
         return;
     }
-    if (pause && !_fakeTouch) return;
+    // Paused, only a finger or another part (the shop, auto-play) brings the game back; a
+    // finger on the screen resumes it also where no shop is open to be touched.
+    bool fingerDown = engine().input().touchCount() > 0 && !isFinish;
+    if (pause && !_fakeTouch && !fingerDown) return;
     if (!_deathFlag) return;
     if (balls && balls->childCount() == 0) {
         LoseBall();

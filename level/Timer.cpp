@@ -5,7 +5,7 @@
 #include "level/GameManage.h"
 #include "platform/render/Picture.h"
 
-void Timer::Created() {
+void Timer::Started() {
     if (auto* manager = GameManage::Instance.get()) {
         Listen(manager->OnPause, [this] { _pause = true; });
         Listen(manager->OnChange, [this] { _pause = false; });

@@ -12,7 +12,8 @@ public:
     /// Shows skill `i` at upgrade level `upg` for `time` seconds, replacing what was shown.
     void Set(int i, int upg, int time);
 
-    void Created() override;
+    /// Subscribes to the pause: before the first step, once the game manager exists.
+    void Started() override;
 
     float secondsLeft() const { return _timer; }
 

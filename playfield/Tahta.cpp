@@ -1,11 +1,13 @@
 #include "playfield/Tahta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/GameManage.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
 #include "playfield/Ball.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
@@ -42,7 +44,18 @@ void Tahta::Started() {
 
 void Tahta::Frame() {
     auto* manager = GameManage::Instance.get();
-    if (manager && engine().input().touchCount() > 0) object().SetPosition({manager->position.x, Height});
+    float x = manager && engine().input().touchCount() > 0 ? manager->position.x : object().position().x;
+    // Also without a finger: a narrowed window brings the paddle back inside the walls.
+    if (float inside = InsideTheWalls(x); inside != object().position().x || object().position().y != Height)
+        object().SetPosition({inside, Height});
+}
+
+float Tahta::InsideTheWalls(float x) const {
+    float halfField = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
+    auto* shape = object().GetComponent<BoxShape>();
+    float halfPaddle = shape ? shape->size().x * object().lossyScale().x * 0.5f : 0;
+    float limit = std::max(0.0f, halfField - halfPaddle);
+    return std::clamp(x, -limit, limit);
 }
 
 void Tahta::FixedStep() {
@@ -101,13 +114,14 @@ void Tahta::ContactBegin(const Collision& c) {
     if (auto* body = ball->GetComponent<Body>())
         body->SetVelocity(Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed);
     ++_throws;
-    int score = GameManage::Instance ? GameManage::Instance->Score() : 0;
-    _fruitlessThrows = score == _scoreAtThrow ? _fruitlessThrows + 1 : 0;
-    _scoreAtThrow = score;
+    if (auto* thrown = ball->GetComponent<Ball>()) {
+        _fruitlessThrows = thrown->targetHits == 0 ? _fruitlessThrows + 1 : 0;
+        thrown->targetHits = 0;
+    }
     if (auto* sound = SoundManager::Instance.get()) sound->Tahta();
 }
 
 void Tahta::MoveX(float dx) {
     Vec2 p = object().position();
-    object().SetPosition({p.x + dx, p.y});
+    object().SetPosition({InsideTheWalls(p.x + dx), p.y});
 }

@@ -99,11 +99,12 @@ private:
     /// The first ball under `balls` not already on its way out, or nullptr.
     platform::Object* HeldBall() const;
     void MoveX(float dx);
+    /// `x` limited so that the whole paddle stays between the field's walls on this screen.
+    float InsideTheWalls(float x) const;
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.
     int _throws = 0;
-    /// Throws in a row after which the score had not grown, and the score at the last throw:
-    /// auto-play also varies its aim when its shots keep missing.
+    /// Throws in a row of balls that had hit no target since their previous throw: auto-play
+    /// also varies its aim when its shots keep missing.
     int _fruitlessThrows = 0;
-    int _scoreAtThrow = 0;
     void DressIn(const std::string& skinName, const Skin& skin);
 };

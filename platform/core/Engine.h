@@ -87,6 +87,10 @@ public:
     /// thread (SDK callbacks use it).
     void Post(std::function<void()> work);
 
+    /// Asks the app to end after this frame (the back key in the menu of a desktop game).
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Used by sequences and components
     void QueueFixedStepWaiter(Component& owner, std::uint64_t sequenceId);
     void QueueFrameWaiter(Component& owner, std::uint64_t sequenceId);
@@ -132,6 +136,7 @@ private:
     Screen screen_;
     std::unique_ptr<PhysicsWorld> physics_;
     Engine* previous_ = nullptr;
+    bool quitRequested_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };

@@ -5,6 +5,7 @@
 #include "level/SafeArea.h"
 #include "level/Timer.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
@@ -122,6 +123,9 @@ LevelHud BuildLevelHud(Engine& engine) {
     hud.goalIcons[2] = Pictures::Load("Image/Goal/boss");
 
     Object& canvas = Canvas::Create(engine).object();
+    // Back (Escape, a phone's back key) leaves for the menu as the home button does; pages
+    // opened over the level carry back keys of their own that close them first.
+    canvas.AddComponent<BackKey>([&engine] { engine.LoadScene("Menu"); });
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();

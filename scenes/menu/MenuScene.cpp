@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -45,6 +46,7 @@ void BuildMenu(Engine& engine) {
     cameraObject.AddComponent<Fps>();
 
     Object& canvas = Canvas::Create(engine).object();
+    canvas.AddComponent<BackKey>([&engine] { engine.Quit(); });  // back in the menu ends the game
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
     CreateUi(safeArea.object(), "logo", {0, 300}, {700, 350}).object().AddComponent<Image>(Pictures::Load("Image/Logo"));

@@ -18,6 +18,7 @@ constexpr int threeBlocks = 901;      // (0, 6.5), (0.98, 6.5), (0, 6.0); scale 
 constexpr int twoHexagons = 902;      // two hexagons and an unbreakable block; no scale
 constexpr int fortyFour = 903;        // 40 standard blocks and 4 bombs
 constexpr int bossAndHexagon = 904;   // a boss, a hexagon and an unbreakable block; scale 0
+constexpr int everyKind = 908;        // two blocks, a bomb, an unbreakable block, a hexagon, a boss and two mobs
 
 class LevelBuilderTest : public testing_support::ProfileFixture {
 protected:
@@ -140,6 +141,33 @@ TEST_F(LevelBuilderTest, RebuildingReusesPooledBlocksAndDestroysTheRest) {
     EXPECT_EQ(Counter(), "0/44");
 }
 
+TEST_F(LevelBuilderTest, ARebuiltLevelHoldsOnlyTheNewLevelsObjects) {
+    testing_support::RegisterEnemyStandIns({"Dortgen", "Roketli"});
+    struct Counts {
+        std::size_t blocks, others, targets, bosses, mobs;
+        bool operator==(const Counts&) const = default;
+    };
+    auto counts = [this] {
+        return Counts{builder().blockParent->childCount(), builder().other->childCount(), builder().targetParent->childCount(),
+                      builder().bossParent->childCount(), builder().mobParent->childCount()};
+    };
+    struct Case {
+        int from, to;
+        Counts expected;
+    };
+    // The same level again (a retry) doubles whatever is not cleared; another level shows what is left over.
+    for (Case c : {Case{everyKind, everyKind, {3, 1, 1, 1, 2}}, Case{everyKind, threeBlocks, {3, 0, 0, 0, 0}},
+                   Case{bossAndHexagon, twoHexagons, {0, 1, 2, 0, 0}}}) {
+        Play(c.from);
+        Client::Instance->activeLevel = c.to;
+        builder().GenerateLevel();
+        Steps(1);  // what was destroyed is gone at the end of the step
+        Counts got = counts();
+        EXPECT_EQ(got, c.expected) << c.from << " to " << c.to << ": blocks " << got.blocks << ", unbreakable " << got.others
+                                   << ", hexagons " << got.targets << ", bosses " << got.bosses << ", mobs " << got.mobs;
+    }
+}
+
 TEST_F(LevelBuilderTest, HexagonLevelIsWonByCountedHits) {
     Play(twoHexagons);
     EXPECT_EQ(builder().targetParent->childCount(), 2u);
@@ -168,12 +196,16 @@ TEST_F(LevelBuilderTest, BossLevelIsWonWhenNoBossIsLeft) {
     EXPECT_TRUE(scene.manager->isFinish);
 }
 
-TEST_F(LevelBuilderTest, SpaceKeyFinishesTheLevel) {
-    Play(threeBlocks);
-    engine.input().PressKey(Key::Space);
-    Steps(1);
-    EXPECT_TRUE(scene.manager->isFinish);
-    EXPECT_EQ(Counter(), "0/3");
+TEST_F(LevelBuilderTest, SpaceFinishesTheLevelOnlyWithTheDeveloperKeys) {
+    for (bool developer : {false, true}) {
+        Play(threeBlocks);
+        engine.input().SetDeveloperKeys(developer);
+        engine.input().PressKey(Key::Space);
+        Steps(1);
+        EXPECT_EQ(scene.manager->isFinish, developer) << "developer keys " << developer;
+        EXPECT_EQ(Counter(), "0/3");
+        engine.input().EndFrame();
+    }
 }
 
 TEST_F(LevelBuilderTest, LevelAfterTheLastReturnsToTheMenuWithoutReadingAFile) {

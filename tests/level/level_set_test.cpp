@@ -31,14 +31,6 @@ struct Screen {
 };
 const Screen kScreens[] = {{"9:16", 1080, 1920, 0}, {"9:19.5 with a notch", 1080, 2340, 100}, {"3:4", 1440, 1920, 0}};
 
-// Stand-ins for the mob and boss templates: a tag and nothing else, so only placement is seen.
-void RegisterEnemyStandIns() {
-    for (const char* name : {"Dortgen", "Roketli", "boss1", "boss2", "boss3"}) {
-        std::string path = std::string("PaqeObj/Level/Mobs/") + name;
-        if (!Templates::TryFind(path)) Templates::Register(path, {name, [](Object&) {}});
-    }
-}
-
 LevelType KindOf(int level) {
     if (level % 10 == 0) return LevelType::Boss;
     if (level % 7 == 0) return LevelType::Altıgen;
@@ -49,7 +41,8 @@ class LevelSetTest : public testing_support::ProfileFixture {
 protected:
     testing_support::BuilderScene scene;
 
-    void SetUp() override { RegisterEnemyStandIns(); }
+    // Only placement is seen here; the long test plays the real enemies once they exist.
+    void SetUp() override { testing_support::RegisterEnemyStandIns({"Dortgen", "Roketli", "boss1", "boss2", "boss3"}); }
 
     void Build(int level, const Screen& s) {
         engine.screen().Resize(s.w, s.h);

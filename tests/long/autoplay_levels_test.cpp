@@ -1,17 +1,35 @@
-// Every block and hexagon level of the packaged set, played headless with auto-play to a win.
+// Every level of the packaged set, played headless with auto-play to a win on three screens,
+// with the feel of the balls measured on the way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "level/LevelModel.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Template.h"
+#include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
+#include "playfield/Ball.h"
+#include "tests/long/PlayFeel.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/support/HeadlessPlay.h"
 
 namespace {
 
 constexpr long long kStepBudget = 60000;
+// No goal is reached this early by play: a level won sooner is won by something else.
+constexpr long long kFewestSteps = 100;
+// A ball may fly this long closer than the minimum angle to an axis (a copy, a straight throw).
+constexpr float kLongestNearAxis = 3;
+
+struct Screen {
+    const char* name;
+    int w, h, notch;
+};
+const Screen kScreens[] = {{"9x16", 1080, 1920, 0}, {"9x19_5Notch", 1080, 2340, 100}, {"3x4", 1440, 1920, 0}};
 
 struct Result {
     std::string line;
@@ -19,38 +37,98 @@ struct Result {
     bool won = false;
 };
 
-/// Plays `level` as `bricklight --headless --level N --autoplay` does, with a new profile.
-Result Play(int level) {
+/// Plays `level` on `screen` as `bricklight --headless --level N --autoplay` does, with a new profile.
+Result Play(int level, const Screen& screen, play_feel::Figures& figures) {
     data_fixtures::TempFolder folder;
     platform::SetDataFolder(folder.path);
+    platform::SetRandomSeed(std::uint64_t(level));
     Result result;
     {
         platform::Engine engine;
+        engine.screen().Resize(screen.w, screen.h);
+        engine.screen().SetSafeArea({0, 0, float(screen.w), float(screen.h - screen.notch)});
         EXPECT_TRUE(testing_support::OpenLevel(engine, level, true));
+        std::string where = "level " + std::to_string(level) + " on " + screen.name;
+        engine.CreateObject("feel").AddComponent<play_feel::Watcher>(figures, Ball::minimumAngle, where, &Ball::AwayFromTheAxes);
         result.line = testing_support::PlayOpenLevel(engine, level, kStepBudget);
     }
+    platform::ClearRandomSeed();
     platform::SetDataFolder({});
     result.won = testing_support::ResultField(result.line, "result") == "\"won\"";
     if (!result.line.empty()) result.steps = std::stoll(testing_support::ResultField(result.line, "steps"));
     return result;
 }
 
-class AutoPlayLevels : public ::testing::TestWithParam<int> {};
-
-TEST_P(AutoPlayLevels, WinsEveryBlockAndHexagonLevelOfTheDecade) {
-    const int first = GetParam() * 10 + 1;
-    for (int level = first; level < first + 10; ++level) {
-        if (level % 10 == 0) continue;  // boss levels need the bosses
-        Result r = Play(level);
-        EXPECT_TRUE(r.won) << r.line;
-        EXPECT_LE(r.steps, kStepBudget) << r.line;
-        std::printf("%s\n", r.line.c_str());  // the figures by level, for the record
-    }
+/// The boss templates `level` names that do not exist.
+std::string MissingBosses(int level) {
+    std::string missing;
+    std::optional<LevelModel> model = ReadLevelModel(level);
+    for (const Mob& mob : model ? model->Mobs.value_or(std::vector<Mob>{}) : std::vector<Mob>{})
+        if (mob.name && mob.name->find("boss") != std::string::npos &&
+            !platform::Templates::TryFind("PaqeObj/Level/Mobs/" + *mob.name))
+            missing += " " + *mob.name;
+    return missing;
 }
 
-INSTANTIATE_TEST_SUITE_P(Decades, AutoPlayLevels, ::testing::Range(0, 20),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Levels" + std::to_string(info.param * 10 + 1) + "To" + std::to_string(info.param * 10 + 10);
+bool IsBossLevel(int level) { return level % 10 == 0; }
+
+/// Plays the levels and checks what every level must give: a win, not at once, and no ball
+/// flying near an axis for long. Prints the figures of each level and the feel of all of them.
+void PlayAndCheck(const Screen& screen, const std::vector<int>& levels, const std::string& title) {
+    play_feel::Figures figures;
+    for (int level : levels) {
+        play_feel::Figures run;
+        Result r = Play(level, screen, run);
+        EXPECT_TRUE(r.won) << r.line;
+        EXPECT_GE(r.steps, kFewestSteps) << r.line;
+        EXPECT_LE(run.longestNearAxis, kLongestNearAxis)
+            << run.nearAxisWhere << ": a ball flew closer than " << Ball::minimumAngle << " degrees to an axis";
+        figures.Add(run);
+        std::printf("%s %s\n", screen.name, r.line.c_str());  // the figures by level, for the record
+    }
+    std::printf("feel %s %s: contacts %ld, longer than 3 steps %ld; longest near-level flight %.2f s, "
+                "near an axis %.2f s; seam bounces %ld, over 2 degrees %ld, over 5 degrees %ld, worst %.2f stacked, "
+                "%.2f side by side\n",
+                screen.name, title.c_str(), figures.contacts, figures.longContacts, figures.longestNearLevel,
+                figures.longestNearAxis, figures.seamBounces, figures.seamOver2, figures.seamOver5, figures.worstStacked,
+                figures.worstSideBySide);
+}
+
+class AutoPlayLevels : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(AutoPlayLevels, WinsTheBlockAndHexagonLevelsOfTheDecadeWithoutTrappingABall) {
+    const int first = std::get<1>(GetParam()) * 10 + 1;
+    std::vector<int> levels;
+    for (int level = first; level < first + 10; ++level)
+        if (!IsBossLevel(level)) levels.push_back(level);
+    PlayAndCheck(kScreens[std::get<0>(GetParam())], levels, std::to_string(first) + "-" + std::to_string(first + 9));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndDecades, AutoPlayLevels, ::testing::Combine(::testing::Range(0, 3), ::testing::Range(0, 20)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             int decade = std::get<1>(info.param);
+                             return std::string(kScreens[std::get<0>(info.param)].name) + "Levels" +
+                                    std::to_string(decade * 10 + 1) + "To" + std::to_string(decade * 10 + 10);
                          });
+
+class AutoPlayBossLevels : public ::testing::TestWithParam<int> {};
+
+// Until the bosses are built a boss level stands empty and would count as won at once; it is
+// reported as skipped, never as played.
+TEST_P(AutoPlayBossLevels, WinsEveryBossLevelByBeatingItsBoss) {
+    std::vector<int> levels;
+    std::string missing;
+    for (int level = 10; level <= 200; level += 10) {
+        std::string bosses = MissingBosses(level);
+        if (bosses.empty()) levels.push_back(level);
+        else missing += " level " + std::to_string(level) + ":" + bosses;
+    }
+    if (levels.empty()) GTEST_SKIP() << "no boss template exists yet;" << missing;
+    EXPECT_EQ(missing, "") << "boss levels name templates that do not exist";
+    PlayAndCheck(kScreens[GetParam()], levels, "boss levels");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AutoPlayBossLevels, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kScreens[info.param].name); });
 
 }  // namespace

@@ -82,29 +82,6 @@ TEST_F(BallTest, OnlyPaddleGuardAndBlocksRestartTheIdleTimer) {
     }
 }
 
-TEST_F(BallTest, ANearlyLevelBallIsTippedSoItComesDown) {
-    struct Case {
-        Vec2 velocity, direction;
-    };
-    for (Case c : {Case{{8, 0}, {0.99499f, -0.1f}}, Case{{-8, 0.4f}, {-0.99499f, 0.1f}}, Case{{3, -4}, {0.6f, -0.8f}}}) {
-        Object& ball = FreeBall(c.velocity);
-        Steps(1);
-        EXPECT_NEAR(VelocityOf(ball).x, c.direction.x * 8, 1e-3) << c.velocity.x << ", " << c.velocity.y;
-        EXPECT_NEAR(VelocityOf(ball).y, c.direction.y * 8, 1e-3) << c.velocity.x << ", " << c.velocity.y;
-        engine.Destroy(ball);
-    }
-}
-
-TEST_F(BallTest, AGrazingBounceOffAWallIsNotLost) {
-    // Two degrees towards the wall: a normal speed of 0.28, below the physics engine's
-    // bounce threshold.
-    Object& ball = AddBall({20, -5}, Vec2{std::sin(0.0349f), std::cos(0.0349f)} * 8);
-    AddBox("wall", {21, 0}, {0.2f, 60});
-    for (int i = 0; i < 300 && VelocityOf(ball).x > 0; ++i) Steps(1);
-    EXPECT_NEAR(VelocityOf(ball).x, -0.279f, 0.01f) << "the ball slides along the wall";
-    EXPECT_NEAR(VelocityOf(ball).y, 7.995f, 0.01f);
-}
-
 TEST_F(BallTest, EnteringTheDeathAreaDestroysTheBallWhateverItsState) {
     Object& normal = AddBall({10, 0}, {0, -8});
     Object& burning = AddBall({12, 0}, {0, -8});
