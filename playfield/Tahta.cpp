@@ -50,12 +50,24 @@ void Tahta::Frame() {
         object().SetPosition({inside, Height});
 }
 
+namespace {
+/// Half the width of the object's box shape in the world; 0 without one.
+float HalfWidth(const Object& o) {
+    auto* shape = o.GetComponent<BoxShape>();
+    return shape ? shape->size().x * o.lossyScale().x * 0.5f : 0;
+}
+}  // namespace
+
 float Tahta::InsideTheWalls(float x) const {
-    float halfField = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
-    auto* shape = object().GetComponent<BoxShape>();
-    float halfPaddle = shape ? shape->size().x * object().lossyScale().x * 0.5f : 0;
-    float limit = std::max(0.0f, halfField - halfPaddle);
-    return std::clamp(x, -limit, limit);
+    // The screen's edges, and the walls where the level was laid out for another screen size.
+    float left = -ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f, right = -left;
+    if (PrepareGameScreen* builder = _gameManager ? _gameManager->_gameScreen.get() : nullptr) {
+        if (Object* wall = builder->leftWall.get()) left = std::max(left, wall->position().x + HalfWidth(*wall));
+        if (Object* wall = builder->rightWall.get()) right = std::min(right, wall->position().x - HalfWidth(*wall));
+    }
+    float half = HalfWidth(object());
+    if (right - left < 2 * half) return (left + right) * 0.5f;
+    return std::clamp(x, left + half, right - half);
 }
 
 void Tahta::FixedStep() {

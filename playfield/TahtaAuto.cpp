@@ -7,7 +7,6 @@
 #include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "playfield/Ball.h"
 #include "playfield/Tahta.h"
 
 using namespace platform;
@@ -37,13 +36,6 @@ bool Clear(Engine& engine, Vec2 a, Vec2 b) {
     return distance < 1e-4f || !engine.physics().Raycast(a, way / distance, distance, onlyUnbreakable);
 }
 
-/// Whether a ball heading from `from` for `image` leaves the wall on the mirrored path: a bounce
-/// nearer an axis than the balls' minimum angle is turned off it, and misses.
-bool Banks(Vec2 from, Vec2 image) {
-    Vec2 direction = (image - from).Normalized();
-    return Ball::AwayFromTheAxes(direction) == direction;
-}
-
 /// Where a ball at `from` should head for the lowest child of `parent` it can reach: straight at
 /// it, or at its mirror image in a side wall or the top wall (a bank shot), past the unbreakable blocks. A block
 /// hidden behind an unbreakable one would otherwise bounce the ball between the two for ever.
@@ -64,13 +56,12 @@ std::optional<Vec2> AimPoint(Engine& engine, const Object& parent, Vec2 from) {
             Vec2 image{2 * side - target.x, target.y};
             // Where the path to the image meets the wall, and the bounce from there on.
             Vec2 bounce{side, from.y + (image.y - from.y) * (side - from.x) / (image.x - from.x)};
-            if (Banks(from, image) && Clear(engine, from, bounce) && Clear(engine, bounce, target)) return image;
+            if (Clear(engine, from, bounce) && Clear(engine, bounce, target)) return image;
         }
         // Off the top wall, down onto the block from above.
         Vec2 image{target.x, 2 * ceiling - target.y};
         Vec2 bounce{from.x + (image.x - from.x) * (ceiling - from.y) / (image.y - from.y), ceiling};
-        if (Banks(from, image) && std::fabs(bounce.x) < wall && Clear(engine, from, bounce) && Clear(engine, bounce, target))
-            return image;
+        if (std::fabs(bounce.x) < wall && Clear(engine, from, bounce) && Clear(engine, bounce, target)) return image;
     }
     return std::nullopt;
 }

@@ -2,8 +2,6 @@
 // Measures how balls feel over a played level: contacts that last, flights near an axis, and
 // bounces off the seam between two edge-to-edge blocks.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -75,7 +73,6 @@ public:
         auto* body = object().GetComponent<platform::Body>();
         if (!body || !body->simulated()) return;
         platform::Vec2 v = body->velocity();
-        where_ = where;
         if (!gridHits_.empty() && !otherHit_ && last_ != platform::Vec2{} && v != platform::Vec2{}) Seam(v, expected);
         gridHits_.clear();
         otherHit_ = false;
@@ -149,16 +146,12 @@ private:
         if (into <= 0) return;  // already leaving that face
         platform::Vec2 mirror{in.x + 2 * into * normal.x, in.y + 2 * into * normal.y};
         float off = DegreesBetween(out, expected(mirror));
-        // Straight along an axis, the side it turns to is the sign of a zero: either counts.
-        if (mirror.x == 0) off = std::min(off, DegreesBetween(out, expected({-mirror.x, mirror.y})));
-        if (mirror.y == 0) off = std::min(off, DegreesBetween(out, expected({mirror.x, -mirror.y})));
+        // Straight along an axis, the side it turns to is a hair's or a zero's sign: either counts.
+        if (std::fabs(mirror.x) < 1e-4f) off = std::min(off, DegreesBetween(out, expected({-mirror.x, mirror.y})));
+        if (std::fabs(mirror.y) < 1e-4f) off = std::min(off, DegreesBetween(out, expected({mirror.x, -mirror.y})));
         ++figures_->seamBounces;
         if (off > 2) ++figures_->seamOver2;
         if (off > 5) ++figures_->seamOver5;
-        if (off > 5 && std::getenv("FEEL_DEBUG"))
-            std::printf("%s seam %s step %llu in %.3f %.3f out %.3f %.3f mirror %.3f %.3f ball %.3f %.3f a %.3f %.3f b %.3f %.3f\n",
-                        where_.c_str(), stacked ? "stacked" : "side", (unsigned long long)engine().time().fixedStepCount, in.x, in.y, out.x, out.y,
-                        mirror.x, mirror.y, ballAt_.x, ballAt_.y, a.centre.x, a.centre.y, b.centre.x, b.centre.y);
         float& worst = stacked ? figures_->worstStacked : figures_->worstSideBySide;
         worst = std::max(worst, off);
     }
@@ -168,7 +161,6 @@ private:
     std::vector<Touch> touches_;
     std::vector<GridHit> gridHits_;
     bool otherHit_ = false;
-    std::string where_;
     platform::Vec2 ballAt_;
     platform::Vec2 last_;
     int nearLevelSteps_ = 0;

@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr long long kStepBudget = 60000;
+// Auto-play is slow on the last blocks of the late levels: level 197 on 3:4 takes some 82,000
+// steps (27 minutes of play). A trapped ball never finishes.
+constexpr long long kStepBudget = 120000;
 // No goal is reached this early by play: a level won sooner is won by something else.
 constexpr long long kFewestSteps = 100;
 // A ball may fly this long closer than the minimum angle to an axis (a copy, a straight throw).

@@ -82,6 +82,22 @@ TEST_F(BallTest, OnlyPaddleGuardAndBlocksRestartTheIdleTimer) {
     }
 }
 
+TEST_F(BallTest, HitsOnAnythingButWallsUnbreakableBlocksPaddleAndGuardCountAsTargetHits) {
+    struct Case {
+        const char* tag;
+        int hits;
+    };
+    for (Case c : {Case{"block", 1}, Case{"altigen", 1}, Case{"boss", 1}, Case{"wall", 0}, Case{"kirilmaz", 0}, Case{"guard", 0}}) {
+        Object& ball = AddBall({20, 0}, {0, 8});
+        Object& box = AddBox(c.tag, {20, 2}, {2, 0.2f});
+        for (int steps = 0; steps < 40 && VelocityOf(ball).y > 0; ++steps) Steps(1);
+        EXPECT_EQ(BallOf(ball).targetHits, c.hits) << c.tag;
+        engine.Destroy(ball);
+        engine.Destroy(box);
+        Steps(1);
+    }
+}
+
 TEST_F(BallTest, EnteringTheDeathAreaDestroysTheBallWhateverItsState) {
     Object& normal = AddBall({10, 0}, {0, -8});
     Object& burning = AddBall({12, 0}, {0, -8});

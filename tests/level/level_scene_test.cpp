@@ -1,0 +1,134 @@
+// The assembled "Level" scene: the pause and its end, the skill timer, the paddle on screens
+// that change, the back key.
+#include <gtest/gtest.h>
+
+#include "level/GameManage.h"
+#include "level/ScreenHelper.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "tests/level/LevelResources.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSmallLevel = 905;  // five bricks in two rows
+
+class LevelSceneTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+    GameManage* gm = nullptr;
+
+    void Open(int w = 1080, int h = 1920) {
+        engine.screen().Resize(w, h);
+        ASSERT_TRUE(testing_support::OpenLevel(engine, kSmallLevel, false));
+        gm = GameManage::Instance.get();
+        Steps(6);  // the game manager's warm-up
+    }
+    /// A finger down for a step and lifted: the first launches the held ball.
+    void Tap() {
+        TouchAt({540, 300});
+        Steps(1);
+        Lift();
+        Steps(1);
+    }
+    Object& ball() { return gm->balls->child(0); }
+    bool BallFlies() { return ball().GetComponent<Body>()->simulated(); }
+    float TimeScale() { return engine.time().timeScale; }
+};
+
+TEST_F(LevelSceneTest, LiftingTheFingerPausesTheLevelAndTouchingAgainResumesIt) {
+    Open();
+    Tap();  // launches the ball
+    ASSERT_FALSE(gm->tahta->isAimable);
+    Tap();  // play, then let go
+    Steps(13);
+    ASSERT_TRUE(gm->pause);
+    EXPECT_FALSE(BallFlies());
+    Steps(100);
+    EXPECT_TRUE(gm->pause) << "without a finger the level stays paused";
+
+    TouchAt({540, 300});  // no shop is open: the finger alone brings the game back
+    Steps(1);
+    EXPECT_FALSE(gm->pause);
+    EXPECT_TRUE(BallFlies());
+    Steps(25);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    Vec2 at = ball().position();
+    Steps(5);
+    EXPECT_NE(ball().position(), at);
+}
+
+TEST_F(LevelSceneTest, TheSkillTimerFreezesWithThePause) {
+    Open();
+    Tap();
+    Client::Instance->Player->upgrades[0] = 2;
+    gm->TriggerSkill("1");  // the guard bar, 8 s
+    Steps(50);
+    float running = gm->timer->secondsLeft();
+    EXPECT_NEAR(running, 8 - 51 * 0.02f, 1e-3);
+    Lift();
+    gm->SetFakeTouch(false);  // the finger is off: slowing, then the pause
+    Steps(13);
+    ASSERT_TRUE(gm->pause);
+    float paused = gm->timer->secondsLeft();
+    EXPECT_LT(paused, running);  // it runs on while slowing down
+    Steps(100);
+    EXPECT_EQ(gm->timer->secondsLeft(), paused);
+    TouchAt({540, 300});
+    Steps(10);
+    EXPECT_LT(gm->timer->secondsLeft(), paused);
+}
+
+TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheWindowNarrows) {
+    struct Case {
+        int w, h;         // the screen the level is laid out on
+        int narrowW, narrowH;  // and the one it narrows to
+    };
+    for (Case c : {Case{1440, 1920, 1080, 1920}, Case{1080, 1920, 1080, 2340}}) {
+        Open(c.w, c.h);
+        auto* builder = gm->_gameScreen.get();
+        float half = gm->tahta->object().GetComponent<BoxShape>()->size().x * 0.5f;
+        float innerRight = builder->rightWall->position().x - 0.5f, innerLeft = builder->leftWall->position().x + 0.5f;
+        Object& paddle = gm->tahta->object();
+        for (float pixelX : {0.0f, float(c.w) - 1, float(c.w) * 2}) {
+            TouchAt({pixelX, 300});
+            Steps(1);  // the manager reads the finger
+            Frames(1);  // the paddle follows it
+            EXPECT_GE(paddle.position().x - half, innerLeft - 1e-4f) << c.w << "x" << c.h << " finger at " << pixelX;
+            EXPECT_LE(paddle.position().x + half, innerRight + 1e-4f) << c.w << "x" << c.h << " finger at " << pixelX;
+        }
+        EXPECT_NEAR(paddle.position().x + half, innerRight, 1e-4f) << "the finger beyond the edge puts it at the wall";
+        Lift();
+        engine.screen().Resize(c.narrowW, c.narrowH);
+        Frames(1);
+        float halfScreen = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
+        EXPECT_NEAR(paddle.position().x + half, halfScreen, 1e-4f) << "back on the narrowed screen at its edge";
+    }
+}
+
+TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
+    Open();
+    Object& page = engine.CreateObject("page");
+    page.AddComponent<BackKey>([&page] { page.SetActive(false); });
+    Frames(1);  // the page's back key starts after the scene's
+    engine.input().PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(page.activeSelf()) << "the open page closes first";
+    EXPECT_EQ(engine.sceneName(), "Level");
+    engine.input().PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(engine.sceneName(), "Menu");
+    EXPECT_FALSE(engine.quitRequested());
+    engine.input().PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_TRUE(engine.quitRequested()) << "back in the menu ends the game";
+}
+
+}  // namespace
