@@ -27,7 +27,7 @@ struct WindowSettings {
     std::string title = "Bricklight";
     /// Where a window opens instead of centred at `width` x `height`; kept only when at least a
     /// corner of it lies on a display.
-    std::optional<WindowPlacement> placement;
+    std::optional<WindowPlacement> placement = std::nullopt;
     /// Widest width-to-height ratio of the game's screen: a wider window shows it in the middle,
     /// with bars at the sides. 0 keeps every shape.
     float widestAspect = 0;
