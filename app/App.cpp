@@ -26,6 +26,14 @@ platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
     return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+/// Whether nobody is at the screen: a level opened headless or with auto-play, a run of --levels,
+/// or the menu opened headless to play rather than to take a screenshot.
+bool PlaysByItself(const Options& o, const std::string& scene) {
+    bool level = scene == "Level" && o.level, menu = scene == "Menu" && o.scene.empty();
+    if (!level && !menu) return false;
+    return o.levels || (level && (o.headless || o.autoplay)) || (menu && o.headless && o.frames == 0);
+}
+
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
     if (!o.mute && !o.headless)
         if (auto mixer = platform::MixerAudio::Open()) return mixer;
@@ -70,8 +78,8 @@ App::App(const Options& options) : options_(options) {
         exitCode_ = 2;
         return;
     }
-    if (scene == "Level" && (options.headless || options.autoplay))
-        runner_ = std::make_unique<LevelRunner>(engine_, options.level.value_or(1), options.maxSteps.value_or(defaultMaxSteps));
+    if (PlaysByItself(options, scene))
+        runner_ = std::make_unique<Playthrough>(engine_, options.levels.value_or(1), options.maxSteps.value_or(defaultMaxSteps));
     lastFrame_ = std::chrono::steady_clock::now();
     ok_ = true;
 }
@@ -80,6 +88,7 @@ App::~App() {
     engine_.drawHook = nullptr;
     if (window_)
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+    RestoreAutoPlay(options_);
 }
 
 double App::FrameSeconds() {
@@ -100,9 +109,10 @@ bool App::Frame() {
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
-    if (runner_ && runner_->Done()) {
-        std::cout << runner_->ResultLine() << std::endl;
-        return false;
+    if (runner_) {
+        bool over = runner_->Done();
+        for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
+        if (over) return false;
     }
     return open && !last && !engine_.quitRequested();
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/LevelRunner.h"
+#include "app/Playthrough.h"
 #include "app/Options.h"
 #include "platform/core/Engine.h"
 #include "platform/window/Window.h"
@@ -39,8 +39,8 @@ private:
     platform::Engine engine_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::AudioDevice> audio_;
-    /// Plays the level by itself in headless and auto-play runs.
-    std::unique_ptr<LevelRunner> runner_;
+    /// Plays levels by itself in headless, auto-play and --levels runs.
+    std::unique_ptr<Playthrough> runner_;
     bool ok_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;

@@ -7,18 +7,31 @@
 
 namespace app {
 
+namespace {
+bool autoWasActive = false;
+}  // namespace
+
 std::string PrepareStart(const Options& options, platform::Engine& engine) {
     if (!options.dataDir.empty()) platform::SetDataFolder(options.dataDir);
     if (options.seed) platform::SetRandomSeed(*options.seed);
     if (!options.scene.empty() && !options.level) return options.scene;
-    // Until the menu's level map exists, a bare start opens level 1.
     CreateManagers(engine);
     if (Client* client = Client::Instance.get()) {
-        client->activeLevel = options.level.value_or(1);
-        // Auto-play for this run only: the allowance on file is left alone.
-        if (options.autoplay && client->Auto) client->Auto->autoisActive = true;
+        if (options.level) client->activeLevel = *options.level;
+        // Auto-play for this run only: RestoreAutoPlay puts the switch back at the end.
+        if (options.autoplay && client->Auto) {
+            autoWasActive = client->Auto->autoisActive;
+            client->Auto->autoisActive = true;
+        }
     }
-    return "Level";
+    return options.level ? "Level" : "Menu";
+}
+
+void RestoreAutoPlay(const Options& options) {
+    Client* client = Client::Instance.get();
+    if (!options.autoplay || !client || !client->Auto || client->Auto->autoisActive == autoWasActive) return;
+    client->Auto->autoisActive = autoWasActive;
+    if (platform::DataFileExists(client->Auto->path)) client->Auto->Update();
 }
 
 }  // namespace app

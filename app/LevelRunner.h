@@ -12,18 +12,24 @@ namespace app {
 
 struct Options;
 
-/// Readies a run before its first scene: the data folder, the random seed, and for a level
-/// the app-wide managers with that level (level 1 without a scene or level asked for).
-/// Returns the scene to open.
+/// Readies a run before its first scene: the data folder, the random seed, and for the menu or
+/// a level the app-wide managers, with that level and auto-play as asked for. Returns the scene
+/// to open.
 std::string PrepareStart(const Options& options, platform::Engine& engine);
+
+/// Puts back the auto-play switch that --autoplay turned on for the run, in the profile holder
+/// and, when the run saved the allowance (a won level saves it), in its file.
+void RestoreAutoPlay(const Options& options);
 
 /// Plays a level without anyone at the screen: taps to launch each ball, and with auto-play
 /// leaves the steering to the paddle; without it, the finger rests at the field's left edge
-/// and the paddle never follows a ball. The run ends when the level is won, lost (no life
-/// left), left for another scene, or out of its step budget.
+/// and the paddle never follows a ball. The run ends when the level is won (its results paid
+/// and recorded), lost (no life left), left for another scene, or out of its step budget,
+/// counted from the runner's creation.
 class LevelRunner {
 public:
-    LevelRunner(platform::Engine& engine, int level, std::int64_t maxSteps) : engine_(engine), level_(level), maxSteps_(maxSteps) {}
+    LevelRunner(platform::Engine& engine, int level, std::int64_t maxSteps)
+        : engine_(engine), level_(level), maxSteps_(maxSteps), startStep_(engine.time().fixedStepCount) {}
 
     /// Feeds the finger for the coming frame.
     void BeforeFrame() {
@@ -31,21 +37,21 @@ public:
         Tahta* paddle = manager ? manager->tahta.get() : nullptr;
         bool aiming = paddle && paddle->isAimable;
         auto& input = engine_.input();
-        std::uint64_t steps = engine_.time().fixedStepCount;
+        std::uint64_t now = engine_.time().fixedStepCount;
         switch (phase_) {
             case Phase::Tapping:
                 // Held through a fixed step: lifting it throws the ball.
-                if (steps > phaseStep_) Enter(Phase::Lifted, steps), input.Release();
+                if (now > phaseStep_) Enter(Phase::Lifted, now), input.Release();
                 else input.Touch(ScreenPoint({0, Tahta::Height}));  // a window's events may have replaced it
                 return;
             case Phase::Lifted:
                 // A tap spent in the game manager's warm-up throws nothing: tap again.
-                if (!aiming || steps > phaseStep_ + 1) Enter(Phase::Free, steps);
+                if (!aiming || now > phaseStep_ + 1) Enter(Phase::Free, now);
                 return;
             case Phase::Free:
                 if (aiming) {
                     input.Touch(ScreenPoint({0, Tahta::Height}));  // straight up from the centre
-                    Enter(Phase::Tapping, steps);
+                    Enter(Phase::Tapping, now);
                 } else if (autoplay()) {
                     input.Release();
                 } else {
@@ -58,20 +64,17 @@ public:
     /// True once the run is over; then `ResultLine` tells how.
     bool Done() {
         GameManage* manager = GameManage::Instance.get();
-        std::uint64_t steps = engine_.time().fixedStepCount;
         if (engine_.sceneName() != "Level" || !manager) return Finish("left");
-        if (manager->isFinish) {
-            // The star result is taken in the step after the goal was seen.
-            if (!finishSeenAt_) finishSeenAt_ = steps;
-            else if (steps > finishSeenAt_) return Finish("won");
-        }
+        // The slow-down after the goal ends in the pause on which the results are paid.
+        if (manager->isFinish && manager->pause) return Finish("won");
         if (manager->deathScreen && manager->deathScreen->activeSelf()) return Finish("lost");
-        if (std::int64_t(steps) >= maxSteps_) return Finish("unfinished");
+        if (std::int64_t(steps()) >= maxSteps_) return Finish("unfinished");
         return false;
     }
 
     /// `{"level":N,"result":"won","stars":3,"steps":…,"score":…,"coins":…,"lives":…}`
     const std::string& ResultLine() const { return line_; }
+    bool won() const { return won_; }
 
 private:
     static bool autoplay() { return Client::Instance && Client::Instance->Auto && Client::Instance->Auto->autoisActive; }
@@ -83,14 +86,16 @@ private:
         const platform::Camera* camera = platform::Camera::Main(engine_);
         return camera ? camera->WorldToScreenPoint(world) : platform::Vec2{};
     }
+    std::uint64_t steps() const { return engine_.time().fixedStepCount - startStep_; }
     bool Finish(const char* result) {
         if (!line_.empty()) return true;
+        won_ = std::string(result) == "won";
         GameManage* manager = GameManage::Instance.get();
         const Player* player = Client::Instance ? Client::Instance->Player.get() : nullptr;
         auto number = [](long long v) { return std::to_string(v); };
         line_ = "{\"level\":" + number(level_) + ",\"result\":\"" + result + "\"" +
-                ",\"stars\":" + number(manager && std::string(result) == "won" ? manager->star : 0) +
-                ",\"steps\":" + number(static_cast<long long>(engine_.time().fixedStepCount)) +
+                ",\"stars\":" + number(manager && won_ ? manager->star : 0) +
+                ",\"steps\":" + number(static_cast<long long>(steps())) +
                 ",\"score\":" + number(manager ? manager->Score() : 0) + ",\"coins\":" + number(manager ? manager->Coin() : 0) +
                 ",\"lives\":" + number(player ? player->can : 0) + "}";
         return true;
@@ -107,8 +112,9 @@ private:
     std::int64_t maxSteps_;
     Phase phase_ = Phase::Free;
     std::uint64_t phaseStep_ = 0;
-    std::uint64_t finishSeenAt_ = 0;
+    std::uint64_t startStep_;
     std::string line_;
+    bool won_ = false;
 };
 
 }  // namespace app

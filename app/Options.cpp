@@ -57,6 +57,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--data-dir", [&](auto& v) { o.dataDir = v; return std::string(); }},
         {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
         {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
+        {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
         {"--max-steps", [&](auto& v) {
              long long n;
              return Number(v, n) && n > 0 ? (o.maxSteps = n, "") : "--max-steps wants a positive number";
@@ -104,6 +105,7 @@ const char* Usage() {
            "  --level N             start on level N\n"
            "  --autoplay            play the level by itself\n"
            "  --max-steps N         step budget of an autoplayed level\n"
+           "  --levels N            play N levels in a row (from the menu's last stand, or from --level)\n"
            "  --debug-keys          developer keys: Space finishes the level\n"
            "  --help                this list\n";
 }

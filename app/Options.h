@@ -25,6 +25,8 @@ struct Options {
     std::optional<int> level;
     bool autoplay = false;
     std::optional<long long> maxSteps;
+    /// Levels to play in a row without anyone at the screen (from the menu, or from --level).
+    std::optional<int> levels;
     bool help = false;
     /// Developer keys: Space finishes the level at once.
     bool debugKeys = false;

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
+#include "enemies/BaboonMobMove.h"
+#include "enemies/Health.h"
+#include "enemies/RocketMobMove.h"
 #include "playfield/Block.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 
@@ -26,9 +30,29 @@ void Wall(Engine& engine, Vec2 at, Vec2 size) {
     wall.AddComponent<BoxShape>(size).SetMaterial({.friction = 0, .bounciness = 1});
 }
 
+/// 20 mobs of both kinds among the balls and a boss under the blocks, all probing every step;
+/// they take hits but never die, so every field keeps them all.
+void AddEnemies(Engine& e) {
+    Object& mobs = e.CreateObject("mobs");
+    for (int i = 0; i < 20; ++i) {
+        const char* name = i % 2 ? "Roketli" : "Dortgen";
+        Vec2 at{-4.5f + (i % 5) * 2.25f, -7 + (i / 5) * 1.6f};
+        Object& mob = e.Instantiate(*Templates::Find(std::string("PaqeObj/Level/Mobs/") + name), at, 0, &mobs);
+        mob.SetLocalScale({blockScale, blockScale});
+        if (auto* baboon = mob.GetComponent<BaboonMobMove>()) baboon->scale = blockScale;
+        if (auto* rocket = mob.GetComponent<RocketMobMove>()) {
+            rocket->scale = blockScale;
+            rocket->tip = i % 4 == 1 ? 1 : 0;
+        }
+        mob.GetComponent<Health>()->can = 1e6f;
+    }
+    Object& boss = e.Instantiate(*Templates::Find("PaqeObj/Level/Mobs/boss1"), {0, -0.5f}, 0, &e.CreateObject("bosses"));
+    boss.GetComponent<Health>()->can = 1e6f;
+}
+
 /// Four walls, 200 standard blocks of 3 points in 10 rows and 64 balls flying below them, with
-/// the game manager and the block pool they call.
-std::unique_ptr<Engine> BuildField() {
+/// the game manager and the block pool they call; with `enemies`, mobs and a boss too.
+std::unique_ptr<Engine> BuildField(bool enemies) {
     auto engine = std::make_unique<Engine>();
     Engine& e = *engine;
     BuildPool(e.CreateObject("pool"), BlockTemplate());
@@ -60,11 +84,12 @@ std::unique_ptr<Engine> BuildField() {
         float angle = 0.3f + i * 0.37f;
         o.GetComponent<Body>()->SetVelocity(Vec2{std::cos(angle), std::sin(angle)} * 8);
     }
+    if (enemies) AddEnemies(e);
     e.RunFixedSteps(7);  // before-first-step hooks and the game manager's warm-up
     return engine;
 }
 
-void BM_PlayFieldStep(benchmark::State& state) {
+void PlayFieldSteps(benchmark::State& state, bool enemies) {
     std::unique_ptr<Engine> engine;
     int played = stepsPerField;
     double standing = 0, fields = 0;
@@ -76,7 +101,7 @@ void BM_PlayFieldStep(benchmark::State& state) {
                 ++fields;
             }
             engine.reset();
-            engine = BuildField();
+            engine = BuildField(enemies);
             played = 0;
             state.ResumeTiming();
         }
@@ -84,10 +109,15 @@ void BM_PlayFieldStep(benchmark::State& state) {
         ++played;
     }
     if (fields > 0) state.counters["blocks_standing_after_250_steps"] = standing / fields;
+    if (enemies && engine) state.counters["enemies_at_the_end"] = double(engine->Find("mobs")->childCount() + engine->Find("bosses")->childCount());
 }
+
+void BM_PlayFieldStep(benchmark::State& state) { PlayFieldSteps(state, false); }
+void BM_PlayFieldStepWith20MobsAndABoss(benchmark::State& state) { PlayFieldSteps(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

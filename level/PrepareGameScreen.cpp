@@ -1,5 +1,7 @@
 #include "level/PrepareGameScreen.h"
 
+#include "enemies/BaboonMobMove.h"
+#include "enemies/RocketMobMove.h"
 #include "level/BlockColours.h"
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "playfield/Block.h"
+#include "playfield/ColourSymbol.h"
 #include "profile/Client.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
@@ -84,7 +87,7 @@ bool PrepareGameScreen::Build(int level) {
         return false;
     }
     if (!SetBlok(level, *_levelModel->kutulars)) return false;
-    SetMob(_levelModel->Mobs);
+    SetMob(level, _levelModel->Mobs);
     _maxBlok = blockParent ? LiveChildCount(*blockParent) : 0;
     ShowGoal();
     return true;
@@ -147,22 +150,47 @@ platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, in
     if (auto* renderer = block.GetComponent<platform::SpriteRenderer>(); renderer && colour->second < int(faces.size()))
         renderer->sprite = faces[std::size_t(colour->second)];
     if (auto* script = block.GetComponent<Block>()) script->Initialize(*box.renk, box.can, id);
+    if (auto* symbol = block.GetComponentInChildren<ColourSymbol>(true)) symbol->Show(*box.renk);
     return &block;
 }
 
-void PrepareGameScreen::SetMob(std::optional<std::vector<Mob>>& mobs) {
+const platform::Template* PrepareGameScreen::MobTemplate(int level, int number, const std::string& name) const {
+    static const std::string folder = "PaqeObj/Level/Mobs/";
+    bool boss = name.find("boss") != std::string::npos;
+    // Only the two mob kinds and the bosses have a place in the level, and only they are cleared
+    // with it; a template of any other name would outlive the level.
+    const platform::Template* found =
+        name == "Dortgen" || name == "Roketli" || boss ? platform::Templates::TryFind(folder + name) : nullptr;
+    if (found) return found;
+    std::string entry = "mob " + std::to_string(number) + " \"" + name + "\" has no template at \"" + folder + name + "\"";
+    if (!boss) {
+        LogLevel(level, entry + "; it is left out");
+        return nullptr;
+    }
+    // A boss level must keep a boss to beat: without one it would be won before it began.
+    LogLevel(level, entry + "; \"" + std::string(standInBoss) + "\" takes its place");
+    return platform::Templates::TryFind(folder + standInBoss);
+}
+
+void PrepareGameScreen::SetMob(int level, std::optional<std::vector<Mob>>& mobs) {
     if (!mobs) return;
+    int number = 0;
     for (const Mob& mob : *mobs) {
         std::string name = mob.name.value_or("");
-        const platform::Template* made = platform::Templates::Find("PaqeObj/Level/Mobs/" + name);
-        if (!made) continue;  // Find has logged the missing template
+        const platform::Template* made = MobTemplate(level, ++number, name);
+        if (!made) continue;
         platform::Object& o = engine().Instantiate(*made, Position(mob.x, mob.y), 0);
         platform::Vec2 scale{_localScale, _localScale};
         if (name == "Dortgen") {
+            if (auto* mover = o.GetComponent<BaboonMobMove>()) mover->scale = _localScale;
             o.SetLocalScale(scale);
             if (o.childCount() > 0) o.child(0).SetLocalScale(scale);
             o.SetParent(mobParent.get());
         } else if (name == "Roketli") {
+            if (auto* mover = o.GetComponent<RocketMobMove>()) {
+                mover->tip = mob.tip;
+                mover->scale = _localScale;
+            }
             o.SetLocalScale(scale);
             o.SetParent(mobParent.get());
         }

@@ -52,7 +52,11 @@ private:
     /// Builds from the file just read; false where a bad value stopped the build.
     bool Build(int level);
     bool SetBlok(int level, std::vector<Box>& boxes);
-    void SetMob(std::optional<std::vector<Mob>>& mobs);
+    void SetMob(int level, std::optional<std::vector<Mob>>& mobs);
+    /// The template of mob entry `number` (from 1), or nullptr with a log line. A boss whose
+    /// template is missing is replaced by `standInBoss`.
+    const platform::Template* MobTemplate(int level, int number, const std::string& name) const;
+    static constexpr const char* standInBoss = "boss1";
     /// A standard block from the pool, dressed for its colour and hit points; none when they are unknown.
     platform::Object* StandardBlock(int level, const Box& box, int id);
     void PlaceWalls();

@@ -26,6 +26,13 @@ inline const std::array<SkinCategory, 4>& SkinCategories() {
     return categories;
 }
 
+/// The category named `name` ("Toplar", "Tahtalar", "Tuslar", "Arkaplanlar"), or nullptr.
+inline const SkinCategory* FindSkinCategory(std::string_view name) {
+    for (const SkinCategory& category : SkinCategories())
+        if (category.name == name) return &category;
+    return nullptr;
+}
+
 /// Price of every skin in coins (0: free for a rewarded ad), in the order the table is filled.
 inline const std::vector<std::pair<std::string_view, int>>& SkinPrices() {
     static const std::vector<std::pair<std::string_view, int>> prices{

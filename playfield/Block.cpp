@@ -18,12 +18,6 @@ void PlayBlockSound() {
     if (auto* sound = SoundManager::Instance.get()) sound->Blok();
 }
 
-/// Moves a dropped or spawned object under the pool's parent of short-lived objects.
-void ToOtherPool(Object& made) {
-    if (auto* pool = PoolManager::Instance.get())
-        if (Object* other = pool->otherPool.get()) made.SetParent(other);
-}
-
 Object* Grandparent(const Object& o) { return o.parent() ? o.parent()->parent() : nullptr; }
 
 /// Skill index (0 to 6) of the tutorial drop of levels 1 to 5: the level number, but laser in level 3.
@@ -104,18 +98,7 @@ void Block::Shatter() {
     ToOtherPool(made);
 }
 
-void Block::GenerateSkill(int i) {
-    if (i < 0 || i > 6) return;
-    const Template* pickup = FindDropTemplate("PaqeObj/Level/skill");
-    if (!pickup) return;
-    Object& made = engine().Instantiate(*pickup, Grandparent(object()));
-    int upgrade = Client::Instance && Client::Instance->Player ? Client::Instance->Player->upgrades[i] : 1;
-    if (auto* renderer = made.GetComponent<SpriteRenderer>())
-        renderer->sprite = Pictures::Load("Skills/" + std::to_string(upgrade) + "/" + std::to_string(i + 1));
-    made.SetPosition(object().position());
-    made.SetTag(std::to_string(i + 1));
-    ToOtherPool(made);
-}
+void Block::GenerateSkill(int i) { DropSkill(engine(), i, object().position(), Grandparent(object())); }
 
 void Block::DropCoins(int count) {
     const Template* coin = FindDropTemplate("PaqeObj/Level/coin");

@@ -1,6 +1,6 @@
 #include "playfield/FrameAnimation.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
 
 void FrameAnimation::Started() { Show(); }
@@ -10,7 +10,7 @@ void FrameAnimation::FixedStep() {
     int length = int(frames.size()) * stepsPerFrame;
     if (_step >= length) {
         if (!loop) {
-            engine().Destroy(object());
+            _step = length - 1;
             return;
         }
         _step = 0;

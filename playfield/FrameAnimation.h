@@ -5,7 +5,8 @@
 #include "platform/render/Picture.h"
 
 /// Shows a list of pictures one after another on its object's renderer, a few fixed steps
-/// each: over and over, or once, after which the object destroys itself (effects).
+/// each: over and over, or once, holding the last (effects remove themselves with a
+/// `DestroyerHelper`).
 class FrameAnimation : public platform::Component {
 public:
     FrameAnimation() = default;
@@ -14,7 +15,7 @@ public:
 
     std::vector<platform::Picture> frames;
     int stepsPerFrame = 2;
-    /// Over and over; otherwise once, then the object is destroyed.
+    /// Over and over; otherwise once, then the last picture stays.
     bool loop = false;
 
     void Started() override;

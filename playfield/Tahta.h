@@ -103,8 +103,8 @@ private:
     float InsideTheWalls(float x) const;
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.
     int _throws = 0;
-    /// Throws in a row of balls that had hit no target since their previous throw: auto-play
-    /// also varies its aim when its shots keep missing.
+    /// Throws in a row of balls that had hit no target (block, hexagon, mob or boss) since their
+    /// previous throw: auto-play also varies its aim when its shots keep missing.
     int _fruitlessThrows = 0;
     void DressIn(const std::string& skinName, const Skin& skin);
 };

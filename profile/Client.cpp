@@ -1,6 +1,7 @@
 #include "profile/Client.h"
 
 #include "menus/SkillStore.h"
+#include "menus/Page.h"
 #include "menus/SkinStore.h"
 #include "menus/UpgradeStore.h"
 #include "platform/Log.h"
@@ -20,7 +21,22 @@ platform::Object* Client::OpenPage(const platform::Template& page) {
         platform::LogWarning("Client: a store page template is not set");
         return nullptr;
     }
-    return &engine().Instantiate(page, contentArea.get());
+    platform::Object& opened = engine().Instantiate(page, contentArea.get());
+    if (!opened.GetComponent<Page>()) opened.AddComponent<Page>();
+    return &opened;
+}
+
+bool Client::CloseTopPage() {
+    platform::Object* area = contentArea.get();
+    if (!area) return false;
+    for (std::size_t i = area->childCount(); i-- > 0;) {
+        platform::Object& child = area->child(i);
+        if (auto* page = child.GetComponent<Page>(); page && child.activeSelf() && !child.isDestroying()) {
+            page->Close();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Client::OpenSkillStore() {

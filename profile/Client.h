@@ -34,6 +34,9 @@ public:
     void OpenSkinStore();
     void OpenUpdateStore(int i);
     void OpenCashStore();
+    /// Closes the page opened last that is still open under `contentArea`. False when there is
+    /// none, so that the back key can do what the scene does without pages.
+    bool CloseTopPage();
 
 private:
     platform::Object* OpenPage(const platform::Template& page);

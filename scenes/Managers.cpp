@@ -6,6 +6,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
+#include "profile/CloudSaveManager.h"
+#include "scenes/menu/StorePages.h"
 #include "services/Ads.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
@@ -39,8 +41,9 @@ void DressSoundManager(platform::Object& root) {
 }  // namespace
 
 void CreateManagers(platform::Engine& engine) {
-    if (!Client::Instance) engine.CreateObject("Client").AddComponent<Client>();
+    if (!Client::Instance) GiveStorePages(engine.CreateObject("Client").AddComponent<Client>());
     if (!Ads::Instance) engine.CreateObject("Ads").AddComponent<Ads>();
+    if (!CloudSaveManager::Instance) engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
     if (!AnalyticsManager::Instance) engine.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
     if (!SoundManager::Instance) DressSoundManager(engine.CreateObject("SoundManager"));
 }

@@ -184,6 +184,13 @@ struct Painter::Impl {
         if (!text.texture) return;
         ++stats.labels;
         Rect local = Align(area, {text.width / scale, text.height / scale}, label.alignment);
+        if (label.shadowColor.a > 0) {
+            Color shadow = label.shadowColor;
+            shadow.a *= color.a;
+            Tint(text.texture, shadow);
+            Rect under{local.x + label.shadowOffset.x, local.y + label.shadowOffset.y, local.width, local.height};
+            DrawQuad(renderer, screenHeight, {text.texture}, under, toScreen);
+        }
         Tint(text.texture, color);
         DrawQuad(renderer, screenHeight, {text.texture}, local, toScreen);
     }

@@ -84,7 +84,10 @@ void Canvas::Layout() {
     const Screen& screen = engine().screen();
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(size());
-    object().SetLocalScale({scale(), scale()});
+    // A canvas under a scaled object (an enemy's health bar) still takes the screen's scale.
+    Vec2 outer = object().parent() ? object().parent()->lossyScale() : Vec2{1, 1};
+    float s = scale();
+    object().SetLocalScale({outer.x != 0 ? s / outer.x : s, outer.y != 0 ? s / outer.y : s});
     object().SetPosition({screen.width * 0.5f, screen.height * 0.5f});
     FollowParents(object());
 }

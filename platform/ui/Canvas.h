@@ -12,12 +12,14 @@ namespace platform {
 class Engine;
 class Object;
 
-/// The root of a UI tree (its object carries the tag "canvas"). It fits itself to the
+/// The root of a UI tree (one made by `Create` carries the tag "canvas"). It fits itself to the
 /// screen with a layout unit of screen width / 1080, so the layout is 1080 units wide,
 /// and its subtree's world positions are screen pixels. Every frame it lays out its
 /// rectangles and turns the first finger into taps and drags for its buttons, drag
 /// areas and scroll views. The finger stays visible to the game through `Input`.
-/// Canvases draw over the world, lower `sortingOrder` first, each in tree order.
+/// Canvases draw over the world, lower `sortingOrder` first, each in tree order. A canvas
+/// may sit under a world object (a health bar that goes with its enemy): it keeps the
+/// screen's scale whatever the object's scale.
 class Canvas : public Component {
 public:
     static constexpr const char* tag = "canvas";

@@ -24,6 +24,10 @@ public:
     bool bold = false;
     /// Wrap long lines at the rectangle's width (else only at line breaks).
     bool wrap = true;
+    /// A copy of the text drawn first in this colour, `shadowOffset` layout units away; none
+    /// while its alpha is 0. It keeps light text readable over busy pictures.
+    Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -4};
 };
 
 }  // namespace platform

@@ -44,6 +44,16 @@ void ScrollView::SetNormalizedPosition(float position) {
     Scroll((1 - std::clamp(position, 0.f, 1.f)) * range() - offset());
 }
 
+void ScrollView::CentreOn(const RectTransform& item) {
+    auto* viewport = object().GetComponent<RectTransform>();
+    if (!viewport) return;
+    Rect r = item.rect();
+    Vec2 centre = viewport->ScreenToLocal(item.LocalToScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
+    Rect view = viewport->rect();
+    StopMovement();
+    Scroll(view.y + view.height * 0.5f - centre.y);
+}
+
 void ScrollView::BeginDrag(const PointerEvent&) {
     dragging_ = true;
     velocity_ = 0;

@@ -26,6 +26,9 @@ public:
     /// Moves the content up by `layoutUnits` (down when negative), within the limits.
     /// Returns the distance actually moved.
     float Scroll(float layoutUnits);
+    /// Scrolls so that the centre of `item` (inside the content) lies at the viewport's centre,
+    /// or as near as the ends allow, and stops any gliding.
+    void CentreOn(const RectTransform& item);
     /// Gliding speed in layout units per second (positive: content moving up).
     float velocity() const { return velocity_; }
     void StopMovement() { velocity_ = 0; }

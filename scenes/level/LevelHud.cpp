@@ -4,32 +4,20 @@
 
 #include "level/SafeArea.h"
 #include "level/Timer.h"
+#include "menus/SceneBack.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
+#include "scenes/ui/UiParts.h"
 
 using namespace platform;
+using namespace uiparts;
 
 namespace {
-const Color caption{0.55f, 0.75f, 1, 1};
 const Color transparent{1, 1, 1, 0};
 // The top bar's centre lies 150 layout units below the safe top; rows sit 55 and 145 below it.
 constexpr float rowA = 95, rowB = 5;
-
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, Picture picture, Color tint = Color::White()) {
-    return CreateUi(parent, std::move(name), position, size).object().AddComponent<Image>(std::move(picture), tint);
-}
-
-Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,
-                Label::Align align = Label::Align::Center, Color tint = Color::White()) {
-    Label& label = CreateUi(parent, std::move(name), position, size).object().AddComponent<Label>(std::move(text), fontSize, tint);
-    label.alignment = align;
-    label.raycastTarget = false;
-    label.wrap = false;
-    return label;
-}
 
 Button& AddHomeButton(Engine& engine, Object& parent, Vec2 position, float side) {
     Image& face = AddImage(parent, "homeButton", position, {side, side}, Pictures::Load("Image/Button/Round/home"));
@@ -102,16 +90,6 @@ void SkillTimer(LevelHud& hud, Object& bar) {
     hud.timer = timer;
 }
 
-void DeathScreen(Engine& engine, LevelHud& hud, Object& safeArea) {
-    RectTransform& screen = CreateStretchedUi(safeArea, "deathScreen");
-    AddImage(screen.object(), "shade", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
-    Object& dialog = AddImage(screen.object(), "dialog", {0, 100}, {900, 700}, Pictures::Load("Image/Panel/dialog")).object();
-    AddLabel(dialog, "title", {0, 275}, {800, 100}, "OUT OF LIVES", 56).bold = true;
-    AddImage(dialog, "heart", {0, 60}, {160, 160}, Pictures::Load("Image/Icon/heart"), {1, 1, 1, 0.35f});
-    AddHomeButton(engine, dialog, {0, -170}, 150);
-    screen.object().SetActive(false);
-    hud.deathScreen = screen.object();
-}
 }  // namespace
 
 LevelHud BuildLevelHud(Engine& engine) {
@@ -123,9 +101,7 @@ LevelHud BuildLevelHud(Engine& engine) {
     hud.goalIcons[2] = Pictures::Load("Image/Goal/boss");
 
     Object& canvas = Canvas::Create(engine).object();
-    // Back (Escape, a phone's back key) leaves for the menu as the home button does; pages
-    // opened over the level carry back keys of their own that close them first.
-    canvas.AddComponent<BackKey>([&engine] { engine.LoadScene("Menu"); });
+    canvas.AddComponent<SceneBack>();  // back closes an open page, else leaves as the home button does
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();
@@ -135,6 +111,6 @@ LevelHud BuildLevelHud(Engine& engine) {
     StarBar(hud, bar);
     Counters(hud, bar);
     SkillTimer(hud, bar);
-    DeathScreen(engine, hud, safeArea.object());
+    hud.safeArea = safeArea.object();
     return hud;
 }

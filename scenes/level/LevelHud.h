@@ -21,12 +21,13 @@ struct LevelHud {
     std::vector<platform::Ref<platform::Image>> stars;
     platform::Ref<platform::Object> health;
     platform::Ref<Timer> timer;
-    platform::Ref<platform::Object> deathScreen;
+    /// The safe-area panel, where the scene adds the touch control and the level's screens.
+    platform::Ref<platform::Object> safeArea;
     platform::Picture activeStar, deActiveStar;
     /// Goal icons: block, hexagon and boss levels.
     platform::Picture goalIcons[3];
 };
 
 /// The canvas (tag "canvas") with a safe-area panel holding the top bar (level number, score,
-/// coins, star bar, lives, goal counter, skill timer, home button) and the death screen.
+/// coins, star bar, lives, goal counter, skill timer, home button).
 LevelHud BuildLevelHud(platform::Engine& engine);

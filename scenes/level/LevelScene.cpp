@@ -2,6 +2,7 @@
 
 #include "level/GameManage.h"
 #include "level/PrepareGameScreen.h"
+#include "menus/Navigator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "playfield/Guard.h"
@@ -9,7 +10,10 @@
 #include "scenes/Managers.h"
 #include "level/BlockColours.h"
 #include "scenes/level/LevelField.h"
+#include "scenes/level/DeathScreen.h"
 #include "scenes/level/LevelHud.h"
+#include "scenes/level/LevelScenery.h"
+#include "scenes/level/ResultPanel.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 
@@ -55,7 +59,8 @@ Tahta& Paddle(Engine& engine, const LevelField& field) {
     return tahta;
 }
 
-void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, PrepareGameScreen& builder, Tahta& tahta) {
+void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Object& deathScreen, PrepareGameScreen& builder,
+             Tahta& tahta) {
     auto& manager = engine.CreateObject("GameManage").AddComponent<GameManage>();
     manager.scoreText = hud.scoreText;
     manager.coinText = hud.coinText;
@@ -66,7 +71,7 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Prepa
     manager.activeStarSprite = hud.activeStar;
     manager.deActiveStarSprite = hud.deActiveStar;
     manager.health = hud.health;
-    manager.deathScreen = hud.deathScreen;
+    manager.deathScreen = deathScreen;
     manager.deathAnim = fieldparts::OneShotEffect("deathAnim", "PaqeObj/Level/Effects/death", {2, 2});
     manager.balls = field.balls;
     manager.ballObj = BallTemplate();
@@ -77,16 +82,22 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Prepa
     tahta._gameManager = manager;
 }
 
-/// The level scene: the managers, the field, the paddle with the first ball, the level
-/// builder, the game manager and the HUD.
+/// The level scene: the managers, the background, the field, the paddle with the first ball, the
+/// level builder, the game manager, the HUD with the touch control, the death screen and the
+/// result panel.
 void BuildLevel(Engine& engine) {
     CreateManagers(engine);
+    Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
+    BuildBackground(engine);
     LevelField field = BuildLevelField(engine);
     LevelHud hud = BuildLevelHud(engine);
+    BuildTouchControl(*hud.safeArea);
+    Object& deathScreen = BuildDeathScreen(*hud.safeArea, navigator);
+    BuildResultPanel(*hud.safeArea, navigator);
     engine.Instantiate(BallTemplate(), field.balls.get());
     Tahta& tahta = Paddle(engine, field);
     PrepareGameScreen& builder = Builder(engine, field, hud);
-    Manager(engine, field, hud, builder, tahta);
+    Manager(engine, field, hud, deathScreen, builder, tahta);
 }
 
 SceneRegistration registration{"Level", &BuildLevel};

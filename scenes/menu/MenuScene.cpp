@@ -1,63 +1,98 @@
-#include <algorithm>
 #include <string>
 
 #include "level/Fps.h"
 #include "level/SafeArea.h"
+#include "menus/ColourBlindButton.h"
+#include "menus/Navigator.h"
+#include "menus/SceneBack.h"
+#include "menus/ShowCoin.h"
+#include "menus/SoundButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/BackKey.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
-#include "profile/Client.h"
 #include "scenes/Managers.h"
+#include "scenes/menu/LevelMap.h"
+#include "scenes/ui/UiParts.h"
 
 using namespace platform;
+using namespace uiparts;
 
 namespace {
-constexpr int lastLevel = 200;
+constexpr float topBarHeight = 190, dockHeight = 250;
 
-// The first level not won yet, or the last one when all are.
-int NextLevel() {
-    Client* client = Client::Instance.get();
-    if (!client || !client->LevelData || !client->LevelData->levels) return 1;
-    const auto& levels = *client->LevelData->levels;
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (!levels[i].isFinish) return int(i) + 1;
-    return std::min(lastLevel, int(levels.size()) + 1);
+void CoinCounter(Object& bar) {
+    Object& frame = AddImage(bar, "coinCounter", {-350, 0}, {320, 100}, Pictures::Load("Image/Panel/pill")).object();
+    AddImage(frame, "coinIcon", {-112, 0}, {84, 84}, Pictures::Load("Image/Icon/coin"));
+    Label& label = AddLabel(frame, "coinLabel", {30, 2}, {200, 70}, "", 48, Label::Align::Left);
+    label.bold = true;
+    frame.AddComponent<ShowCoin>().coinLabel = label;
 }
 
-Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize) {
-    Label& label = CreateUi(parent, std::move(name), position, size).object().AddComponent<Label>(std::move(text), fontSize);
-    label.raycastTarget = false;
-    return label;
+void Switches(Object& bar, Ref<Navigator> navigator) {
+    Button& sound = AddButton(bar, "soundButton", {440, 0}, {120, 120}, Pictures::Load("Image/Button/Round/sound"));
+    auto& tint = sound.object().AddComponent<SoundButton>();
+    tint.image = sound.object().GetComponent<Image>();
+    Ref<SoundButton> soundTint(&tint);
+    sound.AddClickHandler([navigator, soundTint] {
+        if (Navigator* n = navigator.get()) n->CloseSound();
+        if (SoundButton* t = soundTint.get()) t->Check();
+    });
+
+    Button& colours = AddButton(bar, "colourBlindButton", {305, 0}, {120, 120}, Pictures::Load("Image/Button/Round/colourblind"));
+    auto& colourSwitch = colours.object().AddComponent<ColourBlindButton>();
+    colourSwitch.image = colours.object().GetComponent<Image>();
+    colours.AddClickHandler([target = Ref<ColourBlindButton>(&colourSwitch)] {
+        if (ColourBlindButton* c = target.get()) c->Switch();
+    });
 }
 
-/// A stand-in menu until the level map exists: a title and a button that opens the next level.
+void TopBar(Object& safeArea, Ref<Navigator> navigator) {
+    Object& band = Anchored(safeArea, "topBand", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 230}).object();
+    band.AddComponent<Image>(Pictures::Load("Image/Panel/topband")).raycastTarget = false;
+    Object& bar = Anchored(safeArea, "topBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, topBarHeight}).object();
+    AddImage(bar, "logo", {-5, 0}, {380, 110}, Pictures::Load("Image/Logo")).raycastTarget = false;
+    CoinCounter(bar);
+    Switches(bar, std::move(navigator));
+}
+
+/// A round store button with its caption; `open` is the navigator's handler.
+void StoreButton(Object& dock, std::string name, float x, const char* picture, std::string text, Ref<Navigator> navigator,
+                 void (Navigator::*open)()) {
+    Button& button = AddButton(dock, std::move(name), {x, 20}, {150, 150}, Pictures::Load(picture));
+    button.AddClickHandler([navigator, open] {
+        if (Navigator* n = navigator.get()) (n->*open)();
+    });
+    AddLabel(dock, "caption", {x, -82}, {260, 50}, std::move(text), 34, Label::Align::Center, caption).bold = true;
+}
+
+void Dock(Object& safeArea, Ref<Navigator> navigator) {
+    Object& dock = Anchored(safeArea, "dock", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, dockHeight}).object();
+    dock.AddComponent<Image>(Pictures::Load("Image/Panel/dock"));
+    StoreButton(dock, "skinStoreButton", -330, "Image/Button/Round/skins", "SKINS", navigator, &Navigator::OpenSkinStore);
+    StoreButton(dock, "skillStoreButton", 0, "Image/Button/Round/skills", "SKILLS", navigator, &Navigator::OpenSkillStore);
+    StoreButton(dock, "cashStoreButton", 330, "Image/Button/Round/cash", "SHOP", navigator, &Navigator::OpenCashStore);
+}
+
+/// The menu: the app-wide managers, the level map between a top bar (coins, title, colour-blind
+/// and sound switches) and a dock of store buttons, inside the safe area that hosts the pages.
 void BuildMenu(Engine& engine) {
     CreateManagers(engine);
     Object& cameraObject = engine.CreateObject("Main Camera");
     cameraObject.SetTag(Camera::mainTag);
-    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(14, 16, 30);
+    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(8, 8, 24);
     cameraObject.AddComponent<Fps>();
+    Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
 
     Object& canvas = Canvas::Create(engine).object();
-    canvas.AddComponent<BackKey>([&engine] { engine.Quit(); });  // back in the menu ends the game
-    RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
-    safeArea.object().AddComponent<SafeArea>();
-    CreateUi(safeArea.object(), "logo", {0, 300}, {700, 350}).object().AddComponent<Image>(Pictures::Load("Image/Logo"));
-
-    Object& play = CreateUi(safeArea.object(), "playButton", {0, -150}, {420, 150}).object();
-    play.AddComponent<Image>(Pictures::Load("Image/Button/green"));
-    AddLabel(play, "playText", {}, {420, 150}, "PLAY", 60).bold = true;
-    play.AddComponent<Button>().AddClickHandler([&engine] {
-        if (auto* client = Client::Instance.get()) client->activeLevel = NextLevel();
-        engine.LoadScene("Level");
-    });
+    canvas.AddComponent<SceneBack>().quits = true;  // back closes an open page, else ends the game
+    CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
+    Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
+    safeArea.AddComponent<SafeArea>();
+    BuildLevelMap(safeArea, topBarHeight, dockHeight - 40);
+    TopBar(safeArea, navigator);
+    Dock(safeArea, navigator);
 }
 
 SceneRegistration registration{"Menu", &BuildMenu};

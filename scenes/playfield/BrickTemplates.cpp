@@ -9,6 +9,7 @@
 #include "playfield/Block.h"
 #include "playfield/BlockHitArea.h"
 #include "playfield/Bomba.h"
+#include "playfield/ColourSymbol.h"
 #include "playfield/Hexagon.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
@@ -20,6 +21,8 @@ namespace {
 /// A brick at scale 1; the level builder scales it to the screen's block size.
 constexpr Vec2 brickSize{0.98f, 0.5f};
 constexpr float hexagonRadius = 0.4f;
+/// Readable on the smallest blocks (20 columns), where a brick is about 26 pixels high on a phone.
+constexpr Vec2 symbolSize{0.46f, 0.46f};
 
 BoxShape& SolidBox(Object& o) {
     auto& box = o.AddComponent<BoxShape>(brickSize);
@@ -58,6 +61,13 @@ Template BlockTemplate() {
                 auto& overlay = crack.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 1);
                 overlay.size = brickSize;
                 script.fracture = &overlay;
+
+                // The colour's symbol for colour-blind players, over the face and its crack.
+                Object& symbol = block.engine().CreateObject("colourSymbol", &block);
+                auto& mark = symbol.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 2);
+                mark.size = symbolSize;
+                mark.enabled = false;
+                symbol.AddComponent<ColourSymbol>();
 
                 // Laser beams hit objects tagged "kutu": a trigger area inside the block, which
                 // balls bouncing off the block never reach.

@@ -1,10 +1,16 @@
 #include "scenes/playfield/FieldParts.h"
 
+#include "platform/core/Time.h"
+#include "playfield/DestroyerHelper.h"
 #include "playfield/FrameAnimation.h"
 
 using namespace platform;
 
 namespace fieldparts {
+
+namespace {
+constexpr int effectStepsPerFrame = 2;
+}
 
 SpriteRenderer& Sprite(Object& o, std::string_view path, Vec2 size, int order) {
     auto& renderer = o.AddComponent<SpriteRenderer>(Pictures::Load(path), Color::White(), order);
@@ -15,7 +21,9 @@ SpriteRenderer& Sprite(Object& o, std::string_view path, Vec2 size, int order) {
 Template OneShotEffect(std::string name, std::string folder, Vec2 size) {
     return {std::move(name), [folder = std::move(folder), size](Object& root) {
                 root.AddComponent<SpriteRenderer>().size = size;
-                root.AddComponent<FrameAnimation>(Pictures::LoadAll(folder), 2, false);
+                auto& frames = root.AddComponent<FrameAnimation>(Pictures::LoadAll(folder), effectStepsPerFrame, false);
+                // It lives as long as its frames play.
+                root.AddComponent<DestroyerHelper>(float(frames.frames.size() * effectStepsPerFrame) * Time::fixedDeltaTime);
             }};
 }
 

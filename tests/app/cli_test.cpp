@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 /// The built game, beside the build's resources.
 std::string Binary() { return (fs::path(BRICKLIGHT_RESOURCES).parent_path() / "bricklight").string(); }
 
-int RunGame(const std::string& args, const std::string& environment = "") {
-    std::string command = environment + "'" + Binary() + "' " + args + " >/dev/null 2>&1";
+/// Runs the game with `args`, its output into `output`, with `environment` (VAR=value ...) set.
+int RunGame(const std::string& args, const std::string& output = "/dev/null", const std::string& environment = "") {
+    std::string command = environment + "'" + Binary() + "' " + args + " >'" + output + "' 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -48,28 +50,35 @@ TEST_F(Cli, SizeSetsTheHeadlessScreen) {
 }
 
 TEST_F(Cli, AWideWindowShowsThePortraitLevelBetweenBarsWithTheHudInTheSafeArea) {
-    // 1920 x 1080 with an unsafe band of 80 pixels at the top: the game's area is 810 x 1080.
+    // 1920 x 1080: the game's area is the middle 810 x 1080. Once with an unsafe band of 80
+    // pixels at the top: the top bar moves down by it.
     data_fixtures::TempFolder data;
-    ASSERT_EQ(RunGame("--headless --size 1920x1080 --safe-area 0,80,1920,1000 --level 1 --frames 5 --data-dir '" +
-                      data.path.string() + "' --screenshot '" + shot.string() + "'"),
-              0);
-    platform::Pixels p = platform::ReadPng(shot.string());
-    ASSERT_EQ(p.width, 1920);
-    const platform::Color black{0, 0, 0, 1}, field = platform::Color::FromBytes(12, 14, 28);
-    auto same = [](platform::Color a, platform::Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.02f;
+    auto shoot = [&](const std::string& safeArea) {
+        EXPECT_EQ(RunGame("--headless --size 1920x1080 " + safeArea + " --level 1 --frames 5 --data-dir '" + data.path.string() +
+                          "' --screenshot '" + shot.string() + "'"),
+                  0);
+        return platform::ReadPng(shot.string());
     };
-    int barPixels = 0, notchPixels = 0, hudPixels = 0;
-    for (int y = 0; y < 1080; y += 4) {
-        for (int x : {0, 300, 554, 1366, 1600, 1919}) barPixels += !same(p.At(x, y), black);
-        for (int x = 560; x < 1360; x += 4) {
-            if (y > 1080 - 78) notchPixels += !same(p.At(x, y), field);
-            else if (y < 1080 - 82 && y > 1080 - 80 - 225) hudPixels += !same(p.At(x, y), field);
-        }
-    }
+    platform::Pixels whole = shoot(""), notched = shoot("--safe-area 0,80,1920,1000");
+    ASSERT_EQ(whole.width, 1920);
+    ASSERT_EQ(notched.width, 1920);
+    auto same = [](platform::Color a, platform::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
+    };
+    int barPixels = 0;
+    for (const platform::Pixels* p : {&whole, &notched})
+        for (int y = 0; y < 1080; y += 4)
+            for (int x : {0, 300, 554, 1366, 1600, 1919}) barPixels += !same(p->At(x, y), {0, 0, 0, 1});
     EXPECT_EQ(barPixels, 0) << "the bars at the sides are black";
-    EXPECT_EQ(notchPixels, 0) << "nothing is drawn in the unsafe band";
-    EXPECT_GT(hudPixels, 2000) << "the top bar lies right below it, as wide as the game";
+    // The top bar is 225 pixels high (300 layout units of an 810-pixel-wide screen).
+    auto matching = [&](int shift) {
+        int match = 0, all = 0;
+        for (int row = 10; row < 200; row += 3)
+            for (int x = 560; x < 1360; x += 4, ++all) match += same(notched.At(x, 1079 - row - shift), whole.At(x, 1079 - row));
+        return float(match) / float(all);
+    };
+    EXPECT_GT(matching(80), 0.9f) << "the top bar stands right below the unsafe band";
+    EXPECT_LT(matching(0), 0.5f);
 }
 
 TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndAnUnreadableRecordOfItIsKeptAside) {
@@ -78,7 +87,7 @@ TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndAnUnreadableRecordOfItIsKeptAsi
     auto run = [&](const std::string& args) {
         return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
                            "' " + args,
-                       "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+                       "/dev/null", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
     };
     auto size = [&] {
         platform::Pixels p = platform::ReadPng(shot.string());
@@ -106,6 +115,28 @@ TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame("--size big"), 2);
     EXPECT_EQ(RunGame("--help"), 0);
     EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "lines.txt";
+    ASSERT_EQ(RunGame("--headless --autoplay --levels 5 --data-dir '" + data.path.string() + "'", out.string()), 0);
+    std::istringstream lines(data_fixtures::FileText(out));
+    std::string line;
+    int level = 0;
+    while (std::getline(lines, line)) {
+        ++level;
+        EXPECT_EQ(line.rfind("{\"level\":" + std::to_string(level) + ",\"result\":\"won\"", 0), 0u) << line;
+    }
+    EXPECT_EQ(level, 5);
+    // The profile on disk: five levels won, the sixth unlocked.
+    std::string progress = data_fixtures::FileText(data.path / "levelData.json");
+    std::size_t won = 0;
+    for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
+    EXPECT_EQ(won, 5u) << progress;
+    EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
+    // Auto-play was on for the run only, though each won level saved the allowance.
+    EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #pragma once
-#include <initializer_list>
 #include <string>
 
 #include "level/GameManage.h"
@@ -18,15 +17,6 @@ namespace testing_support {
 /// A boss for test level files: "PaqeObj/Level/Mobs/testboss".
 inline platform::TemplateRegistration testBoss{"PaqeObj/Level/Mobs/testboss",
                                                {"testboss", [](platform::Object& o) { o.SetTag("boss"); }}};
-
-/// Stand-ins for the enemy templates `names` that do not exist (yet): a tag and nothing else,
-/// for tests of where the builder puts them, never of the enemies themselves.
-inline void RegisterEnemyStandIns(std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        std::string path = std::string("PaqeObj/Level/Mobs/") + name;
-        if (!platform::Templates::TryFind(path)) platform::Templates::Register(path, {name, [](platform::Object&) {}});
-    }
-}
 
 /// The level builder with its pool, game manager and profile holder, and plain templates
 /// that carry only a tag (and, for the standard block, a picture and its behaviour).

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/Boss1Move.h"
 #include "tests/level/BuilderScene.h"
 #include "tests/level/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
@@ -94,15 +95,36 @@ TEST_F(BadLevelFileTest, CoordinatesThatAreNotNumbersBecomeZero) {
     EXPECT_FLOAT_EQ(builder().bossParent->child(0).position().x, 0);
 }
 
-TEST_F(BadLevelFileTest, AnUnknownMobTemplateIsLoggedAndSkipped) {
-    resources.Put(953, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}],
-                          "Mobs": [{"name": "Yok", "x": 0, "y": 3}, {"name": "testboss", "x": 0, "y": 3}]})");
-    data_fixtures::CapturedLog log;
-    Play(953);
-    EXPECT_TRUE(Mentions(log.lines, "PaqeObj/Level/Mobs/Yok", ""));
-    EXPECT_EQ(builder().bossParent->childCount(), 1u);
-    EXPECT_EQ(builder().levelType(), LevelType::Boss);
-    EXPECT_TRUE(builder().isLevelOkay);
+TEST_F(BadLevelFileTest, AMobWithoutATemplateIsLoggedOnceAndTheLevelCanStillBeWon) {
+    struct Case {
+        std::string name;
+        LevelType type;
+        bool standIn;  // the first boss takes a missing boss's place
+    };
+    for (const Case& c : {Case{"Yok", LevelType::Blok, false}, Case{"../coin", LevelType::Blok, false},
+                          Case{"bossYok", LevelType::Boss, true}}) {
+        resources.Put(953, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}],
+                               "Mobs": [{"name": ")" + c.name + R"(", "x": 0, "y": 3}]})");
+        data_fixtures::CapturedLog log;
+        Play(953);
+        int lines = 0;
+        for (const std::string& line : log.lines)
+            lines += line.find("level 953") != std::string::npos && line.find("\"" + c.name + "\"") != std::string::npos;
+        EXPECT_EQ(lines, 1) << c.name;
+        EXPECT_EQ(builder().levelType(), c.type) << c.name;
+        EXPECT_EQ(builder().mobParent->childCount(), 0u) << c.name;
+        ASSERT_EQ(builder().bossParent->childCount(), c.standIn ? 1u : 0u) << c.name;
+        if (c.standIn) {
+            EXPECT_NE(builder().bossParent->child(0).GetComponent<Boss1Move>(), nullptr);
+        }
+        // What the goal counts goes; the level is won.
+        Object& goal = c.standIn ? builder().bossParent->child(0) : scene.blocks().child(0);
+        Steps(5);
+        EXPECT_FALSE(scene.manager->isFinish) << c.name;
+        engine.Destroy(goal);
+        Steps(1);
+        EXPECT_TRUE(scene.manager->isFinish) << c.name;
+    }
 }
 
 }  // namespace

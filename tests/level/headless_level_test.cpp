@@ -43,6 +43,17 @@ TEST_F(HeadlessLevelTest, AutoPlayWinsASmallHexagonLevel) {
     EXPECT_GE(GameManage::Instance->altigencount, 4);
 }
 
+TEST_F(HeadlessLevelTest, AutoPlayBeatsAPatrollingBoss) {
+    std::string line = Play(908, true, 12000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+    EXPECT_EQ(GameManage::Instance->_gameScreen->bossParent->childCount(), 0u);
+}
+
+TEST_F(HeadlessLevelTest, AutoPlayClearsBlocksThatMobsKeepPassingInFrontOf) {
+    std::string line = Play(909, true, 8000);
+    EXPECT_EQ(Field(line, "result"), "\"won\"") << line;
+}
+
 TEST_F(HeadlessLevelTest, APlayerWhoNeverFollowsTheBallLosesEveryLife) {
     std::string line = Play(907, false, 6000);
     EXPECT_EQ(Field(line, "result"), "\"lost\"") << line;
@@ -81,17 +92,3 @@ TEST_F(HeadlessLevelTest, LevelAfterTheLastLeavesForTheMenu) {
 }
 }  // namespace
 
-namespace {
-TEST_F(HeadlessLevelTest, MenuPlayButtonOpensTheFirstLevelNotWon) {
-    CreateManagers(engine);
-    Client::Instance->LevelData->levels = std::vector<Level>{Level(true, 3), Level(true, 1), Level(false, 0)};
-    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-    Frames(2);
-    TouchAt(engine.Find("playButton")->position());
-    Frames(2);
-    Lift();
-    Frames(2);
-    EXPECT_EQ(engine.sceneName(), "Level");
-    EXPECT_EQ(Client::Instance->activeLevel, 3);
-}
-}  // namespace

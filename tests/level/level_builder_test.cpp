@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "enemies/BaboonMobMove.h"
+#include "enemies/Boss2Move.h"
+#include "enemies/RocketMobMove.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Template.h"
 #include "tests/level/BuilderScene.h"
@@ -18,7 +21,7 @@ constexpr int threeBlocks = 901;      // (0, 6.5), (0.98, 6.5), (0, 6.0); scale 
 constexpr int twoHexagons = 902;      // two hexagons and an unbreakable block; no scale
 constexpr int fortyFour = 903;        // 40 standard blocks and 4 bombs
 constexpr int bossAndHexagon = 904;   // a boss, a hexagon and an unbreakable block; scale 0
-constexpr int everyKind = 908;        // two blocks, a bomb, an unbreakable block, a hexagon, a boss and two mobs
+constexpr int everyKind = 910;        // two blocks, a bomb, an unbreakable block, a hexagon, a boss and two mobs
 
 class LevelBuilderTest : public testing_support::ProfileFixture {
 protected:
@@ -142,7 +145,6 @@ TEST_F(LevelBuilderTest, RebuildingReusesPooledBlocksAndDestroysTheRest) {
 }
 
 TEST_F(LevelBuilderTest, ARebuiltLevelHoldsOnlyTheNewLevelsObjects) {
-    testing_support::RegisterEnemyStandIns({"Dortgen", "Roketli"});
     struct Counts {
         std::size_t blocks, others, targets, bosses, mobs;
         bool operator==(const Counts&) const = default;
@@ -206,6 +208,30 @@ TEST_F(LevelBuilderTest, SpaceFinishesTheLevelOnlyWithTheDeveloperKeys) {
         EXPECT_EQ(Counter(), "0/3");
         engine.input().EndFrame();
     }
+}
+
+TEST_F(LevelBuilderTest, MobsTakeTheBlockScaleAndRocketsTheirTipWhileBossesKeepTheirSize) {
+    resources.Put(954, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}], "scale": 17,
+                           "Mobs": [{"name": "Dortgen", "tip": 5, "x": -3, "y": 1}, {"name": "Roketli", "tip": 0, "x": 0, "y": 1},
+                                    {"name": "Roketli", "tip": 1, "x": 3, "y": 1}, {"name": "boss2", "x": 0, "y": 3}]})");
+    Play(954);
+    const float scale = builder().blockScale();
+    ASSERT_EQ(builder().mobParent->childCount(), 3u);
+    Object& baboon = builder().mobParent->child(0);
+    EXPECT_FLOAT_EQ(baboon.GetComponent<BaboonMobMove>()->scale, scale);
+    EXPECT_FLOAT_EQ(baboon.localScale().x, scale);
+    EXPECT_FLOAT_EQ(baboon.child(0).localScale().x, scale) << "and its first child";
+    for (std::size_t i : {1u, 2u}) {
+        Object& rocket = builder().mobParent->child(i);
+        EXPECT_EQ(rocket.GetComponent<RocketMobMove>()->tip, int(i) - 1);
+        EXPECT_FLOAT_EQ(rocket.GetComponent<RocketMobMove>()->scale, scale);
+        EXPECT_FLOAT_EQ(rocket.localScale().x, scale);
+    }
+    ASSERT_EQ(builder().bossParent->childCount(), 1u);
+    Object& boss = builder().bossParent->child(0);
+    EXPECT_NE(boss.GetComponent<Boss2Move>(), nullptr);
+    EXPECT_FLOAT_EQ(boss.localScale().x, 1);
+    EXPECT_EQ(builder().levelType(), LevelType::Boss);
 }
 
 TEST_F(LevelBuilderTest, LevelAfterTheLastReturnsToTheMenuWithoutReadingAFile) {

@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
-#include "platform/ui/BackKey.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "tests/level/LevelResources.h"
@@ -115,12 +115,13 @@ TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheW
 
 TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
     Open();
-    Object& page = engine.CreateObject("page");
-    page.AddComponent<BackKey>([&page] { page.SetActive(false); });
-    Frames(1);  // the page's back key starts after the scene's
+    Client::Instance->skinStorePage = {"skinPage", [](Object& o) { o.AddComponent<RectTransform>(); }};
+    Client::Instance->OpenSkinStore();
+    Frames(1);
+    ASSERT_NE(engine.Find("skinPage"), nullptr);
     engine.input().PressKey(Key::Escape);
     Frames(1);
-    EXPECT_FALSE(page.activeSelf()) << "the open page closes first";
+    EXPECT_EQ(engine.Find("skinPage"), nullptr) << "the open page closes first";
     EXPECT_EQ(engine.sceneName(), "Level");
     engine.input().PressKey(Key::Escape);
     Frames(1);

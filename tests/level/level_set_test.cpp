@@ -41,9 +41,6 @@ class LevelSetTest : public testing_support::ProfileFixture {
 protected:
     testing_support::BuilderScene scene;
 
-    // Only placement is seen here; the long test plays the real enemies once they exist.
-    void SetUp() override { testing_support::RegisterEnemyStandIns({"Dortgen", "Roketli", "boss1", "boss2", "boss3"}); }
-
     void Build(int level, const Screen& s) {
         engine.screen().Resize(s.w, s.h);
         engine.screen().SetSafeArea({0, 0, float(s.w), float(s.h - s.notch)});

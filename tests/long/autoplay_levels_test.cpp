@@ -1,5 +1,5 @@
-// Every level of the packaged set, played headless with auto-play to a win on three screens,
-// with the feel of the balls measured on the way.
+// Every level of the packaged set, boss levels included, played headless with auto-play to a win
+// on three screens, with the feel of the balls measured on the way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,9 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "level/LevelModel.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Template.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
 #include "playfield/Ball.h"
@@ -61,19 +59,6 @@ Result Play(int level, const Screen& screen, play_feel::Figures& figures) {
     return result;
 }
 
-/// The boss templates `level` names that do not exist.
-std::string MissingBosses(int level) {
-    std::string missing;
-    std::optional<LevelModel> model = ReadLevelModel(level);
-    for (const Mob& mob : model ? model->Mobs.value_or(std::vector<Mob>{}) : std::vector<Mob>{})
-        if (mob.name && mob.name->find("boss") != std::string::npos &&
-            !platform::Templates::TryFind("PaqeObj/Level/Mobs/" + *mob.name))
-            missing += " " + *mob.name;
-    return missing;
-}
-
-bool IsBossLevel(int level) { return level % 10 == 0; }
-
 /// Plays the levels and checks what every level must give: a win, not at once, and no ball
 /// flying near an axis for long. Prints the figures of each level and the feel of all of them.
 void PlayAndCheck(const Screen& screen, const std::vector<int>& levels, const std::string& title) {
@@ -98,11 +83,10 @@ void PlayAndCheck(const Screen& screen, const std::vector<int>& levels, const st
 
 class AutoPlayLevels : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(AutoPlayLevels, WinsTheBlockAndHexagonLevelsOfTheDecadeWithoutTrappingABall) {
+TEST_P(AutoPlayLevels, WinsEveryLevelOfTheDecadeWithoutTrappingABall) {
     const int first = std::get<1>(GetParam()) * 10 + 1;
     std::vector<int> levels;
-    for (int level = first; level < first + 10; ++level)
-        if (!IsBossLevel(level)) levels.push_back(level);
+    for (int level = first; level < first + 10; ++level) levels.push_back(level);
     PlayAndCheck(kScreens[std::get<0>(GetParam())], levels, std::to_string(first) + "-" + std::to_string(first + 9));
 }
 
@@ -112,25 +96,5 @@ INSTANTIATE_TEST_SUITE_P(ScreensAndDecades, AutoPlayLevels, ::testing::Combine(:
                              return std::string(kScreens[std::get<0>(info.param)].name) + "Levels" +
                                     std::to_string(decade * 10 + 1) + "To" + std::to_string(decade * 10 + 10);
                          });
-
-class AutoPlayBossLevels : public ::testing::TestWithParam<int> {};
-
-// Until the bosses are built a boss level stands empty and would count as won at once; it is
-// reported as skipped, never as played.
-TEST_P(AutoPlayBossLevels, WinsEveryBossLevelByBeatingItsBoss) {
-    std::vector<int> levels;
-    std::string missing;
-    for (int level = 10; level <= 200; level += 10) {
-        std::string bosses = MissingBosses(level);
-        if (bosses.empty()) levels.push_back(level);
-        else missing += " level " + std::to_string(level) + ":" + bosses;
-    }
-    if (levels.empty()) GTEST_SKIP() << "no boss template exists yet;" << missing;
-    EXPECT_EQ(missing, "") << "boss levels name templates that do not exist";
-    PlayAndCheck(kScreens[GetParam()], levels, "boss levels");
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, AutoPlayBossLevels, ::testing::Range(0, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kScreens[info.param].name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/render/Picture.h"
 #include "tests/support/EngineFixture.h"
@@ -49,6 +50,23 @@ TEST_F(Layout, CanvasIs1080UnitsWide) {
         ExpectRect(canvas->object().GetComponent<RectTransform>()->screenRect(), {0, 0, float(c.w), float(c.h)});
     }
     EXPECT_EQ(canvas->object().tag(), "canvas");
+}
+
+TEST_F(Layout, ACanvasUnderAScaledWorldObjectStillCoversTheScreenAtItsScale) {
+    Object& enemy = engine.CreateObject("enemy");
+    enemy.SetPosition({2, 3});
+    enemy.SetLocalScale({0.55f, 0.55f});
+    Object& holder = engine.CreateObject("bar canvas", &enemy);
+    holder.AddComponent<RectTransform>();
+    Canvas& inner = holder.AddComponent<Canvas>();
+    RectTransform& bar = CreateUi(holder, "bar", {100, 50}, {264, 40});
+    for (Vec2 at : {Vec2{2, 3}, Vec2{-1, 0.5f}}) {
+        enemy.SetPosition(at);
+        inner.Layout();
+        EXPECT_FLOAT_EQ(holder.lossyScale().x, inner.scale());
+        ExpectRect(holder.GetComponent<RectTransform>()->screenRect(), {0, 0, 1080, 1920}, "the canvas");
+        ExpectRect(bar.screenRect(), {540 + 100 - 132, 960 + 50 - 20, 264, 40}, "its bar");
+    }
 }
 
 TEST_F(Layout, AnchorsPivotAndSizePlaceTheRectangle) {
@@ -157,6 +175,22 @@ TEST_F(Layout, FillAmountIsKeptWithinZeroAndOne) {
     for (Case c : {Case{0.3f, 0.3f}, Case{-2, 0}, Case{7, 1}, Case{inf, 1}, Case{-inf, 0}, Case{std::nanf(""), 0}}) {
         image.SetFillAmount(c.given);
         EXPECT_EQ(image.fillAmount(), c.kept) << c.given;
+    }
+}
+
+TEST_F(Layout, ScaleToFitShrinksADialogOnASquarerScreenAndNeverGrowsIt) {
+    RectTransform& dialog = Ui({}, {960, 1320});
+    auto& fit = dialog.object().AddComponent<ScaleToFit>(Vec2{60, 200});
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    // 9:16 leaves room; 3:4 is 1440 units high for 1520 wanted; 9:21 leaves room again.
+    for (Case c : {Case{1080, 1920, 1}, Case{1536, 2048, 1440.f / 1520}, Case{1080, 2520, 1}, Case{540, 960, 1}}) {
+        Screen(c.w, c.h);
+        fit.Fit();
+        EXPECT_FLOAT_EQ(dialog.object().localScale().x, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(dialog.object().localScale().y, c.scale) << c.w << "x" << c.h;
     }
 }
 

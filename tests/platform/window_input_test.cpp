@@ -56,14 +56,13 @@ protected:
 TEST_F(WindowInputTest, APressAndAReleaseInOneFrameClickAButton) {
     Open(1080, 1920);
     testing_support::LevelResources resources;
-    CreateManagers(engine);
-    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+    ASSERT_TRUE(testing_support::OpenLevel(engine, 905, false));
     Frame(1.0 / 60);
-    Object* play = engine.Find("playButton");
-    ASSERT_NE(play, nullptr);
-    QueueClick(WindowPoint(play->position()));
+    Object* home = engine.Find("homeButton");
+    ASSERT_NE(home, nullptr);
+    QueueClick(WindowPoint(home->position()));  // under a canvas, world positions are pixels
     for (int i = 0; i < 3; ++i) Frame(1.0 / 60);
-    EXPECT_EQ(engine.sceneName(), "Level");
+    EXPECT_EQ(engine.sceneName(), "Menu");
 }
 
 TEST_F(WindowInputTest, ATapInsideAFrameWithoutAFixedStepStillLaunchesTheBall) {

@@ -117,7 +117,7 @@ TEST_F(PaddleTest, AutoPlayAimsTheLowestBallAtTheLowestTargetOfOneParent) {
         bool block, boss, target;
         float move;
     };
-    for (Case c : {Case{"block on the right, lower boss on the left", true, true, false, -0.16f},
+    for (Case c : {Case{"block on the right, boss in sight on the left: the boss is the goal", true, true, false, +0.16f},
                    Case{"boss on the left, lower target on the right", false, true, true, +0.16f},
                    Case{"target on the right only", false, false, true, -0.16f}}) {
         for (Object* parent : {blocks, bosses, targets})
@@ -182,6 +182,58 @@ TEST_F(PaddleTest, AutoPlayLooksPastBlocksHiddenBehindAnUnbreakableOne) {
         ball.SetPosition({0, -3});
         AddBox("block", {0, 2}, {1, 0.5f}, blocks);
         shelf = &AddBox("kirilmaz", {0, 0}, {c.shelfWidth, 0.5f});
+        PlacePaddle(0);
+        tahta->Auto();
+        EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.what;
+    }
+}
+
+TEST_F(PaddleTest, AutoPlayLeadsAPatrollingBossAndAimsAtBlocksOnlyWhenBricksShieldIt) {
+    tahta->ThrowBall();
+    heldBall().SetPosition({0, 3});
+    AddBall({0, -3});
+    AddBox("block", {-3, 1}, {1, 0.5f}, blocks);  // a block on the left, never in the way
+    // A target to the right makes the paddle go left, so the ball strikes right of its centre.
+    struct Case {
+        const char* what;
+        float bossX, bossSpeed;
+        bool shielded;
+        float move;
+    };
+    for (Case c : {Case{"a boss straight above, standing still", 0, 0, false, 0},
+                   Case{"a boss straight above, going right: aim ahead of it", 0, 2, false, -0.16f},
+                   Case{"a boss straight above, going left: aim ahead of it", 0, -2, false, +0.16f},
+                   Case{"a boss behind a block: the lowest block instead", 0, 0, true, +0.16f}}) {
+        for (auto& child : bosses->children()) engine.Destroy(*child);
+        if (Object* shield = engine.Find("shield")) engine.Destroy(*shield);
+        Steps(1);
+        Object& boss = AddBox("boss", {c.bossX, 3}, {2, 2}, bosses);
+        boss.AddComponent<Body>(BodyType::Kinematic).SetVelocity({c.bossSpeed, 0});
+        if (c.shielded) AddBox("kirilmaz", {0, 0}, {1, 0.5f}).SetName("shield");
+        PlacePaddle(0);
+        tahta->Auto();
+        EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.what;
+    }
+}
+
+TEST_F(PaddleTest, AutoPlayShootsAtAMobThatStandsInTheWayAheadOfIt) {
+    tahta->ThrowBall();
+    heldBall().SetPosition({0, 3});
+    AddBall({0, -3});
+    AddBox("block", {0, 5}, {1, 0.5f}, blocks);  // straight above the ball
+    struct Case {
+        const char* what;
+        Vec2 mob, velocity;
+        float move;
+    };
+    for (Case c : {Case{"a mob beside the way: the block", {2, 1}, {0, 0}, 0},
+                   Case{"a mob standing half in the way: at the mob", {0.3f, 1}, {0, 0}, -0.16f},
+                   Case{"a mob in the way, going right: ahead of it", {0, 1}, {2, 0}, -0.16f},
+                   Case{"a mob in the way, going left: ahead of it", {0, 1}, {-2, 0}, +0.16f}}) {
+        if (Object* old = engine.Find("mob")) engine.Destroy(*old);
+        Steps(1);
+        Object& mob = AddBox("mob", c.mob, {0.7f, 0.7f});
+        mob.AddComponent<Body>(BodyType::Kinematic).SetVelocity(c.velocity);
         PlacePaddle(0);
         tahta->Auto();
         EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.what;

@@ -122,24 +122,31 @@ TEST_F(ResourceScenes, TheLevelSceneFindsEveryPictureAndMagnifiesNone) {
     engine.screen().Resize(1080, 1920);
     data_fixtures::CapturedLog log;
     CreateManagers(engine);
-    Client::Instance->activeLevel = 12;  // blocks of several colours and hit points, mobs
-    ASSERT_TRUE(engine.LoadSceneNow("Level"));
-    Steps(2);
-    for (const std::string& line : log.lines) {
-        EXPECT_EQ(line.find("picture not found"), std::string::npos) << line;
-        EXPECT_EQ(line.find("sound not found"), std::string::npos) << line;
+    // Blocks of several colours and hit points with mobs; both mob kinds; the three bosses.
+    for (int level : {12, 144, 10, 20, 30}) {
+        Client::Instance->activeLevel = level;
+        ASSERT_TRUE(engine.LoadSceneNow("Level"));
+        Steps(2);
+        for (const std::string& line : log.lines) {
+            EXPECT_EQ(line.find("picture not found"), std::string::npos) << line;
+            EXPECT_EQ(line.find("sound not found"), std::string::npos) << line;
+        }
+        int sprites = 0;
+        for (auto& root : engine.roots())
+            Walk(*root, [&](const Object& o) {
+                const auto* renderer = o.GetComponent<SpriteRenderer>();
+                if (!renderer || !renderer->sprite) return;
+                ++sprites;
+                float drawn = std::fabs(renderer->drawnSize().x * o.lossyScale().x) * kPixelsPerUnit;
+                // A little stretch is invisible; more than a quarter would blur. The background is all
+                // soft gradients and glows and is drawn at one and a half times its size on purpose
+                // (its texture is then under half as large), but no more.
+                bool background = renderer->sprite.path().starts_with("Arkaplanlar/");
+                EXPECT_GE(renderer->sprite.width() * (background ? 1.5f : 1.25f), drawn)
+                    << renderer->sprite.path() << " on " << o.name();
+            });
+        EXPECT_GT(sprites, level % 10 ? 50 : 5) << level;
     }
-    int sprites = 0;
-    for (auto& root : engine.roots())
-        Walk(*root, [&](const Object& o) {
-            const auto* renderer = o.GetComponent<SpriteRenderer>();
-            if (!renderer || !renderer->sprite) return;
-            ++sprites;
-            float drawn = std::fabs(renderer->drawnSize().x * o.lossyScale().x) * kPixelsPerUnit;
-            // A little stretch is invisible; more than a quarter would blur.
-            EXPECT_GE(renderer->sprite.width() * 1.25f, drawn) << renderer->sprite.path() << " on " << o.name();
-        });
-    EXPECT_GT(sprites, 50);
 }
 
 }  // namespace

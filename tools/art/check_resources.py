@@ -71,6 +71,8 @@ def check_pictures():
     for hp in (1, 2, 3):
         for colour in COLOURS:
             expect(picture(f"Blocks/{hp}/{colour}") == (192, 98), f"block face Blocks/{hp}/{colour} (192x98)")
+    for colour in COLOURS:
+        expect(picture(f"Blocks/Symbols/{colour}") == (80, 80), f"colour-blind symbol Blocks/Symbols/{colour} (80x80)")
     for path in crack_paths():
         expect(picture(path) == (192, 98), f"crack {path} (192x98)")
     for colour in COLOURS:

@@ -2,9 +2,9 @@
 import multiprocessing
 import sys
 
-from . import balls, blocks, effects, enemies, field, paddles, scenery, skills, ui
+from . import balls, blocks, effects, enemies, field, menu, paddles, scenery, skills, symbols, ui
 
-FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies, ui]
+FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies, ui, menu, symbols]
 
 
 def run(index):

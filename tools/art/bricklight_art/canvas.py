@@ -149,15 +149,19 @@ def text(ctx, s, cx, cy, size, color, bold=True):
     ctx.show_text(s)
 
 
-def save(surf, path):
+def save(surf, path, opaque=False):
     """Writes resources/<path>.png: quantised to a dithered 256-colour palette with alpha, which keeps
-    gradients smooth at a third of the size of full RGBA."""
+    gradients smooth at a third of the size of full RGBA. `opaque` pictures (the large, dark, smooth
+    backgrounds, where the palette shows as dark streaks) are kept as full RGB instead."""
     full = os.path.join(RESOURCES, path + ".png")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     arr = to_array(surf)
     a = arr[..., 3:4]
     rgb = np.where(a > 0, arr[..., :3] / np.maximum(a, 1e-6), 0)
     px = np.clip(np.round(np.concatenate([rgb, a], axis=2) * 255), 0, 255).astype(np.uint8)
+    if opaque:
+        Image.fromarray(px[..., :3], "RGB").save(full, "PNG", optimize=True)
+        return full
     picture = Image.fromarray(px, "RGBA").quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
     picture.save(full, "PNG", optimize=True)
     return full

@@ -61,9 +61,14 @@ def explosion_frame(k):
     return surf
 
 
+# Mobs show the death burst 2 units wide, bosses 5: drawn in 256 units on 512 pixels.
+DEATH_PIXELS = 512
+
+
 def death_frame(k):
     size = 256
-    surf, ctx = new(size, size)
+    surf, ctx = new(DEATH_PIXELS, DEATH_PIXELS)
+    ctx.scale(DEATH_PIXELS / size, DEATH_PIXELS / size)
     rng = seeded("death")
     c = size / 2
     t = k / (FRAMES - 1)

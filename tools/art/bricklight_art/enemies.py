@@ -20,6 +20,17 @@ def eye(ctx, x, y, r, iris, look=(0.0, 0.15)):
     ctx.fill()
 
 
+# Bosses are drawn 4.6 to 5.2 world units wide; 512 pixels keep them sharp on a 1080-wide screen.
+BOSS_PIXELS = 512
+
+
+def boss_canvas(design):
+    """A boss picture of BOSS_PIXELS, drawn in `design` units."""
+    surf, ctx = new(BOSS_PIXELS, BOSS_PIXELS)
+    ctx.scale(BOSS_PIXELS / design, BOSS_PIXELS / design)
+    return surf, ctx
+
+
 def shell(ctx, path, col, top, bottom):
     """Fills a body outline with a lit gradient and a bright rim."""
     path(ctx)
@@ -84,7 +95,7 @@ def roketli():
 def boss1():
     """The crab: wide armoured shell, claws and three eyes."""
     s = 384
-    surf, ctx = new(s, s)
+    surf, ctx = boss_canvas(s)
     c = s / 2
     col = hsv(355, 0.85, 0.9)
 
@@ -123,7 +134,7 @@ def boss1():
 def boss2():
     """The cyclops jelly: a domed body, one big eye and tentacles."""
     s = 384
-    surf, ctx = new(s, s)
+    surf, ctx = boss_canvas(s)
     c = s / 2
     col = hsv(270, 0.75, 0.9)
     dome = lambda g: (g.arc(c, c - 20, 120, math.pi, 2 * math.pi), g.curve_to(c + 120, c + 40, c - 120, c + 40, c - 120, c - 20), g.close_path())
@@ -148,7 +159,7 @@ def boss2():
 def boss3():
     """The crystal core: a gem of facets around a burning heart, ringed by orbiting shards."""
     s = 384
-    surf, ctx = new(s, s)
+    surf, ctx = boss_canvas(s)
     c = s / 2
     col = hsv(45, 0.85, 1.0)
     outer = regular(c, c, 120, 8, -math.pi / 8)
@@ -174,9 +185,13 @@ def boss3():
     return surf
 
 
+# The health bar: the fill has the frame's size, its bar inset, so both share one layout rectangle.
+BAR_W, BAR_H, BAR_INSET = 264, 40, 7
+
+
 def health_back():
-    surf, ctx = new(168, 28)
-    rounded_rect(ctx, 2, 2, 164, 24, 12)
+    surf, ctx = new(BAR_W, BAR_H)
+    rounded_rect(ctx, 2, 2, BAR_W - 4, BAR_H - 4, (BAR_H - 4) / 2)
     ctx.set_source_rgba(0.03, 0.03, 0.08, 0.85)
     ctx.fill_preserve()
     ctx.set_line_width(3)
@@ -186,11 +201,12 @@ def health_back():
 
 
 def health_fill():
-    surf, ctx = new(156, 16)
-    rounded_rect(ctx, 0, 0, 156, 16, 8)
-    ctx.set_source(linear(0, 0, 0, 16, [(0, (1, 0.7, 0.7)), (0.4, (1, 0.15, 0.25)), (1, (0.6, 0.02, 0.1))]))
+    surf, ctx = new(BAR_W, BAR_H)
+    w, h = BAR_W - 2 * BAR_INSET, BAR_H - 2 * BAR_INSET
+    rounded_rect(ctx, BAR_INSET, BAR_INSET, w, h, h / 2)
+    ctx.set_source(linear(0, BAR_INSET, 0, BAR_INSET + h, [(0, (1, 0.7, 0.7)), (0.4, (1, 0.15, 0.25)), (1, (0.6, 0.02, 0.1))]))
     ctx.fill()
-    rounded_rect(ctx, 4, 2, 148, 5, 2.5)
+    rounded_rect(ctx, BAR_INSET + 6, BAR_INSET + 3, w - 12, h * 0.3, h * 0.15)
     ctx.set_source_rgba(1, 1, 1, 0.45)
     ctx.fill()
     return surf

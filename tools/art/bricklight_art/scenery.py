@@ -214,7 +214,7 @@ def control_store(skin):
 def generate():
     for skin in BACKGROUNDS:
         big = background(skin)
-        save(big, f"Arkaplanlar/{skin}/{skin}")
+        save(big, f"Arkaplanlar/{skin}/{skin}", opaque=True)
         save(background_store(big), f"Arkaplanlar/{skin}/store")
     for skin in CONTROLS:
         save(control(skin), f"Tuslar/{skin}/{skin}/00")

@@ -143,9 +143,30 @@ def glyph(ctx, name, cx, cy, s):
         text(ctx, "A", cx, cy, s * 0.42, (1, 1, 1))
     elif name == "ad":
         video_glyph(ctx, cx - s * 0.04, cy, s * 0.8)
+    elif name == "colourblind":
+        eye(ctx, cx, cy, s * 1.1)
 
 
-ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad"]
+def eye(ctx, cx, cy, s):
+    """The colour-blind switch's emblem: an eye whose iris holds three block colours."""
+    ctx.move_to(cx - s * 0.42, cy)
+    ctx.curve_to(cx - s * 0.2, cy - s * 0.34, cx + s * 0.2, cy - s * 0.34, cx + s * 0.42, cy)
+    ctx.curve_to(cx + s * 0.2, cy + s * 0.34, cx - s * 0.2, cy + s * 0.34, cx - s * 0.42, cy)
+    ctx.close_path()
+    ctx.fill()
+    for k, hue in enumerate((356, 52, 218)):
+        ctx.move_to(cx, cy)
+        ctx.arc(cx, cy, s * 0.19, -math.pi / 2 + k * 2 * math.pi / 3, -math.pi / 2 + (k + 1) * 2 * math.pi / 3)
+        ctx.close_path()
+        ctx.set_source_rgb(*hsv(hue, 0.85, 0.9))
+        ctx.fill()
+    ctx.arc(cx, cy, s * 0.08, 0, 2 * math.pi)
+    ctx.set_source_rgb(0.05, 0.06, 0.15)
+    ctx.fill()
+    ctx.set_source_rgb(1, 1, 1)
+
+
+ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind"]
 
 
 def round_button(name, size=150):
@@ -457,6 +478,6 @@ def generate():
     save(round_button("ad", 160), "Image/Auto/ads")
     for kind in ("noads", "lives", "skills", "coins"):
         save(cash_picture(kind), f"Image/Cash/{kind}")
-    save(menu_background(), "Image/Background/menu")
+    save(menu_background(), "Image/Background/menu", opaque=True)
     save(logo(), "Image/Logo")
     save(app_icon(), "Image/AppIcon")

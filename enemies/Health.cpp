@@ -1,0 +1,86 @@
+#include "enemies/Health.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/ui/Canvas.h"
+#include "playfield/DropTemplate.h"
+#include "services/SoundManager.h"
+
+using namespace platform;
+
+namespace {
+/// Every this many hit points lost while alive, the enemy drops a skill pickup.
+constexpr float dropEvery = 8;
+
+void DropRandomSkill(Object& enemy) {
+    Random r;
+    DropSkill(enemy.engine(), r.Range(0, 7), enemy.position());
+}
+}  // namespace
+
+void Health::Started() {
+    _isCanUINotNull = static_cast<bool>(canUI);
+    if (Object* cameraObject = engine().FindWithTag(Camera::mainTag)) _camera = cameraObject->GetComponent<Camera>();
+    if (_isCanUINotNull) {
+        _rect = canUI->object().GetComponent<RectTransform>();
+        _canvas = canUI->object().GetComponentInParent<Canvas>();
+    }
+    PlaceBar();
+}
+
+void Health::FixedStep() {
+    if (_isCanUINotNull) PlaceBar();
+}
+
+void Health::PlaceBar() {
+    RectTransform* rect = _rect.get();
+    Camera* camera = _camera.get();
+    if (!rect || !camera) return;
+    // The bar's canvas goes with the enemy; laid out first, it stands where the screen is.
+    if (Canvas* canvas = _canvas.get()) canvas->Layout();
+    // Mobs are scaled to the level's blocks; the bar keeps the same place above them.
+    Vec2 above{0, height * object().lossyScale().y};
+    rect->SetScreenPosition(camera->WorldToScreenPoint(object().position() + above));
+}
+
+void Health::ContactEnd(const Collision& c) {
+    if (c.otherTag != "top" && c.otherTag != "fire") return;
+    if (auto* sound = SoundManager::Instance.get()) sound->Boss();
+    Damage(1);
+}
+
+void Health::TriggerEntered(const Collision& c) {
+    if (c.otherTag == "bullet") {
+        // Used up on any enemy, also on the one it kills.
+        engine().Destroy(c.other.get());
+        Damage(1);
+    } else if (c.otherTag == "laser") {
+        Damage(3);
+    }
+}
+
+// Once it is destroyed the enemy gets no more hooks: the first hit that kills is the only one.
+void Health::Damage(float amount) {
+    can -= amount;
+    UpdateHealth();
+}
+
+void Health::UpdateHealth() {
+    if (can <= 0)
+        Die();
+    else if (std::fmod(can, dropEvery) == 0)
+        DropRandomSkill(object());
+    if (Image* bar = canUI.get()) bar->SetFillAmount(maxcan > 0 ? can / float(maxcan) : 0);
+}
+
+void Health::Die() {
+    if (deathAnim) {
+        Object& effect = engine().Instantiate(deathAnim, object().position(), 0);
+        effect.SetLocalScale(object().lossyScale());
+        ToOtherPool(effect);
+    }
+    DropRandomSkill(object());
+    engine().Destroy(object());
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class ReviewController;
+
+/// Records a won level once its results are paid: the win and the best stars, the next level
+/// unlocked, everything saved; then the level-end event, an interstitial, the review prompt on
+/// every fifth level and the level-end sound.
+class LevelEnd : public platform::Component {
+public:
+    platform::Ref<ReviewController> reviewController;
+
+    void Started() override;
+
+private:
+    void Record();
+};

@@ -1,0 +1,40 @@
+#include "menus/LevelBox.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "profile/Client.h"
+
+using namespace platform;
+
+void LevelBox::Initialize(int starCount, int level, bool lastStand) {
+    if (starCount == 3)
+        if (Image* face = image.get()) face->sprite = superLevel;
+    const bool open = starCount != 0 || lastStand;
+    if (open) {
+        if (auto* button = object().GetComponent<Button>())
+            button->AddClickHandler([this, level] {
+                if (Client* client = Client::Instance.get()) client->activeLevel = level;
+                engine().LoadScene("Level");
+            });
+    } else if (Image* shade = mask.get()) {
+        shade->color = {0, 0, 0, 0.47f};
+    }
+    if (Object* lock = lockIcon.get()) lock->SetActive(!open);
+    if (Image* path = road.get()) path->color = open ? roadLit : roadDark;
+    if (Label* name = levelName.get()) name->text = std::to_string(level);
+    if (Object* marks = stars.get())
+        for (std::size_t i = 0; i < marks->childCount(); ++i) marks->child(i).SetActive(int(i) + 1 <= starCount);
+    if (Object* mark = lastStandMark.get()) mark->SetActive(lastStand);
+    if (lastStand) StartSequence(LastStandAnim());
+}
+
+Sequence LevelBox::LastStandAnim() {
+    while (true) {
+        co_await NextFixedStep{};
+        object().SetLocalScale({1 / _k, 1 / _k});
+        _k -= _z;
+        if (_k < 0.9f || _k >= 1.0f) _z = -_z;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Component.h"
+
+/// The menu's and the level's button handlers that move the player between the scenes and reach
+/// the services: the stores, the menu, the next level, a retry, continuing after death, auto-play,
+/// the cloud copy, the ad-free grant and the sound switch. It keeps no state.
+class Navigator : public platform::Component {
+public:
+    void OpenSkillStore();
+    void OpenSkinStore();
+    void OpenCashStore();
+    void MainMenu();
+    /// The next level, built in the running level scene if there is one.
+    void NextLevel();
+    /// The same level again.
+    void Retry();
+    /// Asks for the rewarded ad whose reward refills three lives and resumes the level.
+    void Continue();
+    void CloudSaveInit();
+    /// Switches auto-play on or off; with no time left, asks for the ad that earns five minutes.
+    void ChangeAutoMode();
+    void AddFiveMinutesAuto();
+    void NoAds();
+    /// Flips the sound switch; the sound button's tint follows when it checks again.
+    void CloseSound();
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/ui/BackKey.h"
+
+/// What the back key does in a scene (Escape on a desktop, a phone's back key): closes the page
+/// opened last; with none open, leaves a level for the menu, or ends the game from the menu.
+class SceneBack : public platform::BackKey {
+public:
+    /// Ends the game instead of loading the menu: the menu's own back key.
+    bool quits = false;
+
+    void Created() override;
+};

@@ -1,0 +1,72 @@
+#include "platform/storage/Settings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/storage/Storage.h"
+
+namespace platform {
+
+namespace {
+struct Cache {
+    std::filesystem::path folder;
+    bool loaded = false;
+    nlohmann::json values = nlohmann::json::object();
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+/// The settings of the current data folder, read from its file the first time they are asked for.
+nlohmann::json& Values() {
+    Cache& c = cache();
+    std::filesystem::path folder = DataFolder();
+    if (c.loaded && c.folder == folder) return c.values;
+    c = {folder, true, nlohmann::json::object()};
+    std::optional<std::string> text = ReadDataFile(Settings::fileName);
+    if (!text) return c.values;
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) {
+        c.values = std::move(parsed);
+    } else {
+        LogWarning("settings: " + std::string(Settings::fileName) + " is not a JSON object; the defaults apply");
+        KeepDataFileAside(Settings::fileName);
+    }
+    return c.values;
+}
+
+template <class T>
+bool Store(std::string_view key, T value) {
+    nlohmann::json& values = Values();
+    values[std::string(key)] = value;
+    return WriteDataFile(Settings::fileName, values.dump());
+}
+}  // namespace
+
+std::optional<bool> Settings::GetBool(std::string_view key) {
+    const nlohmann::json& values = Values();
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_boolean()) return std::nullopt;
+    return it->get<bool>();
+}
+
+std::optional<int> Settings::GetInt(std::string_view key) {
+    const nlohmann::json& values = Values();
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_number_integer()) return std::nullopt;
+    auto wide = it->get<long long>();
+    if (wide < INT32_MIN || wide > INT32_MAX) return std::nullopt;
+    return int(wide);
+}
+
+bool Settings::SetBool(std::string_view key, bool value) { return Store(key, value); }
+
+bool Settings::SetInt(std::string_view key, int value) { return Store(key, value); }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "playfield/BackgroundAnim.h"
+
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/render/SpriteRenderer.h"
+#include "playfield/SelectedSkin.h"
+
+void BackgroundAnim::Started() {
+    auto* renderer = object().GetComponent<platform::SpriteRenderer>();
+    std::optional<std::string> skin = SelectedSkinOrFirst(SkinSlot::Background, _warned);
+    if (renderer && skin) renderer->sprite = platform::Pictures::Load("Arkaplanlar/" + *skin + "/" + *skin);
+}
+
+void BackgroundAnim::FixedStep() {
+    object().SetLocalPosition(object().localPosition() + _deltaPos);
+    if (std::fabs(object().localPosition().x) > 5) _deltaPos = -_deltaPos;
+}

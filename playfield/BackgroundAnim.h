@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
+
+/// The level's background: shows the selected background skin and drifts slowly sideways,
+/// turning back once it is more than 5 units off centre.
+class BackgroundAnim : public platform::Component {
+public:
+    platform::Vec2 _deltaPos{-0.001f, 0};
+
+    void Started() override;
+    void FixedStep() override;
+
+private:
+    bool _warned = false;
+};

@@ -1,0 +1,36 @@
+#include "scenes/menu/SkinBoxTile.h"
+
+#include "menus/SkinBox.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/ui/UiParts.h"
+
+using namespace platform;
+using namespace uiparts;
+
+Template SkinBoxTemplate(Vec2 size) {
+    return {"skinBox", [size](Object& tile) {
+                tile.AddComponent<RectTransform>().SetSizeDelta(size);
+                tile.AddComponent<Image>(Pictures::Load("Image/Panel/tile"));
+                SkinBox& box = tile.AddComponent<SkinBox>();
+                box.bigButton = tile.AddComponent<Button>();
+
+                Image& picture = AddImage(tile, "picture", {0, 38}, {180, 180}, {});
+                picture.raycastTarget = false;
+                box.image = picture;
+                Image& marker = AddImage(tile, "isSelected", {size.x / 2 - 34, size.y / 2 - 34}, {60, 60},
+                                         Pictures::Load("Image/Icon/check"));
+                marker.raycastTarget = false;
+                box.isSelected = marker.object();
+
+                // The action faces are drawn 96 high: the text sits beside their emblem.
+                Button& action = AddButton(tile, "action", {0, -size.y / 2 + 62}, {size.x, 96}, {});
+                box.button = action;
+                Label& text = AddLabel(action.object(), "buttonText", {}, {240, 60}, "", 34);
+                text.bold = true;
+                box.buttonText = text;
+                box.adSprite = Pictures::Load("Image/Button/ad");
+                box.normalSprite = Pictures::Load("Image/Button/select");
+                box.coin = Pictures::Load("Image/Button/coin");
+            }};
+}

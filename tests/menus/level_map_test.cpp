@@ -1,0 +1,149 @@
+// The level map of the menu scene, built from the level progress and tapped by name.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "menus/LevelBox.h"
+#include "menus/LevelManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "profile/Client.h"
+#include "scenes/Managers.h"
+#include "tests/support/ProfileFixture.h"
+#include "tests/support/TapButton.h"
+
+using namespace platform;
+
+namespace {
+
+class LevelMapTest : public testing_support::ProfileFixture {
+protected:
+    /// Opens the menu on a 1080 × 1920 screen with this progress (none: a record without a list).
+    void OpenMenu(std::optional<std::vector<Level>> progress) {
+        engine.screen().Resize(1080, 1920);
+        CreateManagers(engine);
+        Client::Instance->LevelData->levels = std::move(progress);
+        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        Frames(1);  // the map is built before the first step
+    }
+    Object& Tile(int level) {
+        Object* tile = engine.Find("level " + std::to_string(level));
+        EXPECT_NE(tile, nullptr) << "tile " << level;
+        return *tile;
+    }
+    LevelBox& Box(int level) { return *Tile(level).GetComponent<LevelBox>(); }
+    bool Dark(int level) {
+        Object& tile = Tile(level);
+        Color mask = tile.FindChild("mask")->GetComponent<Image>()->color;
+        bool deaf = tile.GetComponent<Button>()->clickHandlerCount() == 0;
+        bool dark = mask.a > 0.46f && mask.a < 0.48f && mask.r == 0 && mask.g == 0 && mask.b == 0;
+        EXPECT_EQ(deaf, dark) << "tile " << level << " is dark exactly when it takes no tap";
+        EXPECT_EQ(tile.FindChild("lock")->activeSelf(), dark) << "tile " << level;
+        return dark;
+    }
+    int StarsShown(int level) {
+        int shown = 0;
+        Object& marks = *Tile(level).FindChild("stars");
+        for (std::size_t i = 0; i < marks.childCount(); ++i) shown += marks.child(i).activeSelf();
+        return shown;
+    }
+    bool Super(int level) { return Box(level).image->sprite == Box(level).superLevel; }
+    /// Whether the tile's scale moves over a few steps (the pulse of the last stand).
+    bool Pulses(int level) {
+        Vec2 before = Tile(level).localScale();
+        Steps(10);
+        return Tile(level).localScale().x > before.x + 0.02f;
+    }
+    std::vector<int> Pulsing() {
+        std::vector<float> before;
+        for (int l = 1; l <= 200; ++l) before.push_back(Tile(l).localScale().x);
+        Steps(10);
+        std::vector<int> pulsing;
+        for (int l = 1; l <= 200; ++l)
+            if (Tile(l).localScale().x != before[std::size_t(l - 1)]) pulsing.push_back(l);
+        return pulsing;
+    }
+};
+
+TEST_F(LevelMapTest, AFreshProfileOpensTileOneAndPulsesIt) {
+    OpenMenu(std::vector<Level>{Level(false, 0)});
+    EXPECT_FALSE(Dark(1));
+    EXPECT_EQ(StarsShown(1), 0);
+    EXPECT_EQ(Box(1).levelName->text, "1");
+    EXPECT_TRUE(Tile(1).FindChild("lastStandHalo")->activeSelf());
+    for (int level = 2; level <= 200; ++level) {
+        EXPECT_TRUE(Dark(level)) << level;
+        EXPECT_EQ(StarsShown(level), 0) << level;
+    }
+    EXPECT_EQ(Box(200).levelName->text, "200");
+    EXPECT_EQ(Pulsing(), std::vector<int>{1});
+}
+
+TEST_F(LevelMapTest, ALockedTileIsDeafAndAnOpenOnePlaysItsLevel) {
+    OpenMenu(std::vector<Level>{Level(true, 2), Level(false, 0)});
+    EXPECT_TRUE(testing_support::TapButton(engine, "level 3"));
+    Frames(1);
+    EXPECT_EQ(engine.sceneName(), "Menu");
+    EXPECT_TRUE(testing_support::TapButton(engine, "level 1"));
+    EXPECT_EQ(engine.sceneName(), "Level");
+    EXPECT_EQ(Client::Instance->activeLevel, 1);
+}
+
+TEST_F(LevelMapTest, TilesShowTheirStarsAndThreeStarsTheSuperFace) {
+    OpenMenu(std::vector<Level>{Level(true, 3), Level(true, 2), Level(false, 0)});
+    EXPECT_TRUE(Super(1));
+    EXPECT_EQ(StarsShown(1), 3);
+    EXPECT_FALSE(Super(2));
+    EXPECT_EQ(StarsShown(2), 2);
+    EXPECT_FALSE(Dark(3));
+    EXPECT_EQ(StarsShown(3), 0);
+    EXPECT_TRUE(Dark(4));
+    EXPECT_EQ(Pulsing(), std::vector<int>{3});
+}
+
+TEST_F(LevelMapTest, AZeroStarEntryBeforeTheLastIsShownLocked) {
+    OpenMenu(std::vector<Level>{Level(true, 3), Level(true, 0), Level(true, 1), Level(false, 0)});
+    EXPECT_TRUE(Dark(2));
+    EXPECT_FALSE(Dark(3));
+    EXPECT_FALSE(Dark(4));
+    EXPECT_TRUE(Pulses(4));
+}
+
+TEST_F(LevelMapTest, StarCountsOutOfRangeShowWhatTheyCan) {
+    OpenMenu(std::vector<Level>{Level(true, 7), Level(true, -2), Level(false, 0)});
+    EXPECT_EQ(StarsShown(1), 3);
+    EXPECT_FALSE(Super(1)) << "only exactly three stars earn the super face";
+    EXPECT_FALSE(Dark(2)) << "a negative count is not zero: the tile opens";
+    EXPECT_EQ(StarsShown(2), 0);
+}
+
+TEST_F(LevelMapTest, ALongerListThanTheMapOpensEveryTileAndNonePulses) {
+    OpenMenu(std::vector<Level>(250, Level(true, 1)));
+    for (int level = 1; level <= 200; ++level) EXPECT_FALSE(Dark(level)) << level;
+    EXPECT_TRUE(Pulsing().empty());
+    EXPECT_EQ(engine.Find("LevelManager")->GetComponent<LevelManager>()->lastStandTile(), nullptr);
+}
+
+TEST_F(LevelMapTest, AnEmptyOrMissingListLocksEveryTile) {
+    for (auto progress : {std::optional<std::vector<Level>>{std::vector<Level>{}}, std::optional<std::vector<Level>>{}}) {
+        OpenMenu(progress);
+        for (int level = 1; level <= 200; ++level) EXPECT_TRUE(Dark(level)) << level;
+        EXPECT_TRUE(Pulsing().empty());
+    }
+}
+
+TEST_F(LevelMapTest, TheMapOpensOnTheLastStand) {
+    std::vector<Level> progress(120, Level(true, 2));
+    progress.emplace_back(false, 0);
+    OpenMenu(progress);
+    Rect view = engine.Find("levelMap")->GetComponent<RectTransform>()->screenRect();
+    Rect tile = Tile(121).GetComponent<RectTransform>()->screenRect();
+    float middle = view.y + view.height / 2, centre = tile.y + tile.height / 2;
+    EXPECT_NEAR(centre, middle, 5);
+    EXPECT_LT(Tile(1).GetComponent<RectTransform>()->screenRect().y + 150, view.y) << "level 1 lies far below the view";
+}
+
+}  // namespace
