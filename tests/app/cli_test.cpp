@@ -81,7 +81,7 @@ TEST_F(Cli, AWideWindowShowsThePortraitLevelBetweenBarsWithTheHudInTheSafeArea) 
     EXPECT_LT(matching(0), 0.5f);
 }
 
-TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndAnUnreadableRecordOfItIsKeptAside) {
+TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
     // A real window on SDL's dummy display, so no screen is needed.
     data_fixtures::TempFolder data;
     auto run = [&](const std::string& args) {
@@ -94,20 +94,28 @@ TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndAnUnreadableRecordOfItIsKeptAsi
         return std::to_string(p.width) + "x" + std::to_string(p.height);
     };
     ASSERT_EQ(run("--size 500x700"), 0);
-    EXPECT_NE(data_fixtures::FileText(data.path / "window.json").find("\"width\":500"), std::string::npos);
+    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
     ASSERT_EQ(run(""), 0);
     EXPECT_EQ(size(), "500x700") << "the size of the last run";
     ASSERT_EQ(run("--size 400x600"), 0);
     EXPECT_EQ(size(), "400x600") << "a size asked for wins";
 
-    data_fixtures::PutFile(data.path / "window.json", "{\"x\": 10, \"width\": \"wide\"}");
+    std::string settings = data_fixtures::FileText(data.path / "settings.json");
+    const std::string width = "\"windowWidth\":400";
+    std::size_t at = settings.find(width);
+    ASSERT_NE(at, std::string::npos);
+    data_fixtures::PutFile(data.path / "settings.json", settings.replace(at, width.size(), "\"windowWidth\":\"wide\""));
     ASSERT_EQ(run(""), 0);
-    EXPECT_EQ(size(), "540x960") << "the default size";
+    EXPECT_EQ(size(), "540x960") << "a value that is no size: the default size";
+
+    data_fixtures::PutFile(data.path / "settings.json", "[1, 2");
+    ASSERT_EQ(run(""), 0);
+    EXPECT_EQ(size(), "540x960");
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(data.path))
-        kept += entry.path().filename().string().rfind("window.json.corrupt", 0) == 0;
-    EXPECT_EQ(kept, 1) << "the unreadable record is kept aside";
-    EXPECT_NE(data_fixtures::FileText(data.path / "window.json").find("\"width\":540"), std::string::npos);
+        kept += entry.path().filename().string().rfind("settings.json.corrupt", 0) == 0;
+    EXPECT_EQ(kept, 1) << "the unreadable file is kept aside";
+    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":540"), std::string::npos);
 }
 
 TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
