@@ -1,6 +1,9 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/App.h"
+#include "app/StopSignals.h"
+#include "platform/Log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,7 +16,13 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    app::CatchStopSignals();
     app::App game(parsed.options);
-    while (game.Frame()) game.WaitForNextFrame();
+    while (game.Frame() && !app::StopSignal()) game.WaitForNextFrame();
+    if (int signal = app::StopSignal()) {
+        platform::LogInfo(std::string("bricklight: ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                          ": stopped at the end of a frame");
+        return 0;
+    }
     return game.exitCode();
 }

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
@@ -82,8 +84,34 @@ void BM_BallsInABlockGrid(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// `n` sensor bodies piled on one spot (n(n-1)/2 overlaps), all moved apart in one step: the step
+// in which every overlap ends.
+void BM_SensorPileBreaksUp(benchmark::State& state) {
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        std::vector<Object*> sensors;
+        for (int i = 0; i < n; ++i) {
+            Object& o = engine->CreateObject("sensor");
+            o.AddComponent<Body>(BodyType::Dynamic).SetGravityScale(0);
+            o.AddComponent<CircleShape>(0.5f).SetTrigger(true);
+            sensors.push_back(&o);
+        }
+        engine->RunFixedSteps(2);
+        for (int i = 0; i < n; ++i) sensors[std::size_t(i)]->SetPosition({3.f * float(i % 64), 3.f * float(i / 64)});
+        state.ResumeTiming();
+        engine->RunFixedStep();
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["overlaps"] = double(n) * (n - 1) / 2;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SensorPileBreaksUp)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BallsInABlockGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

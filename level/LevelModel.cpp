@@ -1,5 +1,6 @@
 #include "level/LevelModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -7,8 +8,14 @@
 #include "platform/resources/Resources.h"
 
 namespace {
-// A NaN coordinate is taken as 0; an infinite or absurd one is as meaningless.
-float Sane(float v) { return std::isfinite(v) && std::fabs(v) <= 1000 ? v : 0; }
+// A NaN coordinate is taken as 0; one beyond ±1000 (a thousand blocks off the screen) is brought
+// back to it, so that positions, and the physics behind them, stay finite. Counts the clamped ones.
+float Sane(float v, int& clamped) {
+    if (std::isnan(v)) return 0;
+    float within = std::clamp(v, -1000.f, 1000.f);
+    clamped += within != v;
+    return within;
+}
 }  // namespace
 
 std::optional<LevelModel> ReadLevelModel(int level) {
@@ -20,9 +27,13 @@ std::optional<LevelModel> ReadLevelModel(int level) {
         platform::LogError("level " + std::to_string(level) + ": " + result.error);
         return std::nullopt;
     }
+    int clamped = 0;
     if (model.kutulars)
-        for (Box& b : *model.kutulars) b.x = Sane(b.x), b.y = Sane(b.y);
+        for (Box& b : *model.kutulars) b.x = Sane(b.x, clamped), b.y = Sane(b.y, clamped);
     if (model.Mobs)
-        for (Mob& m : *model.Mobs) m.x = Sane(m.x), m.y = Sane(m.y);
+        for (Mob& m : *model.Mobs) m.x = Sane(m.x, clamped), m.y = Sane(m.y, clamped);
+    if (clamped > 0)
+        platform::LogWarning("level " + std::to_string(level) + ": " + std::to_string(clamped) +
+                             " coordinates beyond ±1000 are taken as ±1000");
     return model;
 }

@@ -55,5 +55,5 @@ inline auto RecordMembers(const LevelModel*) {
 }
 
 /// Reads the level file of `level`; none (with a log line naming it) when it is missing or not
-/// a JSON object. Coordinates that are not finite or beyond ±1000 are taken as 0.
+/// a JSON object. A NaN coordinate is taken as 0, one beyond ±1000 as ±1000 (logged).
 std::optional<LevelModel> ReadLevelModel(int level);

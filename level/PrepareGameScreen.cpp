@@ -1,5 +1,8 @@
 #include "level/PrepareGameScreen.h"
 
+#include <cmath>
+#include <set>
+
 #include "enemies/BaboonMobMove.h"
 #include "enemies/RocketMobMove.h"
 #include "level/BlockColours.h"
@@ -104,11 +107,29 @@ platform::Vec2 PrepareGameScreen::Position(float x, float y) const {
     return {x / _refBoxWidth * _boxWidth, _starterPoint - (_visualStarterPoint - y) / _refBoxHeight * _boxHeight};
 }
 
+// A cell of the level grid at half a block's resolution, so that rounding never merges two
+// neighbouring cells of either column parity.
+std::pair<long, long> PrepareGameScreen::Cell(const Box& box) const {
+    return {std::lround(2 * box.x / _refBoxWidth), std::lround(2 * box.y / _refBoxHeight)};
+}
+
 bool PrepareGameScreen::SetBlok(int level, std::vector<Box>& boxes) {
     _targetCount = 0;
     if (auto* manager = GameManage::Instance.get()) manager->altigencount = 0;
+    // Boxes piled into one cell make a physics pair of every two of them: a hand-made file could
+    // stall the game. A level keeps one box per cell and at most kMaxBoxes boxes.
+    std::set<std::pair<long, long>> taken;
+    int crowded = 0, overCap = 0;
     int id = 1;
     for (const Box& box : boxes) {
+        if (int(taken.size()) >= kMaxBoxes) {
+            ++overCap, ++id;
+            continue;
+        }
+        if (!taken.insert(Cell(box)).second) {
+            ++crowded, ++id;
+            continue;
+        }
         platform::Object* made = nullptr;
         if (box.renk == "bomba") {
             made = &engine().Instantiate(bombaObj, blockParent.get());
@@ -125,6 +146,11 @@ bool PrepareGameScreen::SetBlok(int level, std::vector<Box>& boxes) {
         made->SetLocalScale({_localScale, _localScale});
         ++id;
     }
+    if (crowded > 0)
+        LogLevel(level, std::to_string(crowded) + " boxes stand in a cell an earlier box holds; they are left out");
+    if (overCap > 0)
+        LogLevel(level, "holds more than " + std::to_string(kMaxBoxes) + " boxes; the last " + std::to_string(overCap) +
+                            " are left out");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/LevelModel.h"
@@ -18,6 +19,9 @@
 class PrepareGameScreen : public platform::Component {
 public:
     PrepareGameScreen();
+
+    /// Boxes a level may hold; the packaged levels have a few hundred at most.
+    static constexpr int kMaxBoxes = 2000;
 
     /// Block faces for 1, 2 and 3 hit points, 11 each in colour-index order.
     std::vector<platform::Picture> oneHealth, twoHealth, thirdHealth;
@@ -52,6 +56,7 @@ private:
     /// Builds from the file just read; false where a bad value stopped the build.
     bool Build(int level);
     bool SetBlok(int level, std::vector<Box>& boxes);
+    std::pair<long, long> Cell(const Box& box) const;
     void SetMob(int level, std::optional<std::vector<Mob>>& mobs);
     /// The template of mob entry `number` (from 1), or nullptr with a log line. A boss whose
     /// template is missing is replaced by `standInBoss`.

@@ -6,11 +6,13 @@
 #include "menus/UpgradeStore.h"
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
 
 void Client::Created() {
     if (!platform::ClaimSingleton(Instance, *this)) return;
     platform::LogDebug("Girdi");
+    platform::RemoveStaleTemporaries();
     Player = std::make_shared<::Player>(LoadPlayer());
     Auto = std::make_shared<AutoClass>(LoadAuto());
     LevelData = std::make_shared<Levels>(LoadLevels());

@@ -22,7 +22,7 @@ void Player::BuySkill(int i, int price) {
 void Player::UpgradeSkill(int i, int price) {
     if (Ignot < price || i < 0 || i >= int(upgrades.size())) return;
     Ignot -= price;
-    upgrades[i] += 1;
+    upgrades[i] = AddCount(upgrades[i], 1);
     Update();
     if (auto* analytics = AnalyticsManager::Instance.get()) {
         if (auto* sound = SoundManager::Instance.get()) sound->SkillUpgrade();

@@ -3,23 +3,16 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
-
-std::string AudioClip::FilePath(std::string_view path) {
-    return std::string(BRICKLIGHT_RESOURCES) + "/" + std::string(path) + ".wav";
-}
 
 AudioClip AudioClip::Load(std::string_view path) {
     static std::map<std::string, AudioClip, std::less<>> cache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::string file = FilePath(path);
-    if (!std::filesystem::is_regular_file(file)) {
-        LogWarning("sound not found: \"" + std::string(path) + "\" (" + file + ")");
-        return {};
-    }
-    AudioClip clip(std::make_shared<const Data>(Data{std::string(path), file}));
+    std::optional<std::filesystem::path> file = FindResource(path, ResourceKind::Clip);
+    if (!file) return {};
+    AudioClip clip(std::make_shared<const Data>(Data{std::string(path), file->string()}));
     cache.emplace(std::string(path), clip);
     return clip;
 }

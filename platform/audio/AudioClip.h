@@ -6,15 +6,13 @@
 namespace platform {
 
 /// A sound clip by resource path (a WAV file); a shared handle, cheap to copy. The audio
-/// device reads the samples when the clip is first played.
+/// device reads the samples, through the checked resource lookup, when the clip is first played.
 class AudioClip {
 public:
     AudioClip() = default;
 
     /// The clip at a resource path ("Sounds/wall1"); empty with one log line when missing.
     static AudioClip Load(std::string_view path);
-    /// The file behind a clip's resource path.
-    static std::string FilePath(std::string_view path);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip& o) const { return data_ == o.data_; }

@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 
@@ -36,8 +37,9 @@ void MixerAudio::Play(int channel, const AudioClip& clip, float volume) {
     if (!clip || channel < 0) return;
     auto it = chunks_.find(clip.file());
     if (it == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
-        if (!chunk) LogWarning("sound \"" + clip.path() + "\" cannot be read: " + Mix_GetError());
+        std::optional<std::string> bytes = ReadResource(clip.path(), ResourceKind::Clip);
+        Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
+        if (bytes && !chunk) LogWarning("sound \"" + clip.path() + "\" cannot be read: " + Mix_GetError());
         it = chunks_.emplace(clip.file(), chunk).first;
     }
     if (!it->second) return;

@@ -4,15 +4,22 @@
 
 namespace platform {
 
+void NullAudio::Keep(Record record) {
+    if (records_.size() < recordLimit_) records_.push_back(std::move(record));
+}
+
 void NullAudio::Play(int channel, const AudioClip& clip, float volume) {
-    records_.push_back({Record::Kind::Play, channel, clip.path(), volume});
+    ++playCount_;
+    Keep({Record::Kind::Play, channel, clip.path(), volume});
+    if (channel < 0) return;
     if (channel >= int(playing_.size())) playing_.resize(channel + 1, false);
     playing_[channel] = true;
 }
 
 void NullAudio::Stop(int channel) {
-    records_.push_back({Record::Kind::Stop, channel, {}, 0});
-    if (channel < int(playing_.size())) playing_[channel] = false;
+    ++stopCount_;
+    Keep({Record::Kind::Stop, channel, {}, 0});
+    if (channel >= 0 && channel < int(playing_.size())) playing_[channel] = false;
 }
 
 bool NullAudio::IsPlaying(int channel) const { return channel >= 0 && channel < int(playing_.size()) && playing_[channel]; }

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Template.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ void Templates::Register(std::string path, Template t) {
 }
 
 const Template* Templates::TryFind(std::string_view path) {
+    if (!IsSafeResourcePath(path)) return nullptr;
     auto it = Registry().find(path);
     return it == Registry().end() ? nullptr : &it->second;
 }

@@ -82,18 +82,28 @@ const RecordJson* FindMember(const RecordJson& object, std::string_view name) {
     return nullptr;
 }
 
-void LogWrongType(const ReadPlace& place, const RecordJson& value, const std::string& expected) {
+// A file of a million bad elements gets a few lines, not a million.
+static bool CountMisfit(const ReadPlace& place) {
+    constexpr int logged = 20;
+    int count = place.misfits ? ++*place.misfits : 1;
+    if (count == logged + 1)
+        LogWarning(std::string(place.source) + ": more values do not fit; they are not logged one by one");
+    return count <= logged;
+}
+
+void LogWrongType(const ReadPlace& place, const RecordJson& value, const std::string& expected, std::string_view outcome) {
+    if (!CountMisfit(place)) return;
     std::string found = value.is_number() || value.is_boolean() || value.is_null() ? value.dump() : value.type_name();
     LogWarning(std::string(place.source) + ": member \"" + place.path + "\" holds " + found + " where " + expected +
-               " belongs; keeping its value");
+               " belongs; " + std::string(outcome));
 }
 
 ReadPlace Child(const ReadPlace& place, std::string_view name) {
-    return {place.source, place.path.empty() ? std::string(name) : place.path + "." + std::string(name)};
+    return {place.source, place.path.empty() ? std::string(name) : place.path + "." + std::string(name), place.misfits};
 }
 
 ReadPlace Element(const ReadPlace& place, std::size_t index) {
-    return {place.source, place.path + "[" + std::to_string(index) + "]"};
+    return {place.source, place.path + "[" + std::to_string(index) + "]", place.misfits};
 }
 
 bool ReadValue(const RecordJson& json, bool& into, const ReadPlace&) {
@@ -131,7 +141,7 @@ bool ReadValue(const RecordJson& json, float& into, const ReadPlace&) {
 }
 
 bool ReadValue(const RecordJson& json, std::string& into, const ReadPlace&) {
-    if (!json.is_string()) return false;
+    if (!json.is_string() || json.get_ref<const std::string&>().size() > kMaxRecordStringBytes) return false;
     into = json.get<std::string>();
     return true;
 }

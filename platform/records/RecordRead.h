@@ -11,13 +11,22 @@
 
 namespace platform {
 
-/// Parsed JSON as the records reader sees it: object members kept in file order.
-using RecordJson = nlohmann::ordered_json;
+/// Parsed JSON as the records reader sees it. Members are looked up by name, never walked in file
+/// order (the writer takes its order from the record), so a plain map keeps parsing n log n where
+/// an insertion-ordered one is quadratic in the number of members.
+using RecordJson = nlohmann::json;
+
+/// Strings longer than this do not fit a field: names, skins and colours are a few dozen bytes, and
+/// a longer one would only travel into paths and log lines.
+inline constexpr std::size_t kMaxRecordStringBytes = 256;
 
 /// Outcome of reading a record: either the text was read, or the reason it could not be.
 struct ReadResult {
     bool ok = true;
     std::string error;
+    /// Every value in the text reached the record; false when a member kept its value or a list
+    /// element was skipped because it did not fit (each logged).
+    bool complete = true;
     explicit operator bool() const { return ok; }
 };
 
@@ -31,11 +40,15 @@ namespace record_detail {
 struct ReadPlace {
     std::string_view source;
     std::string path;
+    int* misfits = nullptr;  ///< counts the values read here that do not fit
 };
 
 /// The member called `name`: an exact match first, otherwise one that differs only in ASCII letter case.
 const RecordJson* FindMember(const RecordJson& object, std::string_view name);
-void LogWrongType(const ReadPlace& place, const RecordJson& value, const std::string& expected);
+/// Logs a value that does not fit where it stands and marks the read incomplete.
+void LogWrongType(const ReadPlace& place, const RecordJson& value, const std::string& expected,
+                  std::string_view outcome = "keeping its value");
+
 ReadPlace Child(const ReadPlace& place, std::string_view name);
 ReadPlace Element(const ReadPlace& place, std::size_t index);
 
@@ -58,7 +71,8 @@ std::string Expected() {
     if constexpr (std::is_same_v<T, bool>) return "true or false";
     else if constexpr (std::is_same_v<T, int>) return "a 32-bit integer";
     else if constexpr (std::is_same_v<T, float>) return "a single-precision number";
-    else if constexpr (std::is_same_v<T, std::string>) return "a string";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "a string of at most " + std::to_string(kMaxRecordStringBytes) + " bytes";
     else if constexpr (IsOptional<T>::value) return Expected<typename T::value_type>() + " or null";
     else if constexpr (IsVector<T>::value) return "a list of " + Expected<typename T::value_type>();
     else if constexpr (IsArray<T>::value)
@@ -67,6 +81,8 @@ std::string Expected() {
 }
 
 // Each ReadValue returns false, leaving `into` as it was, when the value does not fit the field.
+// Inside a list, an element that does not fit is skipped and logged (an array's keeps its value;
+// an array of the wrong length keeps them all), so one bad element never costs the rest.
 bool ReadValue(const RecordJson& json, bool& into, const ReadPlace& place);
 bool ReadValue(const RecordJson& json, int& into, const ReadPlace& place);
 bool ReadValue(const RecordJson& json, float& into, const ReadPlace& place);
@@ -95,9 +111,15 @@ bool ReadValue(const RecordJson& json, std::optional<T>& into, const ReadPlace& 
 template <class T>
 bool ReadValue(const RecordJson& json, std::vector<T>& into, const ReadPlace& place) {
     if (!json.is_array()) return false;
-    std::vector<T> values(json.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!ReadValue(json[i], values[i], Element(place, i))) return false;
+    std::vector<T> values;
+    values.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        T value{};
+        ReadPlace element = Element(place, i);
+        if (ReadValue(json[i], value, element))
+            values.push_back(std::move(value));
+        else
+            LogWrongType(element, json[i], Expected<T>(), "skipping it");
     }
     into = std::move(values);
     return true;
@@ -106,9 +128,10 @@ bool ReadValue(const RecordJson& json, std::vector<T>& into, const ReadPlace& pl
 template <class T, std::size_t N>
 bool ReadValue(const RecordJson& json, std::array<T, N>& into, const ReadPlace& place) {
     if (!json.is_array() || json.size() != N) return false;
-    std::array<T, N> values{};
+    std::array<T, N> values = into;
     for (std::size_t i = 0; i < N; ++i) {
-        if (!ReadValue(json[i], values[i], Element(place, i))) return false;
+        ReadPlace element = Element(place, i);
+        if (!ReadValue(json[i], values[i], element)) LogWrongType(element, json[i], Expected<T>());
     }
     into = std::move(values);
     return true;
@@ -133,7 +156,7 @@ bool ReadValue(const RecordJson& json, T& into, const ReadPlace& place) {
 
 /// Reads JSON text into `into`: members matched by name (exactly, else ignoring letter case), unknown
 /// members ignored, missing ones left as they are; a member of the wrong type keeps its value and is
-/// logged with `source`. Fails, changing nothing, when the text is not JSON or not an object.
+/// logged with `source`; a list element that does not fit is skipped (logged). Fails, changing nothing, when the text is not JSON or not an object.
 template <Record T>
 ReadResult ReadRecord(std::string_view text, T& into, std::string_view source = "record") {
     std::string error;
@@ -142,8 +165,9 @@ ReadResult ReadRecord(std::string_view text, T& into, std::string_view source = 
     if (!json->is_object()) {
         return {false, std::string(source) + ": holds " + json->type_name() + ", not an object"};
     }
-    record_detail::ReadValue(*json, into, {source, ""});
-    return {};
+    int misfits = 0;
+    record_detail::ReadValue(*json, into, {source, "", &misfits});
+    return {true, {}, misfits == 0};
 }
 
 }  // namespace platform

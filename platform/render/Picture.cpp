@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/Log.h"
 #include "platform/render/sdl/PictureData.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 
@@ -41,12 +43,13 @@ Picture Wrap(std::string path, SDL_Surface* surface) {
     return Picture(std::make_shared<detail::PictureData>(std::move(path), rgba));
 }
 
-Picture LoadFile(std::string_view path, bool logMissing) {
+Picture LoadFile(std::string_view path, IfMissing ifMissing) {
     if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-    std::string file = FilePath(path);
-    SDL_Surface* surface = std::filesystem::exists(file) ? IMG_Load(file.c_str()) : nullptr;
+    std::optional<std::string> bytes = ReadResource(path, ResourceKind::Picture, ifMissing);
+    if (!bytes) return {};
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
     if (!surface) {
-        if (logMissing) LogWarning("picture not found: \"" + std::string(path) + "\" (" + file + ")");
+        LogWarning("picture \"" + std::string(path) + "\" is not a readable PNG: " + IMG_GetError());
         return {};
     }
     Picture picture = Wrap(std::string(path), surface);
@@ -55,25 +58,16 @@ Picture LoadFile(std::string_view path, bool logMissing) {
 }
 }  // namespace
 
-std::string FilePath(std::string_view path) { return FolderPath(path) + ".png"; }
+Picture Load(std::string_view path) { return LoadFile(path, IfMissing::Log); }
 
-std::string FolderPath(std::string_view folder) { return std::string(BRICKLIGHT_RESOURCES) + "/" + std::string(folder); }
-
-Picture Load(std::string_view path) { return LoadFile(path, true); }
-
-Picture TryLoad(std::string_view path) { return LoadFile(path, false); }
+Picture TryLoad(std::string_view path) { return LoadFile(path, IfMissing::Quiet); }
 
 std::vector<Picture> LoadAll(std::string_view folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (auto& entry : std::filesystem::directory_iterator(FolderPath(folder), error))
-        if (entry.is_regular_file() && entry.path().extension() == ".png") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     std::vector<Picture> pictures;
-    for (auto& name : names)
-        if (Picture p = Load(prefix + name)) pictures.push_back(p);
+    for (const std::filesystem::path& file : ListResources(folder, ResourceKind::Picture))
+        if (Picture p = Load(prefix + file.stem().string())) pictures.push_back(p);
     return pictures;
 }
 

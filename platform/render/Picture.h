@@ -41,20 +41,17 @@ private:
 
 /// Pictures by resource path, loaded once and shared (one texture per picture).
 namespace Pictures {
-/// The picture at a resource path ("Toplar/main/main"); empty with one log line when missing.
+/// The picture at a resource path ("Toplar/main/main"), read through the checked resource lookup;
+/// empty with one log line when refused, missing or not a picture.
 Picture Load(std::string_view path);
 /// Like `Load`, but silent when missing.
 Picture TryLoad(std::string_view path);
-/// Every picture directly inside a resource folder, sorted by file name.
+/// Every picture directly inside a resource folder, sorted by the byte order of file names.
 std::vector<Picture> LoadAll(std::string_view folder);
 /// A picture made at run time from `width` × `height` RGBA bytes, row by row from the top.
 Picture Create(std::string name, int width, int height, const std::vector<std::uint8_t>& rgba);
 /// A picture of one colour (for solid panels and tests).
 Picture Solid(std::string name, int width, int height, Color color);
-/// The file behind a picture's resource path.
-std::string FilePath(std::string_view path);
-/// The folder behind a resource folder path.
-std::string FolderPath(std::string_view folder);
 }  // namespace Pictures
 
 }  // namespace platform

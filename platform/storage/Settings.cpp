@@ -29,9 +29,10 @@ nlohmann::json& Values() {
     std::filesystem::path folder = DataFolder();
     if (c.loaded && c.folder == folder) return c.values;
     c = {folder, true, nlohmann::json::object()};
-    std::optional<std::string> text = ReadDataFile(Settings::fileName);
-    if (!text) return c.values;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    DataFileContent content = LoadDataFile(Settings::fileName);
+    if (content.status == DataFileStatus::TooLarge) KeepDataFileAside(Settings::fileName);
+    if (content.status != DataFileStatus::Read) return c.values;
+    nlohmann::json parsed = nlohmann::json::parse(content.text, nullptr, false);
     if (parsed.is_object()) {
         c.values = std::move(parsed);
     } else {

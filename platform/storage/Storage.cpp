@@ -1,14 +1,15 @@
 #include "platform/storage/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <set>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
@@ -61,6 +62,22 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// Temporaries are ".NAME.tmp-XXXXXX" (mkstemp's six characters); ".NAME.tmp" came before them.
+bool IsTemporaryName(std::string_view file) {
+    if (!file.starts_with('.')) return false;
+    if (file.ends_with(".tmp")) return true;
+    std::size_t mark = file.rfind(kTemporaryMark);
+    return mark != std::string_view::npos && file.size() - mark - kTemporaryMark.size() == 6;
+}
+
+// Data files whose read failed this run, by full path; WriteDataFile leaves them alone.
+std::set<fs::path>& Guarded() {
+    static std::set<fs::path> guarded;
+    return guarded;
+}
+
 std::string TimeStamp() {
     auto now = UtcNow();
     auto day = std::chrono::floor<std::chrono::days>(now);
@@ -71,6 +88,37 @@ std::string TimeStamp() {
                   unsigned(date.day()), int(time.hours().count()), int(time.minutes().count()),
                   int(time.seconds().count()));
     return text;
+}
+
+// "/userData.json.corrupt-20261223-101500", then "-2", "-3" … while taken.
+std::optional<std::string> UnusedAsideName(std::string_view name) {
+    const std::string stem = std::string(name) + ".corrupt-" + TimeStamp();
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        std::string aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+        if (!DataFilePath(aside)) return std::nullopt;
+        if (!DataFileExists(aside)) return aside;
+    }
+    LogError("storage: cannot keep " + std::string(name) + " aside: every name for " + stem + " is taken");
+    return std::nullopt;
+}
+
+// An aside copy of `name` holding exactly `text`, kept by an earlier start: a file that is loaded
+// again and again unchanged is copied once.
+std::optional<std::string> IdenticalAsideCopy(std::string_view name, std::string_view text) {
+    std::optional<fs::path> file = DataFilePath(name);
+    if (!file) return std::nullopt;
+    const std::string prefix = file->filename().string() + ".corrupt-";
+    const std::string folder = std::string(name.substr(0, name.rfind('/') + 1));
+    std::error_code error;
+    fs::directory_iterator entry(file->parent_path(), error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        std::string candidate = entry->path().filename().string();
+        std::error_code ignored;
+        if (!candidate.starts_with(prefix) || entry->file_size(ignored) != text.size() || ignored) continue;
+        DataFileContent content = LoadDataFile(folder + candidate);
+        if (content.status == DataFileStatus::Read && content.text == text) return folder + candidate;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -99,34 +147,73 @@ std::optional<fs::path> DataFilePath(std::string_view name) {
 bool DataFileExists(std::string_view name) {
     std::optional<fs::path> file = DataFilePath(name);
     std::error_code error;
-    return file && fs::exists(*file, error);
+    return file && fs::exists(fs::symlink_status(*file, error));
+}
+
+DataFileContent LoadDataFile(std::string_view name) {
+    std::optional<fs::path> file = DataFilePath(name);
+    if (!file) return {DataFileStatus::Failed, {}};
+    auto failed = [&](const std::string& why) {
+        LogError("storage: cannot read " + std::string(name) + " (" + file->string() + "): " + why +
+                 "; it is left as it is and not written this run");
+        Guarded().insert(*file);
+        return DataFileContent{DataFileStatus::Failed, {}};
+    };
+    int fd = ::open(file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {DataFileStatus::Missing, {}};
+        return failed(std::strerror(errno));
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return failed(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return failed("not a regular file");
+    if (std::uintmax_t(info.st_size) > kMaxDataFileBytes) {
+        LogError("storage: " + std::string(name) + " (" + file->string() + ") holds " + std::to_string(info.st_size) +
+                 " bytes, more than the " + std::to_string(kMaxDataFileBytes) + " a data file may have");
+        return {DataFileStatus::TooLarge, {}};
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed(std::strerror(errno));
+        if (got == 0) break;
+        text.append(buffer, std::size_t(got));
+        if (text.size() > kMaxDataFileBytes) {  // it grew while being read
+            LogError("storage: " + std::string(name) + " grew past " + std::to_string(kMaxDataFileBytes) + " bytes");
+            return {DataFileStatus::TooLarge, {}};
+        }
+    }
+    return {DataFileStatus::Read, std::move(text)};
 }
 
 std::optional<std::string> ReadDataFile(std::string_view name) {
-    std::optional<fs::path> file = DataFilePath(name);
-    std::error_code error;
-    if (!file || !fs::exists(*file, error)) return std::nullopt;
-    std::ifstream in;
-    if (fs::is_regular_file(*file, error)) in.open(*file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
-        LogError("storage: cannot read " + std::string(name) + " (" + file->string() + ")");
-        return std::nullopt;
-    }
-    return text;
+    DataFileContent content = LoadDataFile(name);
+    if (content.status != DataFileStatus::Read) return std::nullopt;
+    return std::move(content.text);
 }
 
 bool WriteDataFile(std::string_view name, std::string_view text) {
     std::optional<fs::path> file = DataFilePath(name);
     if (!file) return false;
+    if (Guarded().contains(*file)) {
+        LogError("storage: not writing " + std::string(name) + " (" + file->string() +
+                 "): it could not be read this run, and its content is kept");
+        return false;
+    }
     std::error_code error;
     fs::create_directories(file->parent_path(), error);
     if (error) return Fail(name, *file, "cannot create its folder", error.value());
 
-    fs::path temporary = file->parent_path() / ("." + file->filename().string() + ".tmp");
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(name, *file, "cannot create " + temporary.string(), errno);
-    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    std::string temporary = (file->parent_path() / ("." + file->filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return Fail(name, *file, "cannot create a temporary file beside it", errno);
+    bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     int writeError = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -134,7 +221,7 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
     }
     if (!written) {
         ::unlink(temporary.c_str());
-        return Fail(name, *file, "cannot write " + temporary.string(), writeError);
+        return Fail(name, *file, "cannot write " + temporary, writeError);
     }
     if (::rename(temporary.c_str(), file->c_str()) != 0) {
         int renameError = errno;
@@ -145,28 +232,49 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
     return true;
 }
 
+int RemoveStaleTemporaries() {
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::vector<fs::path> stale;
+    fs::recursive_directory_iterator entry(DataFolder(), error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < oldest && !ignored)
+            stale.push_back(entry->path());
+    }
+    int removed = 0;
+    for (const fs::path& file : stale) {
+        if (fs::remove(file, error)) {
+            ++removed;
+            LogInfo("storage: removed " + file.string() + ", left by a save that did not finish");
+        }
+    }
+    return removed;
+}
+
 std::optional<std::string> KeepDataFileAside(std::string_view name) {
     std::optional<fs::path> file = DataFilePath(name);
-    std::error_code error;
-    if (!file || !fs::exists(*file, error)) {
+    if (!file || !DataFileExists(name)) {
         LogError("storage: cannot keep " + std::string(name) + " aside: it does not exist");
         return std::nullopt;
     }
-    const std::string stem = std::string(name) + ".corrupt-" + TimeStamp();
-    for (int attempt = 1; attempt <= 1000; ++attempt) {
-        std::string aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
-        std::optional<fs::path> target = DataFilePath(aside);
-        if (!target) return std::nullopt;
-        if (fs::exists(fs::symlink_status(*target, error))) continue;
-        if (::rename(file->c_str(), target->c_str()) != 0) {
-            LogError("storage: cannot keep " + std::string(name) + " aside as " + aside + ": " + std::strerror(errno));
-            return std::nullopt;
-        }
-        LogWarning("storage: kept unreadable " + std::string(name) + " aside as " + aside);
-        return aside;
+    std::optional<std::string> aside = UnusedAsideName(name);
+    if (!aside) return std::nullopt;
+    if (::rename(file->c_str(), DataFilePath(*aside)->c_str()) != 0) {
+        LogError("storage: cannot keep " + std::string(name) + " aside as " + *aside + ": " + std::strerror(errno));
+        return std::nullopt;
     }
-    LogError("storage: cannot keep " + std::string(name) + " aside: every name for " + stem + " is taken");
-    return std::nullopt;
+    LogWarning("storage: kept unreadable " + std::string(name) + " aside as " + *aside);
+    return aside;
+}
+
+std::optional<std::string> CopyDataFileAside(std::string_view name, std::string_view text) {
+    if (std::optional<std::string> earlier = IdenticalAsideCopy(name, text)) return earlier;
+    std::optional<std::string> aside = UnusedAsideName(name);
+    if (!aside || !WriteDataFile(*aside, text)) return std::nullopt;
+    LogWarning("storage: kept a copy of " + std::string(name) + " aside as " + *aside);
+    return aside;
 }
 
 }  // namespace platform

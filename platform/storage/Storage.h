@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,16 +27,47 @@ std::optional<std::filesystem::path> DataFilePath(std::string_view name);
 /// Whether the data file exists.
 bool DataFileExists(std::string_view name);
 
-/// The whole content of a data file; none when it is missing, refused or unreadable (the last two logged).
+/// Data files larger than this are not read: no record of the game comes near it, and a huge file
+/// would cost memory at every start and time at every save.
+inline constexpr std::size_t kMaxDataFileBytes = 1 << 20;
+
+/// How reading a data file went.
+enum class DataFileStatus {
+    Read,      ///< `text` holds the whole file
+    Missing,   ///< there is no such file
+    Failed,    ///< it exists but cannot be read (permissions, I/O error, not a regular file); logged
+    TooLarge,  ///< it is larger than kMaxDataFileBytes; logged, not read
+};
+
+struct DataFileContent {
+    DataFileStatus status = DataFileStatus::Missing;
+    std::string text;
+};
+
+/// Reads a whole data file. Only regular files are opened (never blocking on a FIFO). A file that
+/// exists but could not be read is guarded for the rest of the run: WriteDataFile refuses to
+/// replace it, so a passing fault can never cost the player the file.
+DataFileContent LoadDataFile(std::string_view name);
+
+/// The whole content of a data file; none when it is not LoadDataFile's `Read`.
 std::optional<std::string> ReadDataFile(std::string_view name);
 
-/// Replaces a data file atomically: writes a temporary file beside it, flushes it to disk and renames
-/// it over the old one, creating folders as needed. False, with a log line naming the file, on failure;
-/// the old file is then untouched.
+/// Replaces a data file atomically: writes a temporary file of its own (a unique name beside it,
+/// so two instances never share one), flushes it to disk and renames it over the old one, creating
+/// folders as needed. False, with a log line naming the file, on failure or when the file is
+/// guarded; the old file is then untouched.
 bool WriteDataFile(std::string_view name, std::string_view text);
+
+/// Removes temporary files that an interrupted save left in the data folder (older than a minute,
+/// so another instance's save in flight is left alone); returns how many went.
+int RemoveStaleTemporaries();
 
 /// Renames a data file that cannot be read to an unused name ("/userData.json.corrupt-20261223-101500",
 /// then "-2", "-3" … if taken) and returns that name; none (logged) when it cannot be moved.
 std::optional<std::string> KeepDataFileAside(std::string_view name);
+
+/// Writes `text` (the bytes a data file held) under an unused aside name as KeepDataFileAside
+/// picks it, leaving the file itself in place; returns that name, none (logged) on failure.
+std::optional<std::string> CopyDataFileAside(std::string_view name, std::string_view text);
 
 }  // namespace platform

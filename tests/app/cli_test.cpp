@@ -7,10 +7,15 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include "platform/records/RecordRead.h"
 #include "platform/window/Pixels.h"
+#include "profile/Levels.h"
 #include "tests/platform/data_fixtures.h"
 
 namespace {
@@ -123,6 +128,36 @@ TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame("--size big"), 2);
     EXPECT_EQ(RunGame("--help"), 0);
     EXPECT_FALSE(fs::exists(shot));
+}
+
+// A player's session ended by the system (logout, shutdown, Ctrl-C) finishes its frame and exits
+// cleanly, its files whole.
+TEST_F(Cli, StopSignalsEndTheGameAfterAFrameWithItsFilesWhole) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        char pattern[] = "/tmp/bricklight-signal-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        fs::path data = pattern;
+        pid_t game = fork();
+        if (game == 0) {
+            int quiet = ::open("/dev/null", O_WRONLY);
+            dup2(quiet, 1), dup2(quiet, 2);
+            execl(Binary().c_str(), "bricklight", "--headless", "--scene", "Menu", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // The level progress is written at start-up: from then on the game is in its frames.
+        for (int i = 0; i < 500 && !fs::exists(data / "levelData.json"); ++i) usleep(10000);
+        usleep(200000);
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << "the menu runs until it is stopped";
+        kill(game, signal);
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+        Levels levels;
+        EXPECT_TRUE(platform::ReadRecord(data_fixtures::FileText(data / "levelData.json"), levels));
+        fs::remove_all(data);
+    }
 }
 
 TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {

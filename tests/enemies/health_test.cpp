@@ -17,7 +17,7 @@ namespace {
 
 class HealthTest : public enemy_tests::EnemyFixture {
 protected:
-    NullAudio device;  // gone before the engine, like the sound manager's sources
+    NullAudio device{NullAudio::kTestRecords};  // gone before the engine, like the sound manager's sources
 
     void SetUp() override {
         EnemyFixture::SetUp();
@@ -36,9 +36,10 @@ protected:
         Steps(1);
         return o;
     }
-    /// A trigger area tagged `tag` laid over the enemy for one step, as a bullet or beam passes.
-    Object& Pass(const char* tag, Object& enemy) {
-        Object& area = AddArea(tag, enemy.position(), {0.2f, 0.2f});
+    /// A trigger area tagged `tag` laid over the enemy for one step, as a bullet or beam passes;
+    /// empty when the hit used it up.
+    Ref<Object> Pass(const char* tag, Object& enemy) {
+        Ref<Object> area = &AddArea(tag, enemy.position(), {0.2f, 0.2f});
         Steps(1);
         return area;
     }
@@ -79,7 +80,7 @@ TEST_F(HealthTest, BallsAndFireBallsTakeOnePointWithTheBossSoundBulletsOneLasers
         int sounds = BossSounds();
         Ref<Object> shot;
         if (c.shot)
-            shot = &Pass(c.tag, mob);
+            shot = Pass(c.tag, mob);
         else
             HitWithBall(mob, mob.position() + Vec2{0, -1.5f}, c.tag);
         Steps(1);
@@ -127,12 +128,12 @@ TEST_F(HealthTest, TwoLaserHitsKillAndTheBarShowsZero) {
     Object& mob = StillEnemy("Dortgen");
     Ref<Object> alive = &mob;
     Image& bar = *HealthOf(mob).canUI;
-    Object& first = Pass("laser", mob);
-    engine.Destroy(first);
+    Ref<Object> first = Pass("laser", mob);
+    engine.Destroy(first.get());
     Steps(1);
     EXPECT_EQ(HealthOf(mob).can, 3);
     EXPECT_FLOAT_EQ(bar.fillAmount(), 0.5f);
-    Ref<Object> second = &Pass("laser", mob);
+    Ref<Object> second = Pass("laser", mob);
     EXPECT_FALSE(alive);
     EXPECT_TRUE(second) << "a beam goes on";
     EXPECT_EQ(DeathBursts().size(), 1u);
@@ -143,7 +144,7 @@ TEST_F(HealthTest, BulletsAreUsedUpAlsoOnTheKillingHit) {
     Ref<Object> alive = &mob;
     HealthOf(mob).can = 2;
     for (int shot = 1; shot <= 2; ++shot) {
-        Ref<Object> bullet = &Pass("bullet", mob);
+        Ref<Object> bullet = Pass("bullet", mob);
         EXPECT_FALSE(bullet) << "shot " << shot;
     }
     EXPECT_FALSE(alive);
@@ -173,9 +174,9 @@ TEST_F(HealthTest, EveryEighthPointLostDropsASkillPickupOfThePlayersUpgradeLevel
     std::vector<float> dropsAt;
     for (int shot = 0; shot < 24 && alive; ++shot) {
         std::size_t before = Pickups().size();
-        Object& bullet = AddArea("bullet", boss.position() + Vec2{0, -1}, {0.1f, 0.3f});
+        Ref<Object> bullet = &AddArea("bullet", boss.position() + Vec2{0, -1}, {0.1f, 0.3f});
         Steps(1);
-        engine.Destroy(bullet);
+        engine.Destroy(bullet.get());  // a bullet that hit is gone already
         Steps(1);
         if (Pickups().size() > before) dropsAt.push_back(alive ? HealthOf(boss).can : 0);
     }

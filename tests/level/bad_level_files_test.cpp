@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "enemies/Boss1Move.h"
 #include "tests/level/BuilderScene.h"
 #include "tests/level/LevelResources.h"
+#include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -82,17 +84,83 @@ TEST_F(BadLevelFileTest, ABrokenNextLevelIsNotWonByTheOldCheck) {
     EXPECT_EQ(builder().levelText->text, "951");
 }
 
-TEST_F(BadLevelFileTest, CoordinatesThatAreNotNumbersBecomeZero) {
+TEST_F(BadLevelFileTest, CoordinatesThatAreNotNumbersBecomeZeroAndFarOnesAreClamped) {
     resources.Put(952, R"({"kutulars": [{"x": 1e39, "y": 6.5, "can": 1, "renk": "mor"},
                                          {"x": -5000, "y": -1e300, "can": 1, "renk": "mor"}],
                           "Mobs": [{"name": "testboss", "x": 1e40, "y": 6.5}]})");
+    data_fixtures::CapturedLog log;
     Play(952);
+    EXPECT_TRUE(Mentions(log.lines, "level 952", "1 coordinates beyond"));
     ASSERT_EQ(scene.blocks().childCount(), 2u);
     EXPECT_FLOAT_EQ(scene.blocks().child(0).position().x, 0);
     EXPECT_FLOAT_EQ(scene.blocks().child(0).position().y, builder().starterPoint());
-    EXPECT_FLOAT_EQ(scene.blocks().child(1).position().x, 0);
+    EXPECT_FLOAT_EQ(scene.blocks().child(1).position().x, -1000 / (10.78f / 11) * builder().boxWidth());
     EXPECT_NEAR(scene.blocks().child(1).position().y, builder().starterPoint() - 13 * builder().boxHeight(), 1e-4f);
     EXPECT_FLOAT_EQ(builder().bossParent->child(0).position().x, 0);
+}
+
+// A level file of `count` boxes of colour `renk`, `perRow` to a row from the left edge, `dx`
+// apart in a row and a block height between rows (file units), at `scale` columns.
+std::string Boxes(int count, const std::string& renk, float dx, int perRow, int scale = 11) {
+    std::string text = R"({"scale": )" + std::to_string(scale) + R"(, "kutulars": [)";
+    const float left = -5.39f + 5.39f / float(scale);
+    for (int k = 0; k < count; ++k) {
+        char at[64];
+        std::snprintf(at, sizeof at, R"("x": %.6f, "y": %.6f)", left + dx * float(k % perRow),
+                      6.5 - 5.5 / scale * double(k / perRow));
+        text += (k ? ",{" : "{") + std::string(at) + R"(, "can": 1, "renk": ")" + renk + R"("})";
+    }
+    return text + "]}";
+}
+
+TEST_F(BadLevelFileTest, OneBoxPerCellAndAtMostTheCapOfBoxes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t built;
+        const char* logged;  // nullptr: nothing left out
+    };
+    const float column20 = 10.78f / 20;
+    const Case cases[] = {
+        {"20,000 blocks in one cell", Boxes(20000, "mor", 0, 20000), 1, "19999 boxes stand in a cell"},
+        {"2,000 bombs in one cell", Boxes(2000, "bomba", 0, 2000), 1, "1999 boxes stand in a cell"},
+        {"boxes a hair apart", Boxes(3, "mor", 0.01f, 3), 1, "2 boxes stand in a cell"},
+        {"2,500 boxes in their own cells", Boxes(2500, "mor", 0.98f, 11), std::size_t(PrepareGameScreen::kMaxBoxes),
+         "the last 500 are left out"},
+        {"twenty columns of ten rows", Boxes(200, "mor", column20, 20, 20), 200, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resources.Put(954, c.text);
+        data_fixtures::CapturedLog log;
+        Play(954);
+        EXPECT_TRUE(builder().isLevelOkay);
+        EXPECT_EQ(scene.blocks().childCount(), c.built);
+        int refusals = 0;
+        for (const std::string& line : log.lines) refusals += line.find("left out") != std::string::npos;
+        EXPECT_EQ(refusals, c.logged ? 1 : 0);
+        if (c.logged) {
+            EXPECT_TRUE(Mentions(log.lines, "level 954", c.logged));
+        }
+        Steps(5);
+    }
+}
+
+// The same crowded files in the real level scene, whose bricks have bodies: it starts and plays.
+class CrowdedLevelTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+};
+
+TEST_F(CrowdedLevelTest, PilesOfBricksInOneCellStartAndPlay) {
+    for (const std::string& text : {Boxes(20000, "mor", 0, 20000), Boxes(2000, "bomba", 0, 2000)}) {
+        resources.Put(961, text);
+        ASSERT_TRUE(testing_support::OpenLevel(engine, 961, true));
+        Frames(120);
+        PrepareGameScreen& builder = *GameManage::Instance->_gameScreen;
+        EXPECT_TRUE(builder.isLevelOkay);
+        EXPECT_LE(builder.blockParent->childCount(), 1u);
+    }
 }
 
 TEST_F(BadLevelFileTest, AMobWithoutATemplateIsLoggedOnceAndTheLevelCanStillBeWon) {

@@ -27,7 +27,7 @@ struct RecordedAnalytics : AnalyticsSdk {
 
 class LevelStartTest : public testing_support::ProfileFixture {
 protected:
-    NullAudio audio;
+    NullAudio audio{NullAudio::kTestRecords};
     RecordedAnalytics analytics;
     testing_support::LevelResources resources;
 

@@ -1,6 +1,7 @@
 // Audio sources on the null device: channels, one-shots, stops and a ring of 21 sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 
 class Audio : public testing_support::EngineFixture {
 protected:
-    NullAudio device;  // gone before the engine: sources then find no device to close channels on
+    NullAudio device{NullAudio::kTestRecords};  // gone before the engine: sources then find no device to close channels on
     std::vector<AudioSource*> sources;
     AudioClip clip = AudioClip::Load("Gallery/beep");
 
@@ -86,13 +87,29 @@ TEST_F(Audio, RingOf21SourcesReusesSourceZeroForThe22ndClip) {
 TEST_F(Audio, TheNewestDeviceIsCurrentUntilItGoes) {
     MakeSources(1);
     {
-        NullAudio other;
+        NullAudio other{NullAudio::kTestRecords};
         sources[0]->PlayOneShot(clip);
         EXPECT_EQ(other.plays().size(), 1u);
         EXPECT_EQ(other.plays()[0].channel, 0) << "the source takes a channel on the new device";
     }
     sources[0]->PlayOneShot(clip);
     EXPECT_EQ(device.plays().size(), 1u) << "back on the first device";
+}
+
+TEST(SilentDevice, CountsEverythingAndKeepsOnlyTheLogItWasAskedFor) {
+    for (std::size_t limit : {std::size_t(0), std::size_t(3)}) {
+        NullAudio device{limit};
+        AudioClip beep = AudioClip::Load("Gallery/beep");
+        for (int i = 0; i < 100000; ++i) {
+            device.Play(i % 4, beep, 1);
+            device.Stop(i % 4);
+        }
+        EXPECT_EQ(device.playCount(), 100000);
+        EXPECT_EQ(device.stopCount(), 100000);
+        EXPECT_EQ(device.records().size(), limit);
+        EXPECT_LE(device.records().capacity(), std::max<std::size_t>(limit, 4));
+        EXPECT_FALSE(device.IsPlaying(3));
+    }
 }
 
 }  // namespace

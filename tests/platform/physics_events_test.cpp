@@ -184,5 +184,45 @@ TEST_F(PhysicsEvents, InactiveObjectsAndDisabledComponentsGetNoHooks) {
     EXPECT_TRUE(Log(ball).entries.empty());
 }
 
+// Crowds of sensors: hundreds of overlaps end in one step, and the ones that stay keep being
+// reported, in the order they began.
+TEST_F(PhysicsEvents, ManyOverlapsEndingAtOnceLeaveTheOthersInOrder) {
+    Object& zone = Area({0, 0}, {4, 4}, "zone");
+    std::vector<Object*> visitors;
+    for (int i = 0; i < 40; ++i) {
+        Object& o = Tagged("visitor", "v" + std::to_string(i), {0.01f * float(i), 0});
+        o.AddComponent<Body>(BodyType::Dynamic).SetGravityScale(0);
+        o.AddComponent<CircleShape>(0.5f).SetTrigger(true);
+        o.AddComponent<EventLog>();
+        visitors.push_back(&o);
+    }
+    engine.RunFixedSteps(2);
+    std::vector<Object*> enteredOrder;
+    for (const auto& e : Log(zone).entries)
+        if (e.kind == "entered") enteredOrder.push_back(e.collision.other.get());
+    ASSERT_EQ(enteredOrder.size(), visitors.size());
+
+    for (std::size_t i = 0; i < visitors.size(); i += 2) visitors[i]->SetPosition({20.f + 2 * float(i), 0});
+    engine.RunFixedStep();
+    Log(zone).entries.clear();
+    engine.RunFixedSteps(3);
+
+    std::vector<Object*> stayed;
+    for (Object* o : enteredOrder)
+        if (o->position().x < 10) stayed.push_back(o);
+    std::vector<Object*> occupied;
+    for (const auto& e : Log(zone).entries) {
+        EXPECT_EQ(e.kind, "occupied");
+        if (e.step == engine.time().fixedStepCount) occupied.push_back(e.collision.other.get());
+    }
+    EXPECT_EQ(occupied, stayed);
+    for (std::size_t i = 0; i < visitors.size(); ++i) {
+        const auto& log = Log(*visitors[i]);
+        // One that moved left the zone and all 39 others (the moved ones are far apart too); one
+        // that stayed saw the 20 that moved leave.
+        EXPECT_EQ(log.Count("left"), i % 2 == 0 ? 40 : 20) << i;
+    }
+}
+
 }  // namespace
 }  // namespace platform::testing

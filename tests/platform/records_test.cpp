@@ -4,6 +4,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -174,7 +175,9 @@ TEST(RecordsRead, NamesMatchExactlyFirstThenIgnoringCase) {
         {R"({"COUNT":1,"count":2})", 2},
         {R"({"count":2,"COUNT":1})", 2},
         {R"({"Count":1})", 1},
-        {R"({"Count":1,"COUNT":2})", 1},
+        // No exact match among case variants: the first in byte order of the names.
+        {R"({"Count":1,"COUNT":2})", 2},
+        {R"({"cOUNT":3,"Count":1})", 1},
         {R"({"cOuNt":4,"other":0})", 4},
         {R"({"counts":4})", 5},
     };
@@ -209,7 +212,7 @@ TEST(RecordsRead, ListElementsAndNestedRecordsStartFromTheirDefaults) {
 
 TEST(RecordsRead, WrongTypedMemberKeepsItsValueAndIsLogged) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* member;
     };
     const Case cases[] = {
@@ -224,14 +227,13 @@ TEST(RecordsRead, WrongTypedMemberKeepsItsValueAndIsLogged) {
         {R"({"speed":1e39})", "speed"},
         {R"({"name":5})", "name"},
         {R"({"tag":null})", "tag"},
-        {R"({"numbers":[1,"2"]})", "numbers"},
         {R"({"numbers":{}})", "numbers"},
         {R"({"numbers":null})", "numbers"},
-        {R"({"words":[null]})", "words"},
         {R"({"slots":[1,2]})", "slots"},
         {R"({"slots":[1,2,3,4]})", "slots"},
+        {R"({"slots":[1,null,3]})", "slots[1]"},
+        {R"({"words":["w","long)" + std::string(300, 'x') + R"("]})", "words[1]"},
         {R"({"inner":[]})", "inner"},
-        {R"({"inners":[1]})", "inners"},
         {R"({"maybe":{}})", "maybe"},
     };
     for (const Case& c : cases) {
@@ -243,6 +245,45 @@ TEST(RecordsRead, WrongTypedMemberKeepsItsValueAndIsLogged) {
         EXPECT_NE(log.lines[0].find(std::string("\"") + c.member + "\""), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find("record"), std::string::npos) << log.lines[0];
     }
+}
+
+TEST(RecordsRead, ListElementThatDoesNotFitIsSkippedAlone) {
+    struct Case {
+        std::string text;
+        std::string written;  // the list as read, written back
+        const char* logged;
+    };
+    const std::string name256(256, 'n'), name257(257, 'n');
+    const Case cases[] = {
+        {R"({"inners":[{"n":1},{"n":2},null]})", R"([{"n":1,"s":"x"},{"n":2,"s":"x"}])", "inners[2]"},
+        {R"({"inners":[1,{"n":2}]})", R"([{"n":2,"s":"x"}])", "inners[0]"},
+        {R"({"numbers":[1,"2",3]})", "[1,3]", "numbers[1]"},
+        {R"({"words":[null,"a"]})", R"(["a"])", "words[0]"},
+        {R"({"words":[")" + name256 + R"(",")" + name257 + R"("]})", R"([")" + name256 + R"("])", "words[1]"},
+    };
+    for (const Case& c : cases) {
+        data_fixtures::CapturedLog log;
+        Sample sample;
+        platform::ReadResult result = ReadRecord(c.text, sample);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result.complete) << c.text;
+        std::string written = WriteRecord(sample);
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+        ASSERT_EQ(log.lines.size(), 1u) << c.text;
+        EXPECT_NE(log.lines[0].find(std::string("\"") + c.logged + "\""), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("skipping it"), std::string::npos) << log.lines[0];
+    }
+    EXPECT_TRUE(ReadRecord(kDefaultSample, *std::make_unique<Sample>()).complete);
+}
+
+TEST(RecordsRead, ManyMisfitsAreLoggedAsAFew) {
+    std::string text = R"({"numbers":[)";
+    for (int i = 0; i < 1000; ++i) text += (i ? "," : "") + std::string("null");
+    data_fixtures::CapturedLog log;
+    Sample sample;
+    ASSERT_TRUE(ReadRecord(text + "]}", sample));
+    EXPECT_TRUE(sample.numbers.empty());
+    EXPECT_EQ(log.lines.size(), 21u);
 }
 
 TEST(RecordsRead, WrongTypedMemberDoesNotStopTheOthers) {

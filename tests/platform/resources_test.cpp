@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Template.h"
+#include "platform/render/Picture.h"
 #include "platform/resources/Resources.h"
 #include "tests/platform/data_fixtures.h"
 
@@ -39,7 +43,8 @@ TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLogLine) {
     Put("escape.json", "{}");
     Put("Toplar/escape.png");
     const std::string cases[] = {"../escape", "Toplar/../escape", "/Toplar/escape", "Toplar\\escape", "Toplar/..",
-                                 "..", "a..b", std::string("Toplar/\0x", 9)};
+                                 "..", "a..b", std::string("Toplar/\0x", 9), std::string("escape\0", 7),
+                                 "\\Toplar", "Toplar/esc\x01ape", "Toplar/\x7f", "Toplar/line\nbreak"};
     for (const std::string& path : cases) {
         {
             data_fixtures::CapturedLog log;
@@ -58,6 +63,45 @@ TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLogLine) {
             EXPECT_NE(log.lines[0].find("refused"), std::string::npos) << log.lines[0];
         }
     }
+}
+
+// Every kind of lookup goes through the checked one: none reaches outside the root, throws on a
+// name the file system cannot take, or blocks on something that is not a regular file.
+TEST_F(ResourcesTest, EveryLookupIsCheckedAndNeverThrowsOrBlocks) {
+    data_fixtures::TempFolder outside;
+    data_fixtures::PutFile(outside.path / "secret.json", "{}");
+    fs::copy_file(fs::path(BRICKLIGHT_RESOURCES) / "Toplar/main0/main0.png", outside.path / "secret.png");
+    fs::create_directories(temp.path / "Toplar/fifo");
+    ASSERT_EQ(mkfifo((temp.path / "Toplar/fifo/fifo.png").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((temp.path / "Toplar/fifo/fifo.json").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((temp.path / "Toplar/fifo/fifo.wav").c_str(), 0644), 0);
+    std::string up;
+    for (int i = 0; i < 16; ++i) up += "../";
+    const std::string cases[] = {
+        "Toplar/" + std::string(255, 'b') + "/" + std::string(255, 'b'),
+        "Toplar/" + std::string(256, 'b') + "/" + std::string(256, 'b'),
+        "Toplar/" + std::string(4096, 'b'),
+        up + outside.path.relative_path().string() + "/secret",
+        (outside.path / "secret").string(),
+        std::string("Toplar/main0/main0") + '\0',
+        "Toplar/fifo/fifo",
+    };
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path.substr(0, 60) + " (" + std::to_string(path.size()) + " bytes)");
+        data_fixtures::CapturedLog log;
+        EXPECT_FALSE(platform::LoadText(path).has_value());
+        EXPECT_FALSE(platform::ReadResource(path, ResourceKind::Picture).has_value());
+        EXPECT_FALSE(platform::Pictures::Load(path));
+        EXPECT_TRUE(platform::Pictures::LoadAll(path).empty());
+        EXPECT_EQ(platform::Templates::Find(path), nullptr);
+        EXPECT_FALSE(platform::AudioClip::Load(path) && platform::ReadResource(path, ResourceKind::Clip));
+        EXPECT_GE(log.lines.size(), 6u);
+    }
+    // The same lookups honour the resource root.
+    fs::create_directories(temp.path / "Toplar/ok");
+    fs::copy_file(outside.path / "secret.png", temp.path / "Toplar/ok/ok.png");
+    EXPECT_TRUE(platform::Pictures::Load("Toplar/ok/ok"));
+    EXPECT_EQ(platform::Pictures::LoadAll("Toplar/ok").size(), 1u);
 }
 
 TEST_F(ResourcesTest, ExtensionsAreTriedInOrderForEachKind) {

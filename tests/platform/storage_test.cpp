@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -169,6 +170,40 @@ TEST_F(StorageTest, KeepAsideOfAMissingFileIsNoneAndLogged) {
     EXPECT_FALSE(platform::KeepDataFileAside("/auto.json").has_value());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("/auto.json"), std::string::npos);
+}
+
+TEST_F(StorageTest, StaleTemporariesGoAndFreshOnesStay) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* name : {".userData.json.tmp-abc123", ".auto.json.tmp", "cloud/.Deneme.tmp-qwerty", "userData.json",
+                             ".levelData.json.tmp-xyz789", "notes.tmp-abcdef"}) {
+        data_fixtures::PutFile(folder / name, "x");
+        if (std::string_view(name) != ".levelData.json.tmp-xyz789") fs::last_write_time(folder / name, old);
+    }
+    EXPECT_EQ(platform::RemoveStaleTemporaries(), 3);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{".levelData.json.tmp-xyz789", "cloud", "notes.tmp-abcdef", "userData.json"}));
+    EXPECT_TRUE(fs::is_empty(folder / "cloud"));
+}
+
+TEST_F(StorageTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "userData.json").c_str(), 0644), 0);
+    data_fixtures::CapturedLog log;
+    EXPECT_EQ(platform::LoadDataFile("/userData.json").status, platform::DataFileStatus::Failed);
+    EXPECT_FALSE(platform::WriteDataFile("/userData.json", "new"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "userData.json")));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("not writing /userData.json"), std::string::npos) << log.lines[1];
+    EXPECT_TRUE(platform::WriteDataFile("/auto.json", "other files are written"));
+}
+
+TEST_F(StorageTest, SizeCapIsTheBoundary) {
+    ASSERT_TRUE(platform::WriteDataFile("/auto.json", std::string(platform::kMaxDataFileBytes, 'a')));
+    EXPECT_EQ(platform::LoadDataFile("/auto.json").status, platform::DataFileStatus::Read);
+    ASSERT_TRUE(platform::WriteDataFile("/auto.json", std::string(platform::kMaxDataFileBytes + 1, 'a')));
+    data_fixtures::CapturedLog log;
+    EXPECT_EQ(platform::LoadDataFile("/auto.json").status, platform::DataFileStatus::TooLarge);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

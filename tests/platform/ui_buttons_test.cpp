@@ -167,7 +167,7 @@ TEST_F(Buttons, ADragTakesTheGestureFromTheButton) {
 
 class GalleryButtons : public testing_support::UiScene {
 protected:
-    NullAudio device;  // gone before the engine: sources then find no device to close channels on
+    NullAudio device{NullAudio::kTestRecords};  // gone before the engine: sources then find no device to close channels on
 
     Vec2 CentreOf(const char* name) {
         Rect r = engine.Find(name)->GetComponent<RectTransform>()->screenRect();

@@ -303,19 +303,18 @@ TEST_F(PaddleTest, SkinsSetTheShapeLightAndItsColours) {
     }
 }
 
-TEST_F(PaddleTest, AnUnknownSkinKeepsTheLookAndTheAim) {
+TEST_F(PaddleTest, AnUnknownSkinDrawsTheDefaultAndKeepsTheAim) {
     std::vector<std::string> lines;
     SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     Picture before = tahta->sprite->sprite;
     tahta->ThrowBall();
-    player().tahtaskin = {"main", "nosuch"};
+    player().tahtaskin = {"ymavi", "nosuch"};
     player().selectedobject[1] = 1;
     tahta->StartAct();
     SetLogSink({});
-    EXPECT_EQ(tahta->sprite->sprite, before);
+    EXPECT_EQ(tahta->sprite->sprite, before);  // the default skin, "main"
     EXPECT_TRUE(tahta->isAimable);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("nosuch"), std::string::npos);
+    EXPECT_TRUE(lines.empty());  // the profile's loading has logged the name
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 class SoundRing : public testing_support::EngineFixture {
 protected:
-    NullAudio device;  // gone before the engine: sources then find no device to close channels on
+    NullAudio device{NullAudio::kTestRecords};  // gone before the engine: sources then find no device to close channels on
     SoundManager* sound = nullptr;
 
     void SetUp() override {

@@ -22,6 +22,7 @@ bool IsTriggerPair(const b2Contact* contact) {
 
 void ContactEvents::BeginContact(b2Contact* contact) {
     if (IsTriggerPair(contact)) {
+        overlapIndex_[contact] = overlaps_.size();
         overlaps_.push_back({contact, ObjectOf(contact->GetFixtureA()), ObjectOf(contact->GetFixtureB()), step_});
         Record(Kind::TriggerEntered, contact);
     } else {
@@ -31,7 +32,11 @@ void ContactEvents::BeginContact(b2Contact* contact) {
 
 void ContactEvents::EndContact(b2Contact* contact) {
     if (IsTriggerPair(contact)) {
-        std::erase_if(overlaps_, [contact](const Overlap& o) { return o.contact == contact; });
+        if (auto ended = overlapIndex_.find(contact); ended != overlapIndex_.end()) {
+            overlaps_[ended->second].contact = nullptr;
+            overlapIndex_.erase(ended);
+            overlapsEnded_ = true;
+        }
         Record(Kind::TriggerLeft, contact);
     } else {
         Record(Kind::ContactEnd, contact);
@@ -57,7 +62,15 @@ void ContactEvents::Record(Kind kind, b2Contact* contact) {
     pending_.push_back(std::move(event));
 }
 
+void ContactEvents::DropEndedOverlaps() {
+    if (!overlapsEnded_) return;
+    overlapsEnded_ = false;
+    std::erase_if(overlaps_, [](const Overlap& o) { return o.contact == nullptr; });
+    for (std::size_t i = 0; i < overlaps_.size(); ++i) overlapIndex_[overlaps_[i].contact] = i;
+}
+
 void ContactEvents::Dispatch() {
+    DropEndedOverlaps();
     std::swap(pending_, dispatching_);
     for (const Overlap& o : overlaps_) {
         Object* a = o.a.get();

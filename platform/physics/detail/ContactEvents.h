@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -41,12 +42,18 @@ private:
     };
 
     void Record(Kind kind, b2Contact* contact);
+    void DropEndedOverlaps();
     static void Deliver(const Event& event);
 
     std::uint64_t step_ = 0;
     std::vector<Event> pending_;
     std::vector<Event> dispatching_;
+    // Sensor overlaps in the order they began. An ended one is only marked (its contact cleared)
+    // through the index, and the marks are swept once before the next dispatch: a step in which
+    // n overlaps end costs n lookups, not n walks of the list.
     std::vector<Overlap> overlaps_;
+    std::unordered_map<const b2Contact*, std::size_t> overlapIndex_;
+    bool overlapsEnded_ = false;
 };
 
 }  // namespace platform::detail

@@ -1,0 +1,86 @@
+// Fuzzes the loading of the three profile files from one input (split at the first two NUL bytes
+// into "/userData.json", "/levelData.json" and "/auto.json"). Rules: a player's old bytes survive
+// (each file is left as it was or its bytes are kept aside), the loaded values are in range, and
+// what a save then writes loads back to the same records.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+#include "platform/records/RecordWrite.h"
+#include "platform/storage/Storage.h"
+#include "profile/KnownSkins.h"
+#include "profile/ProfileFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether `bytes` are still in the folder: as the file itself or as a copy kept aside.
+bool Survives(const fs::path& folder, const std::string& name, const std::string& bytes) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string file = entry.path().filename().string();
+        if ((file == name || file.starts_with(name + ".corrupt-")) && Text(entry.path()) == bytes) return true;
+    }
+    return false;
+}
+
+void Check(bool rule) {
+    if (!rule) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fs::path folder = [] {
+        platform::SetLogSink([](platform::LogLevel, std::string_view) {});
+        std::string pattern = (fs::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
+        fs::path made = mkdtemp(pattern.data());
+        platform::SetDataFolder(made);
+        return made;
+    }();
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string parts[3];
+    for (int i = 0; i < 3; ++i) {
+        std::size_t end = i < 2 ? input.find('\0') : std::string_view::npos;
+        parts[i] = std::string(input.substr(0, end));
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    }
+    const std::string names[3] = {"userData.json", "levelData.json", "auto.json"};
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path(), ignored);
+    for (int i = 0; i < 3; ++i) std::ofstream(folder / names[i], std::ios::binary) << parts[i];
+
+    Player player = LoadPlayer();
+    Levels levels = LoadLevels();
+    AutoClass autoPlay = LoadAuto();
+    for (int i = 0; i < 3; ++i) Check(Survives(folder, names[i], parts[i]));
+
+    Check(player.can >= 0);
+    for (int upgrade : player.upgrades) Check(upgrade >= 1 && upgrade <= 3);
+    for (int slot = 0; slot < 4; ++slot) {
+        int owned = int(OwnedSkins(player, slot).size());
+        Check(owned == 0 || (player.selectedobject[slot] >= 0 && player.selectedobject[slot] < owned));
+    }
+    Check(levels.levels && !levels.levels->empty());
+    for (const Level& level : *levels.levels) Check(level.Stars >= 0 && level.Stars <= 3);
+    Check(autoPlay.autotime == autoPlay.autotime);
+
+    Check(player.Update() && levels.Update() && autoPlay.Update());
+    Check(platform::WriteRecord(LoadPlayer()) == platform::WriteRecord(player));
+    Check(platform::WriteRecord(LoadLevels()) == platform::WriteRecord(levels));
+    Check(platform::WriteRecord(LoadAuto()) == platform::WriteRecord(autoPlay));
+    return 0;
+}
