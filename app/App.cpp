@@ -80,6 +80,7 @@ App::App(const Options& options) : options_(options) {
     }
     if (PlaysByItself(options, scene))
         runner_ = std::make_unique<Playthrough>(engine_, options.levels.value_or(1), options.maxSteps.value_or(defaultMaxSteps));
+    if (options.skill) forcedSkill_ = std::make_unique<ForcedSkill>(*options.skill);
     lastFrame_ = std::chrono::steady_clock::now();
     ok_ = true;
 }
@@ -105,6 +106,7 @@ bool App::Frame() {
     bool open = window_->PumpEvents(engine_);
     if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
+    if (forcedSkill_) forcedSkill_->AfterFrame(engine_);
     ++framesDrawn_;
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;

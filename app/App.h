@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ForcedSkill.h"
 #include "app/Playthrough.h"
 #include "app/Options.h"
 #include "platform/core/Engine.h"
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<platform::AudioDevice> audio_;
     /// Plays levels by itself in headless, auto-play and --levels runs.
     std::unique_ptr<Playthrough> runner_;
+    std::unique_ptr<ForcedSkill> forcedSkill_;
     bool ok_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;

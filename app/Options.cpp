@@ -58,6 +58,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
         {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
+        {"--skill", [&](auto& v) { int k; return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7"; }},
         {"--max-steps", [&](auto& v) {
              long long n;
              return Number(v, n) && n > 0 ? (o.maxSteps = n, "") : "--max-steps wants a positive number";
@@ -106,6 +107,7 @@ const char* Usage() {
            "  --autoplay            play the level by itself\n"
            "  --max-steps N         step budget of an autoplayed level\n"
            "  --levels N            play N levels in a row (from the menu's last stand, or from --level)\n"
+           "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
            "  --debug-keys          developer keys: Space finishes the level\n"
            "  --help                this list\n";
 }

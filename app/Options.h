@@ -27,6 +27,7 @@ struct Options {
     std::optional<long long> maxSteps;
     /// Levels to play in a row without anyone at the screen (from the menu, or from --level).
     std::optional<int> levels;
+    std::optional<int> skill;  ///< a skill (1 to 7) to start at once and every 5 s of play
     bool help = false;
     /// Developer keys: Space finishes the level at once.
     bool debugKeys = false;

@@ -11,6 +11,8 @@
 #include "enemies/BaboonMobMove.h"
 #include "enemies/Health.h"
 #include "enemies/RocketMobMove.h"
+#include "platform/core/Template.h"
+#include "platform/random/Random.h"
 #include "playfield/Block.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 
@@ -115,9 +117,69 @@ void PlayFieldSteps(benchmark::State& state, bool enemies) {
 void BM_PlayFieldStep(benchmark::State& state) { PlayFieldSteps(state, false); }
 void BM_PlayFieldStepWith20MobsAndABoss(benchmark::State& state) { PlayFieldSteps(state, true); }
 
+/// Bullets and coins kept in flight over the field above. Before each step, the ones gone
+/// since the last (into a block, out through the top wall, below the field) are replaced:
+/// bullets along the paddle's line, where the arms fire them, coins anywhere in the field.
+class Shots {
+public:
+    Shots(Engine& engine, int bullets, int coins)
+        : engine_(engine), bullets_(bullets), coins_(coins), coin_(*Templates::Find("PaqeObj/Level/coin")) {}
+
+    void TopUp() {
+        std::erase_if(flyingBullets_, [](const Ref<Object>& o) { return !o; });
+        std::erase_if(flyingCoins_, [this](const Ref<Object>& o) {
+            bool below = o && o->position().y < -halfHeight - 0.5f;
+            if (below) engine_.Destroy(*o);  // the death area's work
+            return !o || below;
+        });
+        while (int(flyingBullets_.size()) < bullets_)
+            flyingBullets_.emplace_back(&engine_.Instantiate(bullet_, {random_.Range(-5.f, 5.f), random_.Range(-6.5f, -5.5f)}, 0));
+        while (int(flyingCoins_.size()) < coins_)
+            flyingCoins_.emplace_back(&engine_.Instantiate(coin_, {random_.Range(-5.f, 5.f), random_.Range(-8.f, 8.f)}, 0));
+    }
+
+private:
+    Engine& engine_;
+    int bullets_, coins_;
+    Template bullet_ = BulletTemplate();
+    const Template& coin_;
+    Random random_{7};
+    std::vector<Ref<Object>> flyingBullets_, flyingCoins_;
+};
+
+/// One fixed step of the field above with `state.range(0)` bullets and `state.range(1)` coins
+/// in flight. Bullets break blocks fast, so the field is laid out anew every 100 steps.
+void BM_PlayFieldStepWithShots(benchmark::State& state) {
+    constexpr int stepsPerShotField = 100;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Shots> shots;
+    int played = stepsPerShotField;
+    double standing = 0, fields = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (played == stepsPerShotField) {
+            if (engine) {
+                standing += double(engine->Find("blocks")->childCount());
+                ++fields;
+            }
+            shots.reset();
+            engine.reset();
+            engine = BuildField(false);
+            shots = std::make_unique<Shots>(*engine, int(state.range(0)), int(state.range(1)));
+            played = 0;
+        }
+        shots->TopUp();
+        state.ResumeTiming();
+        engine->RunFixedStep();
+        ++played;
+    }
+    if (fields > 0) state.counters["blocks_standing_after_100_steps"] = standing / fields;
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldStepWithShots)->Args({100, 100})->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

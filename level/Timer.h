@@ -12,7 +12,7 @@ public:
     /// Shows skill `i` at upgrade level `upg` for `time` seconds, replacing what was shown.
     void Set(int i, int upg, int time);
 
-    /// Subscribes to the pause: before the first step, once the game manager exists.
+    /// Subscribes to the pause: the HUD is built before the game manager.
     void Started() override;
 
     float secondsLeft() const { return _timer; }

@@ -26,6 +26,7 @@ void ForEachSibling(Object& ball, F&& f) {
 }  // namespace
 
 void Ball::Started() {
+    _aimed = true;  // a new ball or a copy starts the way it was sent
     _manager = GameManage::Instance;
     if (auto* manager = _manager.get()) {
         Listen(manager->OnChange, [this] { if (auto* body = physics.get()) body->SetSimulated(true); });
@@ -57,12 +58,17 @@ bool Ball::simulated() const {
 void Ball::FixedStep() {
     Body* body = physics.get();
     if (!body) return;
+    Vec2 flewIn = lastVelocity.Normalized();
+    Vec2 direction = body->velocity().Normalized();
+    // A bounce: a contact began (not a fire ball passing through a block), or a turn that nothing
+    // aimed, which is the physics engine's too (also one it finished a step after the contact).
+    bool turned = flewIn != Vec2{} && Vec2::Dot(direction, flewIn) < 0.99999f;
+    if (!_aimed && (_met || turned)) direction = AwayFromTheAxes(direction);
+    _aimed = _met = false;
+    // What the ball flies with in this step: a fire ball passing through a block goes on with it.
     lastPosition = object().position();
-    lastVelocity = body->velocity();
-    Vec2 direction = lastVelocity.Normalized();
-    if (_bounced && !_thrownOff) direction = AwayFromTheAxes(direction);
-    _bounced = _thrownOff = false;
-    body->SetVelocity(direction * speed);
+    lastVelocity = direction * speed;
+    body->SetVelocity(lastVelocity);
     if (!body->simulated()) return;
     timer += 0.02f;
     if (timer >= idleLimit) {
@@ -88,16 +94,17 @@ void Ball::ClearTimer() {
 
 void Ball::ContactBegin(const Collision& c) {
     const std::string& tag = c.otherTag;
-    bool throwsOff = tag == "tahta" || tag == "guard";
-    bool passesThrough = object().CompareTag("fire") && tag == "block";
-    if (throwsOff) _thrownOff = true;
-    else if (!passesThrough) _bounced = true;
-    if (!throwsOff && tag != "wall" && tag != "kirilmaz") ++targetHits;
+    bool thrower = tag == "tahta" || tag == "guard";
+    // The paddle and the guard throw off a ball that comes down onto them; one that meets them
+    // from below only bounces.
+    if (Object* other = c.other.get(); thrower && other && other->position().y < object().position().y) _aimed = true;
+    else if (!(object().CompareTag("fire") && tag == "block")) _met = true;
+    if (!thrower && tag != "wall" && tag != "kirilmaz") ++targetHits;
     if (tag == "wall") {
         if (auto* sound = SoundManager::Instance.get()) sound->Wall();
     } else if (tag == "kirilmaz") {
         if (auto* sound = SoundManager::Instance.get()) sound->Blok();
-    } else if (throwsOff || tag == "block") {
+    } else if (thrower || tag == "block") {
         ClearTimer();
     }
 }

@@ -25,7 +25,7 @@ public:
     platform::Ref<platform::Body> physics;
     float _speedScale = 0;
     float _speed = 0;
-    /// Velocity at the start of the latest fixed step (fire balls pass through by it).
+    /// Velocity the ball flies with in the latest fixed step, at speed 8 (fire balls pass through by it).
     platform::Vec2 lastVelocity;
     /// Position at the start of the latest fixed step.
     platform::Vec2 lastPosition;
@@ -62,8 +62,9 @@ private:
     /// The scale of every ball in the current level.
     float levelScale() const;
 
-    /// The physics engine bounced the ball off something in the latest step; the paddle or the
-    /// guard threw it off (their throw sets the direction and stands as it is).
-    bool _bounced = false;
-    bool _thrownOff = false;
+    /// The ball's direction was set on purpose since the last step: the paddle or the guard
+    /// threw it off, or it was just made or copied. Such a direction stands as it is.
+    bool _aimed = false;
+    /// It met something in the latest step that it does not pass through.
+    bool _met = false;
 };

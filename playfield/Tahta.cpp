@@ -28,6 +28,8 @@ float Tahta::AimAngle(float x) { return (x - 5) * -12.0f + 30; }
 
 double Tahta::ThrowOffAngle(float offset) { return offset * -23.0 + 90; }
 
+Vec2 Tahta::ThrowOffVelocity(float offset) { return Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed; }
+
 float Tahta::Aci(Vec2 a, Vec2 b) { return std::atan2(b.y - a.y, b.x - a.x); }
 
 Object* Tahta::HeldBall() const {
@@ -81,7 +83,7 @@ void Tahta::FixedStep() {
             ShowAim();
         }
     if (!_anim.empty())
-        for (auto& step : std::vector(_anim)) step();
+        for (auto step : std::vector(_anim)) (this->*step)();
     if (_bulletTime > 0) Fire();
 }
 
@@ -121,10 +123,11 @@ void Tahta::ShowAim() {
 void Tahta::ContactBegin(const Collision& c) {
     if (isAimable || (c.otherTag != "top" && c.otherTag != "fire")) return;
     Object* ball = c.other.get();
-    if (!ball) return;
+    // A ball that went past the paddle and meets its end or underside only bounces: thrown
+    // "up" it would go into the paddle again at every step, trapped beneath it.
+    if (!ball || ball->position().y < object().position().y) return;
     float offset = ball->position().x - object().position().x;
-    if (auto* body = ball->GetComponent<Body>())
-        body->SetVelocity(Direction(ThrowOffAngle(offset) * 3.141592653589793 / 180) * Ball::speed);
+    if (auto* body = ball->GetComponent<Body>()) body->SetVelocity(ThrowOffVelocity(offset));
     ++_throws;
     if (auto* thrown = ball->GetComponent<Ball>()) {
         _fruitlessThrows = thrown->targetHits == 0 ? _fruitlessThrows + 1 : 0;

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,13 +51,26 @@ public:
     platform::Picture kare;
     platform::Picture yuvarlak;
     std::map<std::string, Skin> renkler = Skins();
+    /// Arm offset from the paddle centre for each animation step, 0 (closed) to 30 (open): it
+    /// swings out to just under 2 and back, and the open arms stand a little wider than closed.
+    std::array<float, 31> _armPos{1.24f,     1.334901f, 1.423476f, 1.505723f, 1.581644f, 1.651238f, 1.714506f, 1.771446f,
+                                  1.82206f,  1.866348f, 1.904308f, 1.935942f, 1.961249f, 1.980229f, 1.992882f, 1.999209f,
+                                  1.999209f, 1.992882f, 1.980229f, 1.961249f, 1.935942f, 1.904308f, 1.866348f, 1.82206f,
+                                  1.771446f, 1.714506f, 1.651238f, 1.581644f, 1.505723f, 1.423476f, 1.334901f};
+    /// Animation step → arm frame shown from that step on.
+    std::map<int, int> _param{{2, 0}, {5, 1}, {8, 2}, {11, 3}, {14, 4}, {17, 5}};
+    /// Current animation step, 0 (closed) to 30 (open), and its direction (+1 opening, −1 closing).
     int _i = 0;
     int _j = 1;
-    /// One step of the arm animation while the arms move; empty otherwise.
-    std::vector<std::function<void()>> _anim;
+    /// Holds `Anim` while the arms move; empty otherwise.
+    std::vector<void (Tahta::*)()> _anim;
+    /// The arms are fully open and may fire.
     bool isOpen = false;
+    /// Seconds of bullet fire left, counted only while the arms are open.
     float _bulletTime = 0;
+    /// Bullet clock: a pair fires whenever it is at least 0.4 ahead of `_bulletTime`.
     float _bulletMilestone = 0;
+    /// A recoil is running; closing waits for it.
     bool _animActive = false;
     /// Open time of the current laser, seconds.
     float timeLaser = 0;
@@ -81,14 +94,27 @@ public:
     static float AimAngle(float x);
     /// Direction in degrees a ball leaves in when it strikes `offset` right of the centre.
     static double ThrowOffAngle(float offset);
+    /// Velocity at ball speed in that direction (the big paddle throws balls off by it too).
+    static platform::Vec2 ThrowOffVelocity(float offset);
 
-    void Open() {}
-    void Close() {}
-    void Anim() {}
-    void FireBullet(int) {}
-    void Fire() {}
-    void FireLaser() {}
-    void Reset() {}
+    /// The arm frames of a skin need this many pictures (folded to open).
+    static constexpr std::size_t armFrames = 6;
+    /// Starts or continues opening the arms.
+    void Open();
+    /// Starts closing the arms, unless bullet time is left.
+    void Close();
+    /// One step of the arm movement (run by the fixed step through `_anim`).
+    void Anim();
+    /// Grants `time` seconds of bullet fire: a pair every 0.4 s of open arms.
+    void FireBullet(int time);
+    /// One step of bullet fire (run by the fixed step while bullet time is left).
+    void Fire();
+    /// Opens the arms for a laser: one pair of beams 0.68 s after opening, closing after 2.1 s.
+    void FireLaser();
+    /// Starts a recoil of both arms.
+    void TriggerAtesAnim();
+    /// At level start: no laser, no bullet time, the arms closing.
+    void Reset();
 
     void Started() override;
     void FixedStep() override;
@@ -96,6 +122,21 @@ public:
     void ContactBegin(const platform::Collision& c) override;
 
 private:
+    /// The laser timed sequence: counts open time, fires one pair, closes after 2.1 s.
+    platform::Sequence Laser();
+    /// The recoil: both arms dip to −0.24 and come back over 8 fixed steps.
+    platform::Sequence AtesAnim();
+    /// One shot from each arm, the right arm's first, under the pool's parent of short-lived objects.
+    void FirePair(const platform::Template& shot);
+    void ShowMuzzles(bool on);
+    void ShowLaserLights(bool on);
+    bool LaserRunning();
+    /// Shows arm frame `frame` on both arms, or no picture when the skin has no frames.
+    void ShowArmFrame(int frame);
+    /// Laser sequences started and not yet seen to end, and the latest recoil.
+    std::vector<std::uint64_t> _lasers;
+    std::uint64_t _recoil = 0;
+
     /// The first ball under `balls` not already on its way out, or nullptr.
     platform::Object* HeldBall() const;
     void MoveX(float dx);
@@ -107,4 +148,7 @@ private:
     /// previous throw: auto-play also varies its aim when its shots keep missing.
     int _fruitlessThrows = 0;
     void DressIn(const std::string& skinName, const Skin& skin);
+    /// The skin's arm frames, or none when it has fewer than `armFrames` (logged once for each skin
+    /// and count found).
+    void LoadArmFrames(const std::string& skinName);
 };

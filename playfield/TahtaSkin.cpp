@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -53,8 +55,17 @@ void Tahta::DressIn(const std::string& name, const Skin& skin) {
     }
     if (auto* body = object().GetComponent<SpriteRenderer>())
         body->sprite = Pictures::Load("Tahtalar/" + name + "/" + name);
+    LoadArmFrames(name);
+    ShowArmFrame(0);
+}
+
+void Tahta::LoadArmFrames(const std::string& name) {
     _armsSprite = Pictures::LoadAll("Tahtalar/" + name + "/kol");
-    if (!_armsSprite.empty())
-        for (auto& arm : arms)
-            if (auto* renderer = arm.get()) renderer->sprite = _armsSprite[0];
+    if (_armsSprite.size() >= armFrames) return;
+    // The arms then show no picture and still fire.
+    static std::set<std::pair<std::string, std::size_t>> reported;
+    if (reported.insert({name, _armsSprite.size()}).second)
+        LogWarning("paddle: \"Tahtalar/" + name + "/kol\" holds " + std::to_string(_armsSprite.size()) + " arm frames, not " +
+                   std::to_string(armFrames) + "; the arms are drawn without them");
+    _armsSprite.clear();
 }

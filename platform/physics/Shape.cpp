@@ -31,6 +31,14 @@ std::optional<detail::ShapePose> PoseIn(const Object& frame, const Object& objec
 
 // Box2D keeps fixtures of one negative group index apart; groups are 1 to 32767, 0 is none.
 int16 FilterGroup(int group) { return int16(-std::clamp(group, 0, 32767)); }
+
+b2Filter Filter(int group, int layer, std::uint16_t meets) {
+    b2Filter filter;
+    filter.groupIndex = FilterGroup(group);
+    filter.categoryBits = std::uint16_t(1u << layer);
+    filter.maskBits = meets;
+    return filter;
+}
 }  // namespace
 
 Shape::Shape() = default;
@@ -41,6 +49,8 @@ Shape::Shape(const Shape& other)
       material_(other.material_),
       density_(other.density_),
       group_(other.group_),
+      layer_(other.layer_),
+      meets_(other.meets_),
       offset_(other.offset_) {}
 
 Shape::~Shape() {
@@ -106,7 +116,7 @@ void Shape::Build() {
     def.restitution = material_.bounciness;
     def.restitutionThreshold = material_.bounceThreshold;
     def.density = density_;
-    def.filter.groupIndex = FilterGroup(group_);
+    def.filter = Filter(group_, layer_, meets_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     link_->fixture = target->CreateFixture(&def);
     if (body) body->ApplyType();
@@ -188,11 +198,16 @@ void Shape::SetDensity(float density) {
 
 void Shape::SetCollisionGroup(int group) {
     group_ = group;
-    if (!link_ || !link_->fixture) return;
-    b2Filter filter = link_->fixture->GetFilterData();
-    filter.groupIndex = FilterGroup(group);
-    link_->fixture->SetFilterData(filter);
+    if (link_ && link_->fixture) link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
 }
+
+void Shape::SetCollisionLayer(int layer, std::uint16_t meets) {
+    layer_ = std::clamp(layer, 0, 15);
+    meets_ = meets;
+    if (link_ && link_->fixture) link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
+}
+
+
 
 void Shape::SetOffset(Vec2 offset) {
     offset_ = offset;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <array>
 #include <memory>
 
@@ -50,6 +51,14 @@ public:
     /// they still meet every other shape.
     int collisionGroup() const { return group_; }
     void SetCollisionGroup(int group);
+    /// Every layer, as a set of layers a shape meets.
+    static constexpr std::uint16_t allLayers = 0xFFFF;
+    /// The shape's layer (0 to 15) and the layers it meets, one bit per layer: two shapes touch
+    /// only when each one meets the other's layer. Shapes start on layer 0, meeting all layers.
+    /// A pair that never touches costs the physics nothing, not even an overlap test.
+    int collisionLayer() const { return layer_; }
+    std::uint16_t meetsLayers() const { return meets_; }
+    void SetCollisionLayer(int layer, std::uint16_t meets = allLayers);
     /// The shape's centre in its object's space (before scale).
     Vec2 offset() const { return offset_; }
     void SetOffset(Vec2 offset);
@@ -81,6 +90,8 @@ private:
     PhysicsMaterial material_;
     float density_ = 1;
     int group_ = 0;
+    int layer_ = 0;
+    std::uint16_t meets_ = allLayers;
     Vec2 offset_;
     std::unique_ptr<detail::ShapeLink> link_;
 };

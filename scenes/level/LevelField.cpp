@@ -16,6 +16,11 @@ using namespace platform;
 namespace {
 // Long enough to close the field on any screen up to 3:4 and beyond.
 constexpr float wallLength = 40;
+// The builder centres the side walls half a unit beyond the screen's edges; this thickness
+// brings their inner faces 0.15 inside them. Blocks leave 0.235 free beside each wall, where
+// the small balls of many-column levels would fit and be caught between the wall and an
+// unbreakable column for ever; 0.085 keeps out the smallest ball even on a 9:21 screen.
+constexpr float sideWallThickness = 1.3f;
 // The area below the paddle (y = -6) reaches past the screen's bottom edge at -10.
 constexpr Vec2 deathAreaCentre{0, -9.75f};
 constexpr Vec2 deathAreaSize{wallLength, 1.5f};
@@ -42,15 +47,14 @@ LevelField BuildLevelField(Engine& engine) {
     MainCamera(engine);
     LevelField field;
     Object& walls = engine.CreateObject("walls");
-    field.leftWall = Wall(engine, walls, "leftWall", {1, wallLength});
-    field.rightWall = Wall(engine, walls, "rightWall", {1, wallLength});
+    field.leftWall = Wall(engine, walls, "leftWall", {sideWallThickness, wallLength});
+    field.rightWall = Wall(engine, walls, "rightWall", {sideWallThickness, wallLength});
     field.topWall = Wall(engine, walls, "topWall", {wallLength, 1});
 
     Object& death = engine.CreateObject("death");
-    death.SetTag("death");
     death.SetPosition(deathAreaCentre);
     death.AddComponent<Body>(BodyType::Static);
-    death.AddComponent<BoxShape>(deathAreaSize).SetTrigger(true);
+    fieldparts::DeathArea(death, deathAreaSize);
 
     Object& level = engine.CreateObject("level");
     field.balls = engine.CreateObject("balls", &level);

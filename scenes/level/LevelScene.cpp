@@ -76,8 +76,8 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Objec
     manager.balls = field.balls;
     manager.ballObj = BallTemplate();
     manager.tahta = tahta;
-    manager.guard = engine.CreateObject("guard").AddComponent<Guard>();
-    manager.bigTahta = engine.CreateObject("bigTahta").AddComponent<Guard>();
+    manager.guard = BuildGuardBar(engine.CreateObject("guard"));
+    manager.bigTahta = BuildBigPaddle(engine.CreateObject("bigTahta"));
     manager._gameScreen = builder;
     tahta._gameManager = manager;
 }

@@ -73,7 +73,9 @@ Template BlockTemplate() {
                 // balls bouncing off the block never reach.
                 Object& target = block.engine().CreateObject("laserTarget", &block);
                 target.SetTag("kutu");
-                target.AddComponent<BoxShape>(brickSize * 0.8f).SetTrigger(true);
+                BoxShape& area = target.AddComponent<BoxShape>(brickSize * 0.8f);
+                area.SetTrigger(true);
+                area.SetCollisionLayer(fieldparts::layers::laserTarget, fieldparts::layers::Only(fieldparts::layers::beam));
                 target.AddComponent<BlockHitArea>();
             }};
 }

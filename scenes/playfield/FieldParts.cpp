@@ -1,6 +1,7 @@
 #include "scenes/playfield/FieldParts.h"
 
 #include "platform/core/Time.h"
+#include "platform/physics/BoxShape.h"
 #include "playfield/DestroyerHelper.h"
 #include "playfield/FrameAnimation.h"
 
@@ -10,6 +11,13 @@ namespace fieldparts {
 
 namespace {
 constexpr int effectStepsPerFrame = 2;
+}
+
+void DeathArea(Object& area, Vec2 size) {
+    area.SetTag("death");
+    BoxShape& box = area.AddComponent<BoxShape>(size);
+    box.SetTrigger(true);
+    box.SetCollisionLayer(layers::catcher);
 }
 
 SpriteRenderer& Sprite(Object& o, std::string_view path, Vec2 size, int order) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Object.h"
@@ -11,8 +12,25 @@ namespace fieldparts {
 
 /// Balls and what they meet bounce without friction and without losing speed, however grazing the hit.
 inline constexpr platform::PhysicsMaterial lossless{.friction = 0, .bounciness = 1, .bounceThreshold = 0};
-/// The collision group of balls, so they pass through each other.
+/// The collision group of balls, so they pass through each other; bullets and beams share it,
+/// and none of them meets a ball or another of them.
 inline constexpr int ballGroup = 1;
+
+/// Collision layers of the field: a pair of shapes that never meet costs the physics nothing,
+/// which matters with hundreds of coins and shots in flight. Shapes not named here stay on
+/// `solid` and meet every layer.
+namespace layers {
+inline constexpr int solid = 0;
+inline constexpr int catcher = 1;      ///< the paddle and the death area: all that coins and pickups meet
+inline constexpr int laserTarget = 2;  ///< the blocks' "kutu" areas: only beams meet them
+inline constexpr int beam = 3;         ///< laser beams
+inline constexpr int drop = 4;         ///< coins and skill pickups
+constexpr std::uint16_t Only(int layer) { return std::uint16_t(1u << layer); }
+}  // namespace layers
+
+/// Dresses `area` as the death area (tag "death", a static trigger box): balls, coins and
+/// pickups that enter it are removed.
+void DeathArea(platform::Object& area, platform::Vec2 size);
 
 /// A renderer showing the picture at `path`, drawn `size` world units large at scale 1.
 platform::SpriteRenderer& Sprite(platform::Object& o, std::string_view path, platform::Vec2 size, int order = 0);

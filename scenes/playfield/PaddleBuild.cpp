@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
@@ -16,18 +18,26 @@ constexpr Vec2 paddlePicture{3.3f, 0.55f};
 constexpr Vec2 paddleShape{3.2f, 0.3f};
 constexpr Vec2 lightPicture{3.85f, 1.1f};
 constexpr Vec2 armPicture{0.5f, 0.67f};
-constexpr float armX = 1.4f;
+constexpr Vec2 armTip{0, 0.35f};
 constexpr int aimDots = 15;
 
-SpriteRenderer& Arm(Object& paddle, const char* name, float x) {
-    Object& arm = paddle.engine().CreateObject(name, &paddle);
-    arm.SetLocalPosition({x, 0.2f});
+/// A light at the arm's tip, off until the arms show it.
+Object& TipLight(Object& arm, const char* name, std::string_view picture, float size) {
+    Object& light = arm.engine().CreateObject(name, &arm);
+    light.SetLocalPosition(armTip);
+    Sprite(light, picture, {size, size}, 2);
+    light.SetActive(false);
+    return light;
+}
+
+/// An arm at its closed place, its muzzle light as first child and the laser charge light beside it.
+SpriteRenderer& Arm(Tahta& tahta, const char* name, float side, Ref<Object>& chargeLight) {
+    Object& arm = tahta.engine().CreateObject(name, &tahta.object());
+    arm.SetLocalPosition({side * tahta._armPos[0], 0});
     auto& renderer = arm.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 1);
     renderer.size = armPicture;
-    Object& muzzle = paddle.engine().CreateObject("muzzle", &arm);
-    muzzle.SetLocalPosition({0, 0.35f});
-    Sprite(muzzle, "PaqeObj/Level/Tahta/muzzle", {0.33f, 0.33f}, 2);
-    muzzle.SetActive(false);
+    TipLight(arm, "muzzle", "PaqeObj/Level/Tahta/muzzle", 0.33f);
+    chargeLight = TipLight(arm, "laserLight", "PaqeObj/Level/Tahta/charge", 0.5f);
     return renderer;
 }
 }  // namespace
@@ -38,7 +48,9 @@ Tahta& BuildPaddle(Object& paddle) {
     paddle.SetPosition({0, Tahta::Height});
     // Kinematic: it goes where the finger puts it and no ball pushes it away.
     paddle.AddComponent<Body>(BodyType::Kinematic);
-    paddle.AddComponent<BoxShape>(paddleShape).SetMaterial(fieldparts::lossless);
+    BoxShape& shape = paddle.AddComponent<BoxShape>(paddleShape);
+    shape.SetMaterial(fieldparts::lossless);
+    shape.SetCollisionLayer(fieldparts::layers::catcher);
     paddle.AddComponent<SpriteRenderer>(Picture{}, Color::White(), 1).size = paddlePicture;
 
     Object& light = paddle.engine().CreateObject("light", &paddle);
@@ -55,6 +67,9 @@ Tahta& BuildPaddle(Object& paddle) {
     tahta.kare = Pictures::Load("PaqeObj/Level/Tahta/kare");
     tahta.yuvarlak = Pictures::Load("PaqeObj/Level/Tahta/yuvarlak");
     tahta.aim = &aim;
-    tahta.arms = {&Arm(paddle, "leftArm", -armX), &Arm(paddle, "rightArm", armX)};
+    tahta.laser.resize(2);
+    tahta.arms = {&Arm(tahta, "leftArm", -1, tahta.laser[0]), &Arm(tahta, "rightArm", 1, tahta.laser[1])};
+    tahta.bulletObj = BulletTemplate();
+    tahta.laserObj = LaserTemplate();
     return tahta;
 }

@@ -6,16 +6,17 @@
 #include "platform/render/Camera.h"
 #include "playfield/Block.h"
 #include "profile/Client.h"
+#include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 
 using namespace platform;
 
 namespace {
-void Area(Engine& engine, const char* tag, Vec2 at, Vec2 size, bool trigger) {
-    Object& o = engine.CreateObject(tag);
-    o.SetTag(tag);
+void Wall(Engine& engine, Vec2 at, Vec2 size) {
+    Object& o = engine.CreateObject("wall");
+    o.SetTag("wall");
     o.SetPosition(at);
-    o.AddComponent<BoxShape>(size).SetTrigger(trigger);
+    o.AddComponent<BoxShape>(size);
 }
 
 void PlaceBricks(Engine& engine, Object& blocks, Object& targets) {
@@ -49,10 +50,12 @@ void Build(Engine& engine) {
     Object& balls = engine.CreateObject("balls", &level);
     Object& blocks = engine.CreateObject("blocks", &level);
     Object& targets = engine.CreateObject("targets", &level);
-    Area(engine, "wall", {-5.7f, 0}, {0.2f, 20}, false);
-    Area(engine, "wall", {5.7f, 0}, {0.2f, 20}, false);
-    Area(engine, "wall", {0, 8.5f}, {11.4f, 0.2f}, false);
-    Area(engine, "death", {0, -8}, {11.4f, 2}, true);
+    Wall(engine, {-5.7f, 0}, {0.2f, 20});
+    Wall(engine, {5.7f, 0}, {0.2f, 20});
+    Wall(engine, {0, 8.5f}, {11.4f, 0.2f});
+    Object& death = engine.CreateObject("death");
+    death.SetPosition({0, -8});
+    fieldparts::DeathArea(death, {11.4f, 2});
     PlaceBricks(engine, blocks, targets);
 
     auto& manager = engine.CreateObject("manager").AddComponent<GameManage>();

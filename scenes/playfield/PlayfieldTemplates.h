@@ -11,11 +11,19 @@ platform::Template BlockTemplate();        ///< a standard block (pooled)
 platform::Template BombTemplate();         ///< a bomb
 platform::Template UnbreakableTemplate();  ///< an unbreakable block, tag "kirilmaz"
 platform::Template HexagonTemplate();      ///< a hexagon target
+platform::Template BulletTemplate();       ///< the paddle's bullet, tag "bullet"
+platform::Template LaserTemplate();        ///< the paddle's laser beam, tag "laser"
+// The coin and the skill pickup are registered at "PaqeObj/Level/coin" and "PaqeObj/Level/skill".
 
 /// Dresses `root` as the paddle (body, shape, tag "tahta", renderers, aim dots, `Tahta`).
 /// The level scene wires the returned paddle's scene fields (`balls`, `blocks`, ...).
 class Tahta;
 Tahta& BuildPaddle(platform::Object& root);
+
+/// Dresses `root` as the guard bar (skill 1) or the big paddle (skill 5), resting below the screen.
+class Guard;
+Guard& BuildGuardBar(platform::Object& root);
+Guard& BuildBigPaddle(platform::Object& root);
 
 /// Dresses `root` as the block pool, with its parents of standard and other blocks; new blocks
 /// are made from `block`.

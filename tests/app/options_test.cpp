@@ -24,7 +24,7 @@ TEST(Options, DefaultsAreAPortraitWindowOnTheMenu) {
 TEST(Options, EveryOptionIsRead) {
     auto parsed = ParseOptions({"--size", "1080x2340", "--headless", "--scene", "gallery", "--screenshot", "out.png",
                                 "--frames", "3", "--data-dir", "/tmp/d", "--seed", "42", "--mute", "--level", "7",
-                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--debug-keys"});
+                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--skill", "7", "--debug-keys"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_EQ(o.width, 1080);
@@ -41,6 +41,7 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.maxSteps, 5000);
     EXPECT_EQ(o.levels, 5);
+    EXPECT_EQ(o.skill, 7);
     EXPECT_TRUE(o.debugKeys);
 }
 
@@ -80,6 +81,8 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--max-steps", "0"},
         {"--levels", "0"},
         {"--levels", "many"},
+        {"--skill", "0"},
+        {"--skill", "8"},
         {"--fullscreen"},
         {"gallery"},
     };

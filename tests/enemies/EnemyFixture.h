@@ -15,10 +15,6 @@ namespace enemy_tests {
 class EnemyFixture : public playfield_tests::FieldFixture {
 protected:
     void SetUp() override {
-        // Pickups are another part of the field; a bare one stands in where none is registered.
-        if (!platform::Templates::TryFind("PaqeObj/Level/skill"))
-            platform::Templates::Register("PaqeObj/Level/skill",
-                                          {"skill", [](platform::Object& o) { o.AddComponent<platform::SpriteRenderer>(); }});
         BuildField(7, false);
         Steps(6);  // the game manager's warm-up
     }

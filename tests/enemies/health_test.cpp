@@ -117,7 +117,8 @@ TEST_F(HealthTest, TheSixthBallHitKillsADefaultMobWithABurstAndAPickupWhereItDie
         ASSERT_EQ(DeathBursts().size(), 1u);
         EXPECT_LT(Vec2::Distance(DeathBursts()[0]->position(), at), 0.1f);
         ASSERT_EQ(Pickups().size(), 1u);
-        EXPECT_LT(Vec2::Distance(Pickups()[0]->position(), at), 0.1f);
+        // Dropped where it died; it has been flying for the few steps since.
+        EXPECT_LT(Vec2::Distance(Pickups()[0]->position(), at), 0.25f);
         for (Object* o : DeathBursts()) engine.Destroy(o);
         for (Object* o : Pickups()) engine.Destroy(o);
         Steps(1);

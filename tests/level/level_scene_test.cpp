@@ -2,6 +2,8 @@
 // that change, the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/GameManage.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
@@ -94,9 +96,11 @@ TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheW
     for (Case c : {Case{1440, 1920, 1080, 1920}, Case{1080, 1920, 1080, 2340}}) {
         Open(c.w, c.h);
         auto* builder = gm->_gameScreen.get();
-        float half = gm->tahta->object().GetComponent<BoxShape>()->size().x * 0.5f;
-        float innerRight = builder->rightWall->position().x - 0.5f, innerLeft = builder->leftWall->position().x + 0.5f;
+        auto halfWidth = [](const Object& o) { return o.GetComponent<BoxShape>()->size().x * o.lossyScale().x * 0.5f; };
+        float innerRight = builder->rightWall->position().x - halfWidth(*builder->rightWall);
+        float innerLeft = builder->leftWall->position().x + halfWidth(*builder->leftWall);
         Object& paddle = gm->tahta->object();
+        float half = halfWidth(paddle);
         for (float pixelX : {0.0f, float(c.w) - 1, float(c.w) * 2}) {
             TouchAt({pixelX, 300});
             Steps(1);  // the manager reads the finger
@@ -109,7 +113,7 @@ TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheW
         engine.screen().Resize(c.narrowW, c.narrowH);
         Frames(1);
         float halfScreen = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
-        EXPECT_NEAR(paddle.position().x + half, halfScreen, 1e-4f) << "back on the narrowed screen at its edge";
+        EXPECT_NEAR(paddle.position().x + half, std::min(halfScreen, innerRight), 1e-4f) << "back on the narrowed screen";
     }
 }
 

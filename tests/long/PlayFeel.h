@@ -94,7 +94,7 @@ public:
         touches_.push_back({c.other, engine().time().fixedStepCount});
         platform::Object* other = c.other.get();
         bool grid = other && (other->tag() == "block" || other->tag() == "kirilmaz") && other->GetComponent<platform::BoxShape>();
-        if (!grid) {
+        if (!grid || object().CompareTag("fire")) {  // a fire ball passes through blocks: no bounce to measure
             otherHit_ = true;
             return;
         }

@@ -41,6 +41,8 @@ struct Result {
 Result Play(int level, const Screen& screen, play_feel::Figures& figures) {
     data_fixtures::TempFolder folder;
     platform::SetDataFolder(folder.path);
+    // Drops and the skills they start change the balls' paths: a seed per level makes each
+    // run repeatable, so a failure can be replayed with `--level N --autoplay --seed N`.
     platform::SetRandomSeed(std::uint64_t(level));
     Result result;
     {

@@ -3,6 +3,7 @@
 
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -10,6 +11,8 @@
 #include "playfield/Ball.h"
 #include "playfield/Tahta.h"
 #include "profile/Client.h"
+#include "scenes/Managers.h"
+#include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 #include "tests/support/ProfileFixture.h"
 
@@ -19,6 +22,8 @@ namespace playfield_tests {
 /// of balls, blocks, bosses and targets. Walls and the death area are added on demand.
 class FieldFixture : public testing_support::ProfileFixture {
 protected:
+    /// A silent device that records what plays; gone before the engine, as sources expect.
+    platform::NullAudio audio{platform::NullAudio::kTestRecords};
     GameManage* gm = nullptr;
     Tahta* tahta = nullptr;
     PoolManager* pool = nullptr;
@@ -84,6 +89,23 @@ protected:
         area.AddComponent<platform::Body>(platform::BodyType::Kinematic);
         area.GetComponent<platform::BoxShape>()->SetTrigger(true);
         return area;
+    }
+
+    /// The death area as the level has it.
+    platform::Object& AddDeathArea(platform::Vec2 at, platform::Vec2 size) {
+        platform::Object& area = engine.CreateObject("death");
+        area.SetPosition(at);
+        fieldparts::DeathArea(area, size);
+        return area;
+    }
+
+    /// The game's managers, the sound manager with its clips among them.
+    void AddManagers() { CreateManagers(engine); }
+    /// Plays so far of the clip at `path` ("Sounds/coin").
+    int Plays(const std::string& path) const {
+        int n = 0;
+        for (const auto& play : audio.plays()) n += play.clip == path;
+        return n;
     }
 
     Player& player() { return *Client::Instance->Player; }

@@ -8,16 +8,9 @@ using namespace platform;
 
 namespace {
 
-/// Pickups are another part of the field; the tests use a bare one where none is registered.
-void EnsureSkillPickup() {
-    if (!Templates::TryFind("PaqeObj/Level/skill"))
-        Templates::Register("PaqeObj/Level/skill", {"skill", [](Object& o) { o.AddComponent<SpriteRenderer>(); }});
-}
-
 class BlockTest : public playfield_tests::FieldFixture {
 protected:
     void SetUp() override {
-        EnsureSkillPickup();
         BuildField(7, false);
         Steps(6);  // the game manager's warm-up
     }

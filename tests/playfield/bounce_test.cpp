@@ -153,6 +153,7 @@ TEST_F(BounceTest, EveryBounceLeavesAtLeastFifteenDegreesFromTheLevelAndTheUprig
         Piece surface;
         float in, out;  // degrees
         bool eitherSide = false;  ///< straight onto an axis: which side it turns to is the sign of a zero
+        bool fire = false;
     };
     const Piece topWall{Piece::Wall, {0, 3.5f}, {40, 1}}, rightWall{Piece::Wall, {2.5f, 0}, {1, 40}};
     const Turn turns[] = {
@@ -162,12 +163,15 @@ TEST_F(BounceTest, EveryBounceLeavesAtLeastFifteenDegreesFromTheLevelAndTheUprig
         {"level into a side wall", rightWall, 0, 165, true},
         {"40 degrees into a side wall", rightWall, 40, 140},
         {"20 degrees off the level into the top wall", topWall, 160, -160},
+        {"a fire ball straight up into an unbreakable block", {Piece::Unbreakable, {0, 3}}, 90, -75, true, true},
+        {"a fire ball straight up through a block, on its way", {Piece::Block, {0, 3}}, 90, 90, false, true},
     };
     for (const Turn& t : turns) {
         Fresh();
         Place({t.surface});
         Object& ball = AddBall({0, 0}, Direction(t.in) * Ball::speed);
-        Steps(60);
+        if (t.fire) BallOf(ball).Fireball(6);
+        Steps(t.fire ? 30 : 60);
         Vec2 v = VelocityOf(ball);
         if (t.eitherSide && (t.in == 0 ? v.y < 0 : v.x < 0)) v = t.in == 0 ? Vec2{v.x, -v.y} : Vec2{-v.x, v.y};
         EXPECT_NEAR(DegreesOf(v), t.out, 1e-3) << t.name;

@@ -85,6 +85,15 @@ TEST_F(PaddleTest, ABallLeavesByWhereItStruckThePaddle) {
     }
 }
 
+TEST_F(PaddleTest, ABallMeetingThePaddleFromBelowOnlyBounces) {
+    tahta->ThrowBall();
+    Object& ball = AddBall({1, -7}, {0, 8});  // past the paddle, coming up under its right half
+    for (int i = 0; i < 20 && VelocityOf(ball).y > 0; ++i) Steps(1);
+    Steps(1);
+    EXPECT_LT(VelocityOf(ball).y, 0) << "not thrown up into the paddle again";
+    EXPECT_NEAR(std::fabs(DegreesOf(VelocityOf(ball))), 75, 0.01) << "a bounce, 15 degrees off the upright";
+}
+
 TEST_F(PaddleTest, ABallTouchingTheAimingPaddleIsNotThrownOff) {
     ASSERT_TRUE(tahta->isAimable);
     Object& ball = AddBall({1, -4}, {0, -8});

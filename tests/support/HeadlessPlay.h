@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "app/ForcedSkill.h"
 #include "app/LevelRunner.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
@@ -16,13 +18,18 @@ inline bool OpenLevel(platform::Engine& engine, int level, bool autoplay) {
     return engine.LoadSceneNow("Level");
 }
 
-/// Plays the open level as `bricklight --headless --level N [--autoplay]` does; its result line.
-inline std::string PlayOpenLevel(platform::Engine& engine, int level, long long maxSteps) {
+/// Plays the open level as `bricklight --headless --level N [--autoplay] [--skill K]` does;
+/// its result line.
+inline std::string PlayOpenLevel(platform::Engine& engine, int level, long long maxSteps,
+                                 std::optional<int> skill = {}) {
     app::LevelRunner runner(engine, level, maxSteps);
+    std::optional<app::ForcedSkill> forced;
+    if (skill) forced.emplace(*skill);
     // At half speed a frame runs under half a step; the runner ends the run by its step count.
     for (long long frame = 0; frame < 4 * maxSteps && !runner.Done(); ++frame) {
         runner.BeforeFrame();
         engine.RunFrame(1.0 / 60);
+        if (forced) forced->AfterFrame(engine);
     }
     return runner.ResultLine();
 }

@@ -167,8 +167,8 @@ def guard_end():
 
 
 def guard_beam():
-    """Horizontal energy band; even along x, so it may be stretched to any width."""
-    return energy_band(64, 48, CYAN, (0.9, 1, 1), False)[0]
+    """Horizontal energy band, even along x: half the guard bar, wide enough for a 3:4 screen."""
+    return energy_band(704, 48, CYAN, (0.9, 1, 1), False)[0]
 
 
 def big_paddle():

@@ -1,0 +1,43 @@
+#include "playfield/Coin.h"
+
+#include <cmath>
+
+#include "level/GameManage.h"
+#include "platform/core/Engine.h"
+#include "playfield/FollowPause.h"
+#include "services/SoundManager.h"
+
+using namespace platform;
+
+void Coin::Started() {
+    _physics = object().GetComponent<Body>();
+    FollowPause(*this, _physics);
+    const Screen& screen = engine().screen();
+    _sabitwidth = float(screen.width) * 20 / float(screen.height);
+    _random = Random();
+    // A coin of a burst has had the block's push already; this is its own second one.
+    float x = float(_random.Range(-30, 30));
+    float y = float(_random.Range(0, 50));
+    if (auto* body = _physics.get()) body->AddForce({x, y});
+}
+
+void Coin::FixedStep() {
+    // The corridor lies 0.35 right of the centre line. A frozen coin keeps its velocity as it
+    // is, so that it falls on with it when play resumes.
+    Body* body = _physics.get();
+    if (!body || !body->simulated() || std::fabs(object().position().x - 0.35f) <= _sabitwidth * 0.5f) return;
+    Vec2 v = body->velocity();
+    body->SetVelocity({-v.x, v.y});
+}
+
+void Coin::TriggerEntered(const Collision& c) {
+    // Caught once: the paddle and the death area may both be entered in one step.
+    if (object().isDestroying()) return;
+    if (c.otherTag == "tahta") {
+        if (auto* manager = GameManage::Instance.get()) manager->SetCoin(manager->Coin() + 1);
+        if (auto* sound = SoundManager::Instance.get()) sound->Coin();
+        engine().Destroy(object());
+    } else if (c.otherTag == "death") {
+        engine().Destroy(object());
+    }
+}
