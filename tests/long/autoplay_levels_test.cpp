@@ -17,8 +17,8 @@
 
 namespace {
 
-// Auto-play is slow on the last blocks of some late levels: level 197 on 3:4 takes 80,000 to
-// 85,000 steps (27 minutes of play). A level that a trap holds never finishes.
+// Auto-play is slow on the last blocks of some late levels: level 197 on 3:4 has taken from
+// 69,000 to 85,000 steps (up to 28 minutes of play). A level that a trap holds never finishes.
 constexpr long long kStepBudget = 120000;
 // No goal is reached this early by play: a level won sooner is won by something else.
 constexpr long long kFewestSteps = 100;
