@@ -9,7 +9,10 @@
 #include "platform/storage/Storage.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/clock/Clock.h"
+#include "platform/sdk/LocalSdks.h"
 #include "platform/core/Scenes.h"
+#include "platform/host/Host.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -32,6 +35,22 @@ bool PlaysByItself(const Options& o, const std::string& scene) {
     bool level = scene == "Level" && o.level, menu = scene == "Menu" && o.scene.empty();
     if (!level && !menu) return false;
     return o.levels || (level && (o.headless || o.autoplay)) || (menu && o.headless && o.frames == 0);
+}
+
+/// The game's UTC clock runs on from --now, when given.
+void StartClock(const Options& o) {
+    if (!o.now) return;
+    auto began = std::chrono::steady_clock::now();
+    platform::SetUtcNowSource([from = *o.now, began] {
+        return std::chrono::system_clock::time_point(from) +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::steady_clock::now() - began);
+    });
+}
+
+std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
+    platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
+    if (o.adsFail) ads.failLoads = -1;
+    return std::make_unique<platform::LocalSdks>(engine, ads);
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
@@ -63,8 +82,12 @@ App::App(const Options& options) : options_(options) {
     platform::Rect game = window_->gameArea();
     engine_.screen().Resize(int(game.width), int(game.height));
     if (options.safeArea) engine_.screen().SetSafeArea(InGameArea(*options.safeArea, game));
+    FollowHostSafeArea();
+    platform::host::Attach(engine_);
     engine_.input().SetDeveloperKeys(options.debugKeys);
     audio_ = OpenAudio(options);
+    StartClock(options);
+    services_ = LocalServices(engine_, options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
         if (!window_->headless() || (!options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames)) window_->Draw(e);
@@ -90,6 +113,7 @@ App::~App() {
     if (window_)
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
     RestoreAutoPlay(options_);
+    platform::SetUtcNowSource({});
 }
 
 double App::FrameSeconds() {
@@ -104,6 +128,7 @@ double App::FrameSeconds() {
 bool App::Frame() {
     if (!ok_) return false;
     bool open = window_->PumpEvents(engine_);
+    FollowHostSafeArea();
     if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
     if (forcedSkill_) forcedSkill_->AfterFrame(engine_);
@@ -117,6 +142,13 @@ bool App::Frame() {
         if (over) return false;
     }
     return open && !last && !engine_.quitRequested();
+}
+
+void App::FollowHostSafeArea() {
+    if (options_.safeArea) return;  // the command line's stands
+    // The host tells it for the whole window; the game's screen is the area between the bars.
+    if (auto area = platform::host::SafeArea(window_->width(), window_->height()))
+        engine_.screen().SetSafeArea(InGameArea(*area, window_->gameArea()));
 }
 
 void App::WaitForNextFrame() {

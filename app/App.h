@@ -11,6 +11,7 @@
 
 namespace platform {
 class AudioDevice;
+class LocalSdks;
 }  // namespace platform
 
 namespace app {
@@ -35,9 +36,13 @@ public:
 
 private:
     double FrameSeconds();
+    /// Takes the safe area the host reports (a phone browser's notch), unless one was given.
+    void FollowHostSafeArea();
 
     Options options_;
     platform::Engine engine_;
+    /// The phone's services as this machine has them: ads, analytics, game services, review.
+    std::unique_ptr<platform::LocalSdks> services_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<platform::AudioDevice> audio_;
     /// Plays levels by itself in headless, auto-play and --levels runs.

@@ -9,6 +9,9 @@ namespace app {
 
 namespace {
 bool autoWasActive = false;
+float autoTimeBefore = 0;
+/// Auto-play seconds a run with --autoplay has: the player's allowance is neither spent nor needed.
+constexpr float runAllowance = 1e7f;
 }  // namespace
 
 std::string PrepareStart(const Options& options, platform::Engine& engine) {
@@ -21,7 +24,9 @@ std::string PrepareStart(const Options& options, platform::Engine& engine) {
         // Auto-play for this run only: RestoreAutoPlay puts the switch back at the end.
         if (options.autoplay && client->Auto) {
             autoWasActive = client->Auto->autoisActive;
+            autoTimeBefore = client->Auto->autotime;
             client->Auto->autoisActive = true;
+            client->Auto->autotime = runAllowance;
         }
     }
     return options.level ? "Level" : "Menu";
@@ -29,8 +34,9 @@ std::string PrepareStart(const Options& options, platform::Engine& engine) {
 
 void RestoreAutoPlay(const Options& options) {
     Client* client = Client::Instance.get();
-    if (!options.autoplay || !client || !client->Auto || client->Auto->autoisActive == autoWasActive) return;
+    if (!options.autoplay || !client || !client->Auto) return;
     client->Auto->autoisActive = autoWasActive;
+    client->Auto->autotime = autoTimeBefore;
     if (platform::DataFileExists(client->Auto->path)) client->Auto->Update();
 }
 

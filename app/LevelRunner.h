@@ -17,8 +17,9 @@ struct Options;
 /// to open.
 std::string PrepareStart(const Options& options, platform::Engine& engine);
 
-/// Puts back the auto-play switch that --autoplay turned on for the run, in the profile holder
-/// and, when the run saved the allowance (a won level saves it), in its file.
+/// Puts back the auto-play switch and time that --autoplay set for the run (on, with time to
+/// spare), in the profile holder and, when the run saved the allowance (a won level saves it),
+/// in its file.
 void RestoreAutoPlay(const Options& options);
 
 /// Plays a level without anyone at the screen: taps to launch each ball, and with auto-play

@@ -35,6 +35,22 @@ std::string ParseSize(const std::string& v, Options& o) {
     return {};
 }
 
+/// "2026-12-23" or "2026-12-23T10:15[:30][Z]", read as UTC.
+std::string ParseNow(const std::string& v, Options& o) {
+    const char* wants = "--now wants a UTC date and time, e.g. 2026-12-23T10:15:00Z";
+    std::string text = v.ends_with('Z') ? v.substr(0, v.size() - 1) : v;
+    std::size_t t = text.find('T');
+    std::vector<int> date, time;
+    if (!Integers(text.substr(0, t), '-', date) || date.size() != 3) return wants;
+    if (t != std::string::npos && (!Integers(text.substr(t + 1), ':', time) || time.size() < 2 || time.size() > 3)) return wants;
+    time.resize(3, 0);
+    using namespace std::chrono;
+    year_month_day day{year(date[0]), month(unsigned(date[1])), std::chrono::day(unsigned(date[2]))};
+    if (!day.ok() || time[0] > 23 || time[1] > 59 || time[2] > 59) return wants;
+    o.now = sys_days(day) + hours(time[0]) + minutes(time[1]) + seconds(time[2]);
+    return {};
+}
+
 std::string ParseSafeArea(const std::string& v, Options& o) {
     std::vector<int> r;
     if (!Integers(v, ',', r) || r.size() != 4) return "--safe-area wants X,Y,W,H in pixels";
@@ -59,14 +75,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
         {"--skill", [&](auto& v) { int k; return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7"; }},
+        {"--now", [&](auto& v) { return ParseNow(v, o); }},
         {"--max-steps", [&](auto& v) {
              long long n;
              return Number(v, n) && n > 0 ? (o.maxSteps = n, "") : "--max-steps wants a positive number";
          }},
     };
     const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--help", &o.help},
-        {"--debug-keys", &o.debugKeys}};
+        {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--ads-fail", &o.adsFail},
+        {"--help", &o.help}, {"--debug-keys", &o.debugKeys}};
 
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         const std::string& arg = args[i];
@@ -104,10 +121,12 @@ const char* Usage() {
            "  --seed N              seed of the random numbers\n"
            "  --mute                no sound\n"
            "  --level N             start on level N\n"
-           "  --autoplay            play the level by itself\n"
+           "  --autoplay            play the level by itself (auto-play time is not spent)\n"
            "  --max-steps N         step budget of an autoplayed level\n"
            "  --levels N            play N levels in a row (from the menu's last stand, or from --level)\n"
            "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
+           "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"
+           "  --ads-fail            every load of the local ads fails (to watch the retries)\n"
            "  --debug-keys          developer keys: Space finishes the level\n"
            "  --help                this list\n";
 }

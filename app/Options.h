@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct Options {
     /// Levels to play in a row without anyone at the screen (from the menu, or from --level).
     std::optional<int> levels;
     std::optional<int> skill;  ///< a skill (1 to 7) to start at once and every 5 s of play
+    /// The UTC time the game's clock starts from (it runs on from there); none: the system's.
+    std::optional<std::chrono::sys_seconds> now;
+    /// Every load of the local ads fails, so their retries can be watched.
+    bool adsFail = false;
     bool help = false;
     /// Developer keys: Space finishes the level at once.
     bool debugKeys = false;

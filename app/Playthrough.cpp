@@ -1,6 +1,7 @@
 #include "app/Playthrough.h"
 
 #include <iostream>
+#include <utility>
 
 #include "level/GameManage.h"
 #include "menus/LevelManager.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* nextButton = "nextButton";
 /// Taps on the menu that open nothing before the run gives up.
 constexpr int maxMissedTaps = 3;
+/// What a player taps to get past the daily bonus, an ad whose countdown has ended and the rating prompt.
+constexpr const char* wayClearing[] = {"dailyTakeButton", "adCloseButton", "reviewLaterButton"};
 
 LevelManager* Map(platform::Engine& engine) {
     platform::Object* o = engine.Find("LevelManager");
@@ -34,14 +37,27 @@ bool Playthrough::Tap(const std::string& name) {
     return true;
 }
 
+bool Playthrough::Interrupted() {
+    for (const char* name : wayClearing) {
+        if (!Tap(name)) continue;
+        dismissing_ = true;
+        return true;
+    }
+    if (!engine_.covered()) return false;
+    // An ad counts down: lift a finger left on the screen, so that the next tap is a fresh press.
+    engine_.input().Release();
+    return true;
+}
+
 void Playthrough::BeforeFrame() {
     if (over_) return;
     if (pressed_) {
         engine_.input().Release();
         pressed_.reset();
-        tapped_ = true;
+        if (!std::exchange(dismissing_, false)) tapped_ = true;
         return;
     }
+    if (Interrupted()) return;
     if (level_ && !level_->ResultLine().empty()) {
         // Won, and more to play: leave the results for the next level once its button shows.
         if (!tapped_) Tap(nextButton);

@@ -12,8 +12,10 @@ namespace app {
 
 /// Plays levels in a row without anyone at the screen, through the game's own buttons: on the
 /// menu it taps the tile of the last stand; each level is played by a `LevelRunner`; a won
-/// level's result panel is left by its next button. It stops after `levels` levels, at the
-/// first level not won, or when the menu has no last stand to tap.
+/// level's result panel is left by its next button. What comes in between is dealt with as a
+/// player would: the daily bonus is taken, an ad is closed once it may be, the rating prompt is
+/// put off. It stops after `levels` levels, at the first level not won, or when the menu has no
+/// last stand to tap.
 class Playthrough {
 public:
     /// Starts on the scene that is open: the menu, or a level, which it plays at once.
@@ -29,6 +31,8 @@ public:
 private:
     /// Presses the button named `name` for a frame, then lifts: false while it cannot be tapped.
     bool Tap(const std::string& name);
+    /// Deals with a page or overlay in the way; true while one is there.
+    bool Interrupted();
 
     platform::Engine& engine_;
     int levels_;
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<LevelRunner> level_;
     std::optional<platform::Vec2> pressed_;  ///< a tap's finger, lifted in the next frame
     bool tapped_ = false;                    ///< a button was tapped; wait for what it opens
+    bool dismissing_ = false;                ///< the tap held is one that clears the way
     bool over_ = false;
     std::vector<std::string> lines_;
 };

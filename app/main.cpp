@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/StopSignals.h"
 #include "platform/Log.h"
+#include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     }
     app::CatchStopSignals();
     app::App game(parsed.options);
-    while (game.Frame() && !app::StopSignal()) game.WaitForNextFrame();
+    platform::host::RunMainLoop([&game] { return game.Frame() && !app::StopSignal(); }, [&game] { game.WaitForNextFrame(); });
     if (int signal = app::StopSignal()) {
         platform::LogInfo(std::string("bricklight: ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
                           ": stopped at the end of a frame");

@@ -9,3 +9,8 @@ inline std::string SkillName(int skill) {
     static const char* names[] = {"Guard", "Bullet", "Fire", "MultiBall", "Bigtahta", "Bigdaddy", "Laser"};
     return skill >= 1 && skill <= 7 ? names[skill - 1] : std::to_string(skill);
 }
+
+/// Resource path of the icon of skill number `skill` at upgrade level `level` ("Skills/2/3").
+inline std::string SkillIconPath(int level, int skill) {
+    return "Skills/" + std::to_string(level) + "/" + std::to_string(skill);
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/GameManage.h"
+#include "level/SkillType.h"
 #include "platform/render/Picture.h"
 
 void Timer::Started() {
@@ -13,7 +14,7 @@ void Timer::Started() {
 }
 
 void Timer::Set(int i, int upg, int time) {
-    platform::Picture picture = platform::Pictures::Load("Skills/" + std::to_string(upg) + "/" + std::to_string(i));
+    platform::Picture picture = platform::Pictures::Load(SkillIconPath(upg, i));
     if (auto* b = background.get()) {
         b->color = {0.5f, 0.5f, 0.5f, 0.5f};
         b->sprite = picture;

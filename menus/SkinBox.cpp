@@ -11,10 +11,6 @@
 
 using namespace platform;
 
-namespace {
-Player* Profile() { return Client::Instance ? Client::Instance->Player.get() : nullptr; }
-}  // namespace
-
 void SkinBox::ReplaceHandlers(const Event::Handler& handler) {
     for (Button* b : {button.get(), bigButton.get()}) {
         if (!b) continue;
@@ -55,21 +51,21 @@ void SkinBox::Initialize(const std::string& skinName, int price, bool isAvaiable
         ShowAction(adSprite, "Free", {-90, 0});
     } else {
         ShowAction(coin, std::to_string(price), {20, 0});
-        Player* player = Profile();
+        Player* player = Client::CurrentPlayer();
         if (Button* b = button.get(); b && player && player->Ignot < price) b->interactable = false;
         ReplaceHandlers([this, skinName, type, price] { BuySkin(skinName, type, price); });
     }
 
     // Subscribed once: the result panel sets the same tiles up again after every level.
     if (soloUpdate && !isSoloUpdate)
-        if (Player* player = Profile()) {
+        if (Player* player = Client::CurrentPlayer()) {
             isSoloUpdate = true;
             Listen(player->OnUpdate, [this] { SoloUpdate(); });
         }
 }
 
 void SkinBox::SelectSkin(const std::string& skinName, const std::string& type) {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!player) return;
     if (const SkinCategory* category = FindSkinCategory(type)) {
         const auto& owned = OwnedSkins(*player, *category);
@@ -81,7 +77,7 @@ void SkinBox::SelectSkin(const std::string& skinName, const std::string& type) {
 }
 
 void SkinBox::BuySkin(const std::string& skinName, const std::string& type, int price) {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!player || player->Ignot < price) return;
     if (const SkinCategory* category = FindSkinCategory(type)) {
         OwnedSkins(*player, *category).push_back(skinName);
@@ -92,7 +88,7 @@ void SkinBox::BuySkin(const std::string& skinName, const std::string& type, int 
 }
 
 void SkinBox::SoloUpdate() {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!player) return;
     const auto& owned = player->ballskin;
     if (std::find(owned.begin(), owned.end(), _skinName) == owned.end()) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/PoolManager.h"
+#include "level/SkillType.h"
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,7 +33,7 @@ void DropSkill(Engine& engine, int skill, Vec2 at, Object* parent) {
     auto skillIndex = std::size_t(skill);
     int upgrade = Client::Instance && Client::Instance->Player ? Client::Instance->Player->upgrades[skillIndex] : 1;
     if (auto* renderer = made.GetComponent<SpriteRenderer>())
-        renderer->sprite = Pictures::Load("Skills/" + std::to_string(upgrade) + "/" + std::to_string(skill + 1));
+        renderer->sprite = Pictures::Load(SkillIconPath(upgrade, skill + 1));
     made.SetPosition(at);
     made.SetTag(std::to_string(skill + 1));
     ToOtherPool(made);

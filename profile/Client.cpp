@@ -1,9 +1,9 @@
 #include "profile/Client.h"
 
-#include "menus/SkillStore.h"
 #include "menus/Page.h"
-#include "menus/SkinStore.h"
-#include "menus/UpgradeStore.h"
+#include "menus/SkillStorePage.h"
+#include "menus/SkinStorePage.h"
+#include "menus/UpgradePage.h"
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Storage.h"
@@ -43,17 +43,17 @@ bool Client::CloseTopPage() {
 
 void Client::OpenSkillStore() {
     if (auto* page = OpenPage(skillStorePage))
-        if (auto* store = page->GetComponentInChildren<SkillStore>(true)) store->Initialize();
+        if (auto* store = page->GetComponentInChildren<SkillStorePage>(true)) store->Initialize();
 }
 
 void Client::OpenSkinStore() {
     if (auto* page = OpenPage(skinStorePage))
-        if (auto* store = page->GetComponentInChildren<SkinStore>(true)) store->Initialize();
+        if (auto* store = page->GetComponentInChildren<SkinStorePage>(true)) store->Initialize();
 }
 
 void Client::OpenUpdateStore(int i) {
     if (auto* page = OpenPage(upgradeStorePage))
-        if (auto* store = page->GetComponentInChildren<UpgradeStore>(true)) store->Initialize(i);
+        if (auto* store = page->GetComponentInChildren<UpgradePage>(true)) store->Initialize(i);
 }
 
 void Client::OpenCashStore() { OpenPage(cashStorePage); }

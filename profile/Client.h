@@ -28,6 +28,9 @@ public:
     /// Stars won in this run, kept modulo 15; never saved.
     int star = 0;
 
+    /// The profile of the holder, or nullptr when there is no holder (a test without one).
+    static ::Player* CurrentPlayer() { return Instance && Instance->Player ? Instance->Player.get() : nullptr; }
+
     void Created() override;
 
     void OpenSkillStore();

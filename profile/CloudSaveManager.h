@@ -1,19 +1,62 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/GameServicesSdk.h"
 
-/// Keeps a copy of the profile and level progress on the phone's game-services account.
-/// Until that service is wired in, it signs in to nothing and its grants do nothing.
+/// Keeps a copy of the profile and level progress, the saved game "Deneme", on the phone's
+/// game-services account. After sign-in it reads the copy and reconciles: a copy of the same
+/// account with more unlocked levels replaces the local state and reloads the menu; otherwise the
+/// local state is written over it. A copy that cannot be read whole, or holds what the game never
+/// makes, changes nothing. It also makes the cash page's four grants. Every reply of the service
+/// is handled on the main thread at the next frame; without a service it signs in to nothing.
 class CloudSaveManager : public platform::Component {
 public:
     static inline platform::Ref<CloudSaveManager> Instance;
+    static constexpr const char* savedGameName = "Deneme";
+    static constexpr const char* saveMarker = "save";
 
     void Created() override { platform::ClaimSingleton(Instance, *this); }
+    /// Signs in by itself when the profile is already tied to an account.
+    void Started() override;
 
-    void Init() {}
-    void SaveGame() {}
-    void BuyNoAds() {}
-    void UnlimitedHealth() {}
-    void UnlimitedSkill() {}
-    void Get10KCoin() {}
+    /// Signs in (the menu's sign-in button) unless somebody is signed in already.
+    void Init();
+    /// Writes the local state to the cloud copy, when signed in.
+    void SaveGame();
+    /// Advertisements off; saved here, not copied to the cloud.
+    void BuyNoAds();
+    void UnlimitedHealth();
+    void UnlimitedSkill();
+    /// 10,000 coins (held at the 32-bit limit), and the profile marked "sds".
+    void Get10KCoin();
+
+    /// What the next opened saved game is for: "save" writes it, anything else reads it.
+    const std::string& saveType() const { return _saveType; }
+
+private:
+    void ProcessAuthentication(platform::SignInStatus status);
+    void OpenSavedGame(const std::string& filename);
+    void OnSavedGameOpened(platform::RequestStatus status, std::shared_ptr<platform::SavedGame> game);
+    void SavedGameLoaded(platform::RequestStatus status, std::vector<std::uint8_t> data);
+    std::vector<std::uint8_t> GameDataToByte() const;
+    /// Saves the profile after a grant, and writes the cloud copy when signed in.
+    void SaveGrant();
+    void WriteCloudCopy();
+    /// A callback for the service: it hands `handler` to the main thread for the next frame,
+    /// where it is dropped if this manager is gone by then.
+    template <class... Args>
+    std::function<void(Args...)> OnMainThread(void (CloudSaveManager::*handler)(Args...)) {
+        return [engine = &engine(), self = platform::Ref<CloudSaveManager>(this), handler](Args... args) {
+            engine->Post([self, handler, ... args = std::move(args)]() mutable {
+                if (CloudSaveManager* manager = self.get()) (manager->*handler)(std::move(args)...);
+            });
+        };
+    }
+
+    std::string _saveType;
 };

@@ -20,7 +20,8 @@ void Player::BuySkill(int i, int price) {
 }
 
 void Player::UpgradeSkill(int i, int price) {
-    if (Ignot < price || i < 0 || i >= int(upgrades.size())) return;
+    // Past the top level a skill would never start again (its running times end there).
+    if (Ignot < price || i < 0 || i >= int(upgrades.size()) || upgrades[i] >= topSkillLevel) return;
     Ignot -= price;
     upgrades[i] = AddCount(upgrades[i], 1);
     Update();

@@ -42,8 +42,11 @@ struct Player {
     bool Update();
     /// Buys three charges of skill `i` + 1 (`i` indexes `inventory`) when `price` coins are there.
     void BuySkill(int i, int price);
-    /// Raises skill `i` + 1 one upgrade level (`i` indexes `upgrades`) when `price` coins are there.
+    /// Raises skill `i` + 1 one upgrade level (`i` indexes `upgrades`) when `price` coins are there
+    /// and the skill is below the top level.
     void UpgradeSkill(int i, int price);
+    /// The highest upgrade level of a skill.
+    static constexpr int topSkillLevel = 3;
 };
 
 /// Saved members of Player, in file order.

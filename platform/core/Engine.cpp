@@ -185,10 +185,22 @@ void Engine::LoadPendingScene() {
     LoadSceneNow(name);
 }
 
+const std::vector<Component*>& Engine::CollectOverlayComponents() {
+    active_.clear();
+    walk_.clear();
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if (const Object* o = it->get(); o && o->activeInHierarchy()) walk_.push_back(o);
+    return CollectFromWalk();
+}
+
 const std::vector<Component*>& Engine::CollectActiveComponents() {
     active_.clear();
     walk_.clear();
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) walk_.push_back(it->get());
+    return CollectFromWalk();
+}
+
+const std::vector<Component*>& Engine::CollectFromWalk() {
     while (!walk_.empty()) {
         const Object* o = walk_.back();
         walk_.pop_back();
@@ -218,12 +230,16 @@ void Engine::QueueFrameWaiter(Component& owner, std::uint64_t id) {
 }
 
 // Resumes the waiters that are due; those queued now or later wait for the next turn.
-void Engine::ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase) {
+void Engine::ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase, bool onlyOverlays) {
     std::vector<Waiter> due;
     std::vector<Waiter> later;
     for (auto& w : waiters) {
         bool isDue = framePhase ? (w.stamp < time_.frameCount || w.queuedInFixedStep)
                                 : w.stamp < time_.fixedStepCount;
+        if (isDue && onlyOverlays) {
+            const Component* owner = w.owner.get();
+            isDue = owner && IsUnderOverlay(owner->object());
+        }
         (isDue ? due : later).push_back(std::move(w));
     }
     waiters = std::move(later);
@@ -252,38 +268,77 @@ void Engine::RunFixedStep() {
 
 void Engine::Post(std::function<void()> work) {
     std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
+    posted_.push_back({-1, std::move(work)});
 }
 
-void Engine::RunFrame(double realSeconds) {
-    ++time_.frameCount;
-    std::vector<std::function<void()>> posted;
+void Engine::PostAfter(double realSeconds, std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back({time_.realTime + realSeconds, std::move(work)});
+}
+
+void Engine::Cover(Object& overlay) {
+    std::erase_if(overlays_, [](const Ref<Object>& o) { return !o || o->isDestroying(); });
+    overlays_.emplace_back(&overlay);
+}
+
+bool Engine::covered() const {
+    for (const Ref<Object>& o : overlays_)
+        if (o && !o->isDestroying()) return true;
+    return false;
+}
+
+bool Engine::IsUnderOverlay(const Object& object) const {
+    for (const Object* o = &object; o; o = o->parent())
+        for (const Ref<Object>& overlay : overlays_)
+            if (overlay.get() == o) return true;
+    return false;
+}
+
+void Engine::RunPosted() {
+    std::vector<Posted> posted;
     {
         std::lock_guard lock(postedMutex_);
         posted.swap(posted_);
     }
-    for (auto& work : posted) work();
+    std::vector<Posted> later;
+    for (auto& p : posted) {
+        if (p.due <= time_.realTime) p.work();
+        else later.push_back(std::move(p));
+    }
+    if (later.empty()) return;
+    std::lock_guard lock(postedMutex_);
+    // Work posted while this ran comes after what was already waiting.
+    later.insert(later.end(), std::make_move_iterator(posted_.begin()), std::make_move_iterator(posted_.end()));
+    posted_ = std::move(later);
+}
 
+void Engine::RunFrame(double realSeconds) {
+    ++time_.frameCount;
+    RunPosted();
     time_.realTime += realSeconds;
     time_.unscaledDeltaTime = static_cast<float>(realSeconds);
 
-    accumulator_ += realSeconds * time_.timeScale;
-    int steps = 0;
-    // A small tolerance keeps float drift from skipping a step that is due.
-    while (accumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < Time::maxStepsPerFrame) {
-        RunFixedStep();
-        accumulator_ -= Time::fixedDeltaTime;
-        ++steps;
+    if (!covered()) {
+        accumulator_ += realSeconds * time_.timeScale;
+        int steps = 0;
+        // A small tolerance keeps float drift from skipping a step that is due. A step that puts
+        // up an overlay is the last: the time left waits beneath it.
+        while (accumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < Time::maxStepsPerFrame && !covered()) {
+            RunFixedStep();
+            accumulator_ -= Time::fixedDeltaTime;
+            ++steps;
+        }
+        if (steps == Time::maxStepsPerFrame) accumulator_ = std::min(accumulator_, double(Time::fixedDeltaTime));
     }
-    if (steps == Time::maxStepsPerFrame) accumulator_ = std::min(accumulator_, double(Time::fixedDeltaTime));
 
-    time_.deltaTime = static_cast<float>(realSeconds * time_.timeScale);
+    bool isCovered = covered();
+    time_.deltaTime = isCovered ? 0.f : static_cast<float>(realSeconds * time_.timeScale);
     time_.time += time_.deltaTime;
-    const auto& components = CollectActiveComponents();
+    const auto& components = isCovered ? CollectOverlayComponents() : CollectActiveComponents();
     RunStartedHooks(components);
     for (Component* c : components)
         if (c->isActiveAndEnabled()) c->Frame();
-    ResumeWaiters(frameWaiters_, true);
+    ResumeWaiters(frameWaiters_, true, isCovered);
     FlushDestroyed();
     LoadPendingScene();
     input_.EndFrame();

@@ -86,6 +86,17 @@ public:
     /// Hands work to the main thread: it runs at the start of the next frame. Safe from any
     /// thread (SDK callbacks use it).
     void Post(std::function<void()> work);
+    /// Hands work to the main thread after `realSeconds` of real time: it runs at the start of the
+    /// first frame that begins that late. Main thread only (local services time their replies so).
+    void PostAfter(double realSeconds, std::function<void()> work);
+
+    /// Covers the game with `overlay` (a full-screen ad, a system prompt) for as long as that object
+    /// lives. While covered the game stands still as an app does beneath another app's window: no
+    /// fixed steps run and game time stays, and only components under an overlay get their frame
+    /// hooks and frame sequences, so only an overlay's canvas sees the finger. Posted work still runs.
+    void Cover(Object& overlay);
+    /// Whether an overlay covers the game.
+    bool covered() const;
 
     /// Asks the app to end after this frame (the back key in the menu of a desktop game).
     void Quit() { quitRequested_ = true; }
@@ -111,8 +122,14 @@ private:
     // Components are freed only by deferred destruction, so raw pointers to them stay valid
     // for the rest of the step or frame that collected them.
     const std::vector<Component*>& CollectActiveComponents();
+    /// The active components under the live overlays only.
+    const std::vector<Component*>& CollectOverlayComponents();
+    const std::vector<Component*>& CollectFromWalk();
+    bool IsUnderOverlay(const Object& object) const;
     void RunStartedHooks(const std::vector<Component*>& components);
-    void ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase);
+    /// With `onlyOverlays`, waiters of components outside the overlays stay queued.
+    void ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase, bool onlyOverlays = false);
+    void RunPosted();
     void FlushDestroyed();
     void DestroyTree(Object& object);
     void FinishBuilding(Object& root);
@@ -137,8 +154,13 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     Engine* previous_ = nullptr;
     bool quitRequested_ = false;
+    struct Posted {
+        double due;  ///< real time at which it may run
+        std::function<void()> work;
+    };
     std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
+    std::vector<Posted> posted_;
+    std::vector<Ref<Object>> overlays_;
 };
 
 /// Claims a singleton slot for a manager that lives across scenes: when the slot is

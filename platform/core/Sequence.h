@@ -33,14 +33,14 @@ public:
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+            coro::Transfer await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 auto& promise = h.promise();
                 if (promise.continuation) {
                     promise.state->resumePoint = promise.continuation;
-                    return promise.continuation;
+                    return coro::TransferTo(promise.continuation);
                 }
                 promise.state->done = true;
-                return coro::noop_coroutine();
+                return coro::TransferTo(coro::noop_coroutine());
             }
             void await_resume() noexcept {}
         };
@@ -68,12 +68,12 @@ public:
     // Awaiting a nested sequence: it inherits the caller's state and hands back on its end.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     template <class P>
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> caller) noexcept {
+    coro::Transfer await_suspend(coro::coroutine_handle<P> caller) noexcept {
         auto& promise = handle_.promise();
         promise.state = caller.promise().state;
         promise.continuation = caller;
         promise.state->resumePoint = handle_;
-        return handle_;
+        return coro::TransferTo(handle_);
     }
     void await_resume() const noexcept {}
 

@@ -1,11 +1,11 @@
 #include "platform/records/RecordRead.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "platform/Log.h"
+#include "platform/records/FloatChars.h"
 
 namespace platform {
 namespace {
@@ -18,8 +18,7 @@ public:
 
     bool number_float(double value, const std::string& text) {
         float single = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), single);
-        bool exact = error == std::errc{} && end == text.data() + text.size();
+        bool exact = ParseFloatChars(text, single);
         return json_sax_dom_parser::number_float(exact ? double(single) : value, text);
     }
 

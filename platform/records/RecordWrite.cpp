@@ -1,10 +1,10 @@
 #include "platform/records/RecordWrite.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/records/FloatChars.h"
 
 namespace platform {
 
@@ -13,11 +13,8 @@ std::string FloatText(float value) {
         LogWarning("records: a float that is not finite is written as null");
         return "null";
     }
-    // to_chars without a format gives the shortest text that reads back to the same float,
-    // in plain or exponent form, whichever is shorter; the point goes before any exponent.
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, end);
+    // The shortest text that reads back to the same float; the point goes before any exponent.
+    std::string text = ShortestFloatChars(value);
     if (text.find('.') == std::string::npos) {
         std::size_t exponent = text.find('e');
         text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");

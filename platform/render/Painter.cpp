@@ -162,6 +162,11 @@ struct Painter::Impl {
                                startOf[int(image.fillOrigin)], image.fillClockwise, toScreen);
             return;
         }
+        if (image.type == Image::Type::Sliced && image.sprite && image.border > 0) {
+            Tint(texture, color);
+            DrawSliced(texture, image.sprite, image.border, local, toScreen);
+            return;
+        }
         Rect uv{0, 0, 1, 1};
         if (image.type == Image::Type::Filled) {
             float f = image.fillAmount();
@@ -172,6 +177,26 @@ struct Painter::Impl {
         }
         Tint(texture, color);
         DrawQuad(renderer, screenHeight, {texture, uv}, local, toScreen);
+    }
+
+    /// Nine quads: corners at their own size, edges stretched along, the middle both ways. A
+    /// rectangle smaller than two borders shrinks them to fit.
+    void DrawSliced(SDL_Texture* texture, const Picture& picture, float border, Rect local, const ToScreen& toScreen) {
+        float w = float(picture.width()), h = float(picture.height());
+        float bx = std::min({border, w / 2, local.width / 2}), by = std::min({border, h / 2, local.height / 2});
+        // Along each axis: the quad's start and length in local units, and in texture fractions.
+        const float xs[] = {local.x, local.x + bx, local.x + local.width - bx, local.x + local.width};
+        const float us[] = {0, border / w, 1 - border / w, 1};
+        // Local y grows upwards, texture v downwards.
+        const float ys[] = {local.y + local.height, local.y + local.height - by, local.y + by, local.y};
+        const float vs[] = {0, border / h, 1 - border / h, 1};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                Rect part{xs[column], ys[row + 1], xs[column + 1] - xs[column], ys[row] - ys[row + 1]};
+                if (part.width <= 0 || part.height <= 0) continue;
+                Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+                DrawQuad(renderer, screenHeight, {texture, uv}, part, toScreen);
+            }
     }
 
     void DrawLabel(const Label& label, const RectTransform& rect, float alpha, float scale, const ToScreen& toScreen) {

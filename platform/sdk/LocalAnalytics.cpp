@@ -24,7 +24,7 @@ void LocalAnalytics::LogEvent(const std::string& name) {
     std::error_code ignored;
     std::filesystem::create_directories(path->parent_path(), ignored);
     std::ofstream out(*path, std::ios::app);
-    out << nlohmann::json{{"event", name}, {"time", stamp}}.dump() << '\n';
+    out << nlohmann::json{{"event", name}, {"parameters", nlohmann::json::object()}, {"time", stamp}}.dump() << '\n';
     if (!out) LogWarning("analytics: cannot append to " + path->string());
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
+#include "platform/host/Host.h"
 
 namespace platform {
 namespace {
@@ -229,6 +230,7 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
         return Fail(name, *file, "cannot replace it", renameError);
     }
     SyncFolder(file->parent_path());
+    host::DataFolderChanged();
     return true;
 }
 
@@ -266,6 +268,7 @@ std::optional<std::string> KeepDataFileAside(std::string_view name) {
         return std::nullopt;
     }
     LogWarning("storage: kept unreadable " + std::string(name) + " aside as " + *aside);
+    host::DataFolderChanged();
     return aside;
 }
 

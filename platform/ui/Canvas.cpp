@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTree.h"
@@ -19,6 +20,8 @@ void CollectCanvases(const Object& o, std::vector<Canvas*>& found) {
 }
 
 void FollowParents(Object& o) {
+    // A grid first places its children and takes its height, then everything follows.
+    if (auto* grid = o.GetComponent<GridLayout>(); grid && grid->enabled) grid->Arrange();
     if (auto* r = o.GetComponent<RectTransform>()) r->FollowParent();
     for (auto& child : o.children()) FollowParents(*child);
 }
@@ -64,6 +67,15 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Engine& engine) {
     for (auto& root : engine.roots()) CollectCanvases(*root, found);
     std::stable_sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return found;
+}
+
+bool Canvas::TakesTouch(const Engine& engine, Vec2 screenPoint) {
+    Object* hit = HitTest(engine, screenPoint);
+    if (!hit) return false;
+    Object* top = hit;
+    while (top->parent()) top = top->parent();
+    auto* button = Nearest<Button>(hit, *top);
+    return (button && button->enabled && button->interactable) || NearestDragger(hit, *top);
 }
 
 float Canvas::scale() const { return engine().screen().width / referenceWidth; }

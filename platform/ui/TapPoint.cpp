@@ -26,10 +26,31 @@ bool IsUnder(const Object* o, const Object& ancestor) {
         if (o == &ancestor) return true;
     return false;
 }
+
+Object* FindDescendant(const Object& o, std::string_view name) {
+    for (auto& child : o.children()) {
+        if (!child->activeSelf() || child->isDestroying()) continue;
+        if (child->name() == name) return child.get();
+        if (Object* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
+Object* FindByPath(const Engine& engine, std::string_view path) {
+    std::size_t slash = path.find('/');
+    Object* o = engine.Find(path.substr(0, slash));
+    while (o && slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+        slash = path.find('/');
+        o = FindDescendant(*o, path.substr(0, slash));
+    }
+    return o;
+}
+
 std::optional<Vec2> TapPoint(Engine& engine, std::string_view name) {
-    Object* o = engine.Find(name);
+    Object* o = FindByPath(engine, name);
     if (!o || !o->GetComponent<Button>()) return std::nullopt;
     auto* rect = o->GetComponent<RectTransform>();
     if (!rect) return std::nullopt;

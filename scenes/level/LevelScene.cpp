@@ -9,10 +9,12 @@
 #include "playfield/Tahta.h"
 #include "scenes/Managers.h"
 #include "level/BlockColours.h"
+#include "scenes/level/AutoPlayControl.h"
 #include "scenes/level/LevelField.h"
 #include "scenes/level/DeathScreen.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelScenery.h"
+#include "scenes/level/PauseShop.h"
 #include "scenes/level/ResultPanel.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
@@ -83,8 +85,8 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Objec
 }
 
 /// The level scene: the managers, the background, the field, the paddle with the first ball, the
-/// level builder, the game manager, the HUD with the touch control, the death screen and the
-/// result panel.
+/// level builder, the game manager, the HUD with the touch control and the auto-play control, the
+/// in-level shop, the death screen and the result panel.
 void BuildLevel(Engine& engine) {
     CreateManagers(engine);
     Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
@@ -92,6 +94,8 @@ void BuildLevel(Engine& engine) {
     LevelField field = BuildLevelField(engine);
     LevelHud hud = BuildLevelHud(engine);
     BuildTouchControl(*hud.safeArea);
+    BuildAutoPlayControl(*hud.safeArea, navigator);
+    BuildPauseShop(*hud.safeArea);
     Object& deathScreen = BuildDeathScreen(*hud.safeArea, navigator);
     BuildResultPanel(*hud.safeArea, navigator);
     engine.Instantiate(BallTemplate(), field.balls.get());

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "scenes/Managers.h"
+#include "scenes/menu/DailyBonusPage.h"
 #include "scenes/menu/LevelMap.h"
 #include "scenes/ui/UiParts.h"
 
@@ -48,13 +49,26 @@ void Switches(Object& bar, Ref<Navigator> navigator) {
     });
 }
 
+/// Below the switches: signing in to the cloud copy, and switching advertisements off.
+void AccountButtons(Object& bar, Ref<Navigator> navigator) {
+    Button& signIn = AddButton(bar, "signInButton", {440, -160}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
+    signIn.AddClickHandler([navigator] {
+        if (Navigator* n = navigator.get()) n->CloudSaveInit();
+    });
+    Button& adFree = AddButton(bar, "adFreeButton", {440, -285}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
+    adFree.AddClickHandler([navigator] {
+        if (Navigator* n = navigator.get()) n->NoAds();
+    });
+}
+
 void TopBar(Object& safeArea, Ref<Navigator> navigator) {
     Object& band = Anchored(safeArea, "topBand", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 230}).object();
     band.AddComponent<Image>(Pictures::Load("Image/Panel/topband")).raycastTarget = false;
     Object& bar = Anchored(safeArea, "topBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, topBarHeight}).object();
     AddImage(bar, "logo", {-5, 0}, {380, 110}, Pictures::Load("Image/Logo")).raycastTarget = false;
     CoinCounter(bar);
-    Switches(bar, std::move(navigator));
+    Switches(bar, navigator);
+    AccountButtons(bar, std::move(navigator));
 }
 
 /// A round store button with its caption; `open` is the navigator's handler.
@@ -76,7 +90,8 @@ void Dock(Object& safeArea, Ref<Navigator> navigator) {
 }
 
 /// The menu: the app-wide managers, the level map between a top bar (coins, title, colour-blind
-/// and sound switches) and a dock of store buttons, inside the safe area that hosts the pages.
+/// and sound switches) and a dock of store buttons, inside the safe area that hosts the pages,
+/// and the daily bonus page, which shows itself when a bonus is due.
 void BuildMenu(Engine& engine) {
     CreateManagers(engine);
     Object& cameraObject = engine.CreateObject("Main Camera");
@@ -93,6 +108,7 @@ void BuildMenu(Engine& engine) {
     BuildLevelMap(safeArea, topBarHeight, dockHeight - 40);
     TopBar(safeArea, navigator);
     Dock(safeArea, navigator);
+    BuildDailyBonusPage(safeArea);
 }
 
 SceneRegistration registration{"Menu", &BuildMenu};

@@ -11,11 +11,15 @@ using namespace uiparts;
 Template SkinBoxTemplate(Vec2 size) {
     return {"skinBox", [size](Object& tile) {
                 tile.AddComponent<RectTransform>().SetSizeDelta(size);
-                tile.AddComponent<Image>(Pictures::Load("Image/Panel/tile"));
+                Image& face = tile.AddComponent<Image>(Pictures::Load("Image/Panel/tile"));
+                face.type = Image::Type::Sliced;
+                face.border = 34;
                 SkinBox& box = tile.AddComponent<SkinBox>();
                 box.bigButton = tile.AddComponent<Button>();
 
-                Image& picture = AddImage(tile, "picture", {0, 38}, {180, 180}, {});
+                // The picture is centred in the room above the action button.
+                float buttonTop = -size.y / 2 + 110;
+                Image& picture = AddImage(tile, "picture", {0, (size.y / 2 + buttonTop) / 2}, {180, 180}, {});
                 picture.raycastTarget = false;
                 box.image = picture;
                 Image& marker = AddImage(tile, "isSelected", {size.x / 2 - 34, size.y / 2 - 34}, {60, 60},

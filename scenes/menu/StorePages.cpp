@@ -1,11 +1,11 @@
 #include "scenes/menu/StorePages.h"
 
 #include "profile/Client.h"
+#include "scenes/menu/CashStorePage.h"
 
 void GiveStorePages(Client& client) {
-    // Each page's template is assigned here once the page exists.
-    client.skillStorePage = {};
-    client.upgradeStorePage = {};
-    client.skinStorePage = {};
-    client.cashStorePage = {};
+    client.skillStorePage = SkillStorePageTemplate();
+    client.upgradeStorePage = UpgradePageTemplate();
+    client.skinStorePage = SkinStorePageTemplate();
+    client.cashStorePage = CashStorePageTemplate();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -25,9 +26,11 @@ namespace fs = std::filesystem;
 /// The built game, beside the build's resources.
 std::string Binary() { return (fs::path(BRICKLIGHT_RESOURCES).parent_path() / "bricklight").string(); }
 
-/// Runs the game with `args`, its output into `output`, with `environment` (VAR=value ...) set.
-int RunGame(const std::string& args, const std::string& output = "/dev/null", const std::string& environment = "") {
-    std::string command = environment + "'" + Binary() + "' " + args + " >'" + output + "' 2>/dev/null";
+/// Runs the game; its output goes to `output`, and with `log` its log lines too, in the order written.
+/// `environment` (VAR=value ...) is set for it.
+int RunGame(const std::string& args, const std::string& output = "/dev/null", bool log = false,
+            const std::string& environment = "") {
+    std::string command = environment + "'" + Binary() + "' " + args + " >'" + output + "' " + (log ? "2>&1" : "2>/dev/null");
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -92,7 +95,7 @@ TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
     auto run = [&](const std::string& args) {
         return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
                            "' " + args,
-                       "/dev/null", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+                       "/dev/null", false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
     };
     auto size = [&] {
         platform::Pixels p = platform::ReadPng(shot.string());
@@ -163,15 +166,36 @@ TEST_F(Cli, StopSignalsEndTheGameAfterAFrameWithItsFilesWhole) {
 TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
     data_fixtures::TempFolder data;
     fs::path out = data.path / "lines.txt";
-    ASSERT_EQ(RunGame("--headless --autoplay --levels 5 --data-dir '" + data.path.string() + "'", out.string()), 0);
+    ASSERT_EQ(RunGame("--headless --autoplay --levels 5 --data-dir '" + data.path.string() + "'", out.string(), true), 0);
     std::istringstream lines(data_fixtures::FileText(out));
     std::string line;
-    int level = 0;
+    int level = 0, reviewsAsked = 0, interstitials = 0;
     while (std::getline(lines, line)) {
+        if (line.find("review: the rating flow was requested") != std::string::npos) {
+            ++reviewsAsked;
+            EXPECT_EQ(level, 4) << "asked at the end of level 5, before its result line";
+        }
+        interstitials += line.find("local ads: showing the interstitial ad") != std::string::npos;
+        if (line.rfind("{", 0) != 0) continue;
         ++level;
         EXPECT_EQ(line.rfind("{\"level\":" + std::to_string(level) + ",\"result\":\"won\"", 0), 0u) << line;
     }
     EXPECT_EQ(level, 5);
+    EXPECT_EQ(reviewsAsked, 1);
+    EXPECT_GE(interstitials, 1) << "the ads shown on the way were closed";
+    // Every level's start and end, in order, one JSON line each.
+    std::istringstream events(data_fixtures::FileText(data.path / "analytics.jsonl"));
+    std::vector<std::string> names;
+    while (std::getline(events, line)) {
+        std::size_t at = line.find("\"event\":\"");
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_NE(line.find("\"time\":\"20"), std::string::npos) << line;
+        names.push_back(line.substr(at + 9, line.find('"', at + 9) - at - 9));
+    }
+    std::vector<std::string> expected{"app_open"};
+    for (int l = 1; l <= 5; ++l)
+        for (const char* kind : {"LevelStart00", "LevelEnd00"}) expected.push_back(kind + std::to_string(l));
+    EXPECT_EQ(names, expected);
     // The profile on disk: five levels won, the sixth unlocked.
     std::string progress = data_fixtures::FileText(data.path / "levelData.json");
     std::size_t won = 0;

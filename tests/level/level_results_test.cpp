@@ -20,6 +20,7 @@
 #include "services/Ads.h"
 #include "tests/level/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -267,6 +268,60 @@ TEST_F(LevelResultsTest, TheDeathScreenOffersTheContinueAdAndTheMenu) {
     gm->Death();
     ASSERT_TRUE(testing_support::TapButton(engine, "menuButton"));
     EXPECT_EQ(engine.sceneName(), "Menu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelResultsTest, ContinueAfterTheRewardedAdRefillsThreeLivesAndResumes) {
+    testing_support::ScriptedAds service;
+    testing_support::InstalledSdks installed{&service, nullptr, nullptr, nullptr};
+    Open(1, {Level(false, 0)});
+    Frames(1);
+    service.CompleteInitialization();
+    Frames(1);
+    service.rewarded().FinishLoad();
+    Steps(10);
+    player().can = 1;
+    for (auto& ball : gm->balls->children()) engine.Destroy(*ball);
+    Steps(3);
+    ASSERT_TRUE(gm->deathScreen->activeInHierarchy());
+    ASSERT_EQ(player().can, 0);
+    ASSERT_TRUE(testing_support::TapButton(engine, "continueButton"));
+    ASSERT_EQ(service.rewarded().shows, 1);
+    Steps(20);
+    EXPECT_TRUE(gm->deathScreen->activeSelf()) << "nothing before the reward is earned";
+    service.rewarded().EarnReward();
+    Frames(1);
+    EXPECT_EQ(player().can, 3);
+    EXPECT_NE(File("userData.json").find("\"can\":3"), std::string::npos);
+    EXPECT_FALSE(gm->deathScreen->activeSelf());
+    EXPECT_FALSE(gm->pause);
+    EXPECT_TRUE(gm->tahta->object().activeSelf());
+    EXPECT_EQ(gm->balls->childCount(), 1u);
+    EXPECT_TRUE(gm->tahta->isAimable) << "a fresh ball waits on the paddle";
+    int lives = 0;
+    for (auto& heart : gm->health->children()) lives += heart->activeSelf();
+    EXPECT_EQ(lives, 3);
+}
+
+TEST_F(LevelResultsTest, ADoublingRewardThatComesAfterItsSceneIsGoneTouchesNothing) {
+    testing_support::ScriptedAds service;
+    testing_support::InstalledSdks installed{&service, nullptr, nullptr, nullptr};
+    Open(1, {Level(false, 0)}, 4);
+    Frames(1);
+    service.CompleteInitialization();
+    Frames(1);
+    service.rewarded().FinishLoad();
+    Win(2, 10);
+    int paid = player().Ignot;
+    ASSERT_TRUE(testing_support::TapButton(engine, "doubleCoinButton"));
+    ASSERT_EQ(service.rewarded().shows, 1);
+    engine.LoadSceneNow("Menu");
+    service.rewarded().EarnReward();
+    Frames(1);
+    EXPECT_EQ(player().Ignot, paid + 60) << "the coins are granted; the panel they would double is gone";
 }
 
 }  // namespace

@@ -40,31 +40,43 @@ protected:
         Lift();
         Steps(1);
     }
+    /// A finger put down on the field and moved, as a player does to play on.
+    void TouchAndMove() {
+        TouchAt({540, 700});
+        Frames(2);
+        TouchAt({540, 780});
+        Frames(2);
+    }
     Object& ball() { return gm->balls->child(0); }
     bool BallFlies() { return ball().GetComponent<Body>()->simulated(); }
     float TimeScale() { return engine.time().timeScale; }
 };
 
 TEST_F(LevelSceneTest, LiftingTheFingerPausesTheLevelAndTouchingAgainResumesIt) {
-    Open();
-    Tap();  // launches the ball
-    ASSERT_FALSE(gm->tahta->isAimable);
-    Tap();  // play, then let go
-    Steps(13);
-    ASSERT_TRUE(gm->pause);
-    EXPECT_FALSE(BallFlies());
-    Steps(100);
-    EXPECT_TRUE(gm->pause) << "without a finger the level stays paused";
+    // The skill shop opens over the paused field and plays on when the finger moves over it; with
+    // no shop the finger on the field alone brings the game back.
+    for (bool shop : {true, false}) {
+        Open();
+        if (!shop) engine.Destroy(engine.Find("pauseStore"));
+        Tap();  // launches the ball
+        ASSERT_FALSE(gm->tahta->isAimable);
+        Tap();  // play, then let go
+        Steps(13);
+        ASSERT_TRUE(gm->pause) << "shop " << shop;
+        EXPECT_FALSE(BallFlies());
+        Steps(100);
+        EXPECT_TRUE(gm->pause) << "without a finger the level stays paused";
 
-    TouchAt({540, 300});  // no shop is open: the finger alone brings the game back
-    Steps(1);
-    EXPECT_FALSE(gm->pause);
-    EXPECT_TRUE(BallFlies());
-    Steps(25);
-    EXPECT_FLOAT_EQ(TimeScale(), 1);
-    Vec2 at = ball().position();
-    Steps(5);
-    EXPECT_NE(ball().position(), at);
+        TouchAndMove();
+        EXPECT_FALSE(gm->pause) << "shop " << shop;
+        EXPECT_TRUE(BallFlies());
+        Steps(26);
+        EXPECT_FLOAT_EQ(TimeScale(), 1);
+        Vec2 at = ball().position();
+        Steps(5);
+        EXPECT_NE(ball().position(), at);
+        Lift();
+    }
 }
 
 TEST_F(LevelSceneTest, TheSkillTimerFreezesWithThePause) {
@@ -83,7 +95,7 @@ TEST_F(LevelSceneTest, TheSkillTimerFreezesWithThePause) {
     EXPECT_LT(paused, running);  // it runs on while slowing down
     Steps(100);
     EXPECT_EQ(gm->timer->secondsLeft(), paused);
-    TouchAt({540, 300});
+    TouchAndMove();
     Steps(10);
     EXPECT_LT(gm->timer->secondsLeft(), paused);
 }
@@ -131,8 +143,12 @@ TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
     Frames(1);
     EXPECT_EQ(engine.sceneName(), "Menu");
     EXPECT_FALSE(engine.quitRequested());
-    engine.input().PressKey(Key::Escape);
-    Frames(1);
+    // The day's bonus may stand open over the menu: back closes it, and then ends the game.
+    for (int press = 0; press < 3 && !engine.quitRequested(); ++press) {
+        engine.input().PressKey(Key::Escape);
+        Frames(1);
+        EXPECT_EQ(engine.sceneName(), "Menu");
+    }
     EXPECT_TRUE(engine.quitRequested()) << "back in the menu ends the game";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollView.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/TapButton.h"
 
@@ -24,6 +25,7 @@ protected:
     /// Opens the menu on a 1080 × 1920 screen with this progress (none: a record without a list).
     void OpenMenu(std::optional<std::vector<Level>> progress) {
         engine.screen().Resize(1080, 1920);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
         CreateManagers(engine);
         Client::Instance->LevelData->levels = std::move(progress);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));

@@ -17,6 +17,7 @@
 #include "tests/level/LevelResources.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/platform/render_headless.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/Screenshots.h"
 
 using namespace platform;
@@ -35,6 +36,7 @@ protected:
 
     void SetUp() override {
         SetDataFolder(data.path);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
         Open(1080, 1920);
         CreateManagers(engine);
     }

@@ -16,6 +16,7 @@
 #include "services/SoundManager.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -27,6 +28,7 @@ class MenuSwitchesTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         engine.screen().Resize(1080, 1920);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         Frames(1);
@@ -84,13 +86,17 @@ TEST_F(MenuSwitchesTest, TheColourBlindSwitchIsKeptInTheSettingsFileOnly) {
     EXPECT_EQ(Tint("colourBlindButton").r, 1);
 }
 
-TEST_F(MenuSwitchesTest, StoreButtonsAskTheProfileHolderForTheirPages) {
-    data_fixtures::CapturedLog log;
-    for (const char* button : {"skinStoreButton", "skillStoreButton", "cashStoreButton"}) ASSERT_TRUE(TapButton(engine, button));
-    // The pages arrive with the stores; until then each tap is logged and opens nothing.
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const std::string& l) { return l.find("store page template is not set") != std::string::npos; }),
-              3);
+TEST_F(MenuSwitchesTest, StoreButtonsOpenTheirPagesInTheSafeArea) {
+    for (auto [button, page] : {std::pair{"skinStoreButton", "skinStorePage"}, {"skillStoreButton", "skillStorePage"},
+                                {"cashStoreButton", "cashPage"}}) {
+        ASSERT_TRUE(TapButton(engine, button));
+        Object* opened = engine.Find(page);
+        ASSERT_NE(opened, nullptr) << page;
+        EXPECT_EQ(opened->parent(), engine.Find("SafeArea"));
+        EXPECT_TRUE(Client::Instance->CloseTopPage());
+        Frames(1);
+        EXPECT_EQ(engine.Find(page), nullptr);
+    }
     EXPECT_FALSE(Client::Instance->CloseTopPage()) << "no page is open";
 }
 

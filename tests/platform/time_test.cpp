@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 
@@ -69,6 +71,66 @@ TEST_F(GameClock, PostedWorkRunsAtTheStartOfTheNextFrameFromAnyThread) {
     EXPECT_EQ(ran, 1);
     Frames(1);
     EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameClock, WorkPostedForLaterWaitsForItsRealTimeAndKeepsItsOrder) {
+    std::vector<std::string> ran;
+    engine.PostAfter(0.5, [&] { ran.push_back("half"); });
+    engine.PostAfter(0.1, [&] { ran.push_back("tenth"); });
+    engine.Post([&] { ran.push_back("now"); });
+    Frames(1, 0.1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
+    Frames(1, 0.1);  // the frame that begins 0.1 s in
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "tenth"}));
+    engine.time().timeScale = 0;  // real time, not game time
+    Frames(3, 0.1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "tenth"}));
+    Frames(1, 0.1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "tenth", "half"}));
+}
+
+/// Counts its hooks and the frames one of its sequences saw.
+struct Hooks : Component {
+    int steps = 0, frames = 0, sequenceFrames = 0;
+    void Started() override { StartSequence(Count()); }
+    void FixedStep() override { ++steps; }
+    void Frame() override { ++frames; }
+    Sequence Count() {
+        while (true) {
+            co_await NextFrame{};
+            ++sequenceFrames;
+        }
+    }
+};
+
+TEST_F(GameClock, AnOverlayStopsTheGameBeneathUntilItIsGone) {
+    auto& game = Create("game").AddComponent<Hooks>();
+    Frames(3, 0.02);
+    Object& overlay = Create("overlay");
+    auto& shown = overlay.AddComponent<Hooks>();
+    engine.Cover(overlay);
+    EXPECT_TRUE(engine.covered());
+    int steps = game.steps, frames = game.frames, seen = game.sequenceFrames;
+    double gameTime = engine.time().time;
+    Frames(10, 0.02);
+    EXPECT_EQ(game.steps, steps) << "no fixed step runs under an overlay";
+    EXPECT_EQ(game.frames, frames);
+    EXPECT_EQ(game.sequenceFrames, seen) << "its sequences wait too";
+    EXPECT_DOUBLE_EQ(engine.time().time, gameTime);
+    EXPECT_EQ(shown.frames, 10) << "the overlay itself runs";
+    EXPECT_GE(shown.sequenceFrames, 8);
+    EXPECT_EQ(shown.steps, 0);
+
+    engine.Destroy(overlay);
+    EXPECT_FALSE(engine.covered()) << "an overlay on its way out covers nothing";
+    Frames(2, 0.02);
+    EXPECT_EQ(game.steps, steps + 2);
+    EXPECT_EQ(game.frames, frames + 2);
+    EXPECT_GE(game.sequenceFrames, seen + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/TapPoint.h"
 #include "tests/platform/ui_scene.h"
 
 using namespace platform;
@@ -124,6 +125,32 @@ TEST_F(Buttons, HiddenButtonsAreNotHit) {
     button.object().SetActive(false);
     Tap(centre);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Buttons, APathOfNamesFindsOneOfManyButtonsOfTheSameName) {
+    for (int k = 0; k < 3; ++k) {
+        Image& row = Panel("row " + std::to_string(k + 1), {0, 300.f - 300 * k}, {800, 200});
+        Object& inner = CreateUi(row.object(), "inner", {}, {800, 200}).object();
+        ButtonAt("buy", {250, 0}, {200, 100}, &inner);
+    }
+    canvas->FindChild("row 3")->SetActive(false);
+    struct Case {
+        const char* path;
+        std::optional<Vec2> point;
+    };
+    const Case cases[] = {
+        {"buy", Vec2{790, 1260}},        // the first in the tree
+        {"row 2/buy", Vec2{790, 960}},   // through any depth
+        {"row 2/inner/buy", Vec2{790, 960}},
+        {"row 3/buy", std::nullopt},     // hidden
+        {"row 1/sell", std::nullopt},
+        {"row 1/", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<Vec2> point = TapPoint(engine, c.path);
+        EXPECT_EQ(point.has_value(), c.point.has_value()) << c.path;
+        if (point && c.point) EXPECT_EQ(*point, *c.point) << c.path;
+    }
 }
 
 /// Counts fixed steps in which the game sees a finger.

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScaleToFit.h"
@@ -192,6 +193,39 @@ TEST_F(Layout, ScaleToFitShrinksADialogOnASquarerScreenAndNeverGrowsIt) {
         EXPECT_FLOAT_EQ(dialog.object().localScale().x, c.scale) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(dialog.object().localScale().y, c.scale) << c.w << "x" << c.h;
     }
+}
+
+TEST_F(Layout, AGridPlacesItsLiveChildrenInRowsAndTakesTheirHeight) {
+    // A scroll view's content: anchored at the top of a 1000-unit-wide parent.
+    RectTransform& content = Ui({}, {0, 50});
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    auto& grid = content.object().AddComponent<GridLayout>();
+    grid.columns = 3;
+    grid.cellSize = {300, 400};
+    grid.spacing = {20, 30};
+    grid.padding = 10;
+    std::vector<RectTransform*> cells;
+    for (int k = 0; k < 8; ++k) cells.push_back(&CreateUi(content.object(), "cell", {}, {300, 400}));
+    cells[3]->object().SetActive(false);  // left out, as is one on its way out
+    engine.Destroy(cells[4]->object());
+    canvas->Layout();
+    Rect area = content.screenRect();
+    EXPECT_FLOAT_EQ(area.height, 2 * 10 + 2 * 400 + 30) << "six live cells make two rows";
+    EXPECT_FLOAT_EQ(area.width, 1080);
+    float left = 540 - (3 * 300 + 2 * 20) / 2.f;
+    float top = area.y + area.height;
+    const std::pair<int, Vec2> placed[] = {{0, {left, top - 10 - 400}},  {1, {left + 320, top - 10 - 400}},
+                                           {2, {left + 640, top - 10 - 400}}, {5, {left, top - 10 - 830}},
+                                           {6, {left + 320, top - 10 - 830}}, {7, {left + 640, top - 10 - 830}}};
+    for (auto [k, corner] : placed) ExpectRect(cells[std::size_t(k)]->screenRect(), {corner.x, corner.y, 300, 400}, "cell");
+    grid.fitHeight = false;
+    for (int k : {5, 6, 7}) engine.Destroy(cells[std::size_t(k)]->object());
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(content.screenRect().height, 850) << "kept while the grid does not fit it";
+    grid.fitHeight = true;
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(content.screenRect().height, 420);
 }
 
 }  // namespace

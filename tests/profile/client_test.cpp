@@ -81,6 +81,16 @@ TEST_F(ClientTest, UpgradeWithoutAnalyticsStillUpgradesAndSaves) {
     EXPECT_NE(File("userData.json").find(R"("upgrades":[1,1,1,1,1,1,2])"), std::string::npos);
 }
 
+TEST_F(ClientTest, ASkillAtTheTopLevelIsNotUpgradedFurther) {
+    Player& player = *MakeClient().Player;
+    player.upgrades[3] = 2;
+    player.UpgradeSkill(3, 1000);
+    EXPECT_EQ(player.upgrades[3], 3);
+    player.UpgradeSkill(3, 1000);
+    EXPECT_EQ(player.upgrades[3], 3);
+    EXPECT_EQ(player.Ignot, 2000) << "the refused upgrade costs nothing";
+}
+
 TEST_F(ClientTest, UnwritableFolderLogsAndPlayGoesOn) {
     Player& player = *MakeClient().Player;
     // A data folder below a plain file cannot be created, even by root.

@@ -196,8 +196,9 @@ TEST_F(TamperedFilesTest, CountsOutOfRangeAreClampedInMemoryOnly) {
     EXPECT_EQ(File("levelData.json"), levels);
 
     p.Ignot = 100;
-    p.UpgradeSkill(0, 10);  // no overflow past a clamped level
-    EXPECT_EQ(p.upgrades[0], 4);
+    p.UpgradeSkill(0, 10);  // a level clamped to the top goes no further, and overflows nothing
+    EXPECT_EQ(p.upgrades[0], 3);
+    EXPECT_EQ(p.Ignot, 100);
 }
 
 TEST_F(TamperedFilesTest, TwoInstancesSavingAtOnceLoseNoSave) {

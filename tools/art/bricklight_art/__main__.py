@@ -2,9 +2,9 @@
 import multiprocessing
 import sys
 
-from . import balls, blocks, effects, enemies, field, menu, paddles, scenery, skills, symbols, ui
+from . import balls, blocks, effects, enemies, field, menu, paddles, scenery, services, skills, stores, symbols, ui
 
-FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies, ui, menu, symbols]
+FAMILIES = [scenery, blocks, balls, paddles, skills, field, effects, enemies, ui, menu, stores, symbols, services]
 
 
 def run(index):

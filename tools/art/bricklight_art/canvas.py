@@ -7,6 +7,7 @@ import numpy as np
 from PIL import Image
 
 RESOURCES = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "resources"))
+WEB_ICONS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "web", "icons"))
 
 
 def new(w, h):
@@ -149,19 +150,33 @@ def text(ctx, s, cx, cy, size, color, bold=True):
     ctx.show_text(s)
 
 
-def save(surf, path, opaque=False):
-    """Writes resources/<path>.png: quantised to a dithered 256-colour palette with alpha, which keeps
-    gradients smooth at a third of the size of full RGBA. `opaque` pictures (the large, dark, smooth
-    backgrounds, where the palette shows as dark streaks) are kept as full RGB instead."""
-    full = os.path.join(RESOURCES, path + ".png")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
+def straight_rgba(surf):
+    """The surface as an 8-bit RGBA picture with straight (not premultiplied) alpha."""
     arr = to_array(surf)
     a = arr[..., 3:4]
     rgb = np.where(a > 0, arr[..., :3] / np.maximum(a, 1e-6), 0)
     px = np.clip(np.round(np.concatenate([rgb, a], axis=2) * 255), 0, 255).astype(np.uint8)
+    return Image.fromarray(px, "RGBA")
+
+
+def write_png(picture, full, opaque=False):
+    """Quantised to a dithered 256-colour palette with alpha, which keeps gradients smooth at a third
+    of the size of full RGBA. `opaque` pictures (the large, dark, smooth backgrounds, where the palette
+    shows as dark streaks) are kept as full RGB instead."""
+    os.makedirs(os.path.dirname(full), exist_ok=True)
     if opaque:
-        Image.fromarray(px[..., :3], "RGB").save(full, "PNG", optimize=True)
+        picture.convert("RGB").save(full, "PNG", optimize=True)
         return full
-    picture = Image.fromarray(px, "RGBA").quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
+    picture = picture.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
     picture.save(full, "PNG", optimize=True)
     return full
+
+
+def save(surf, path, opaque=False):
+    """Writes resources/<path>.png."""
+    return write_png(straight_rgba(surf), os.path.join(RESOURCES, path + ".png"), opaque)
+
+
+def save_web_icon(surf, size, name):
+    """Writes web/icons/<name>.png, the picture scaled to size x size: the installable page's icons."""
+    return write_png(straight_rgba(surf).resize((size, size), Image.Resampling.LANCZOS), os.path.join(WEB_ICONS, name + ".png"))

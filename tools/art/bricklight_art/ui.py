@@ -3,7 +3,7 @@ import math
 
 import cairo
 
-from .canvas import new, save, rounded_rect, linear, radial, glow, hsv, mix, polygon, regular, with_alpha, text
+from .canvas import new, save, save_web_icon, rounded_rect, linear, radial, glow, hsv, mix, polygon, regular, with_alpha, text
 from .icons import coin, heart, star, lock, badge_text
 from .palette import CYAN, GOLD, BLOCK_HUES
 from .blocks import tile as block_tile
@@ -107,6 +107,13 @@ def glyph(ctx, name, cx, cy, s):
         ctx.rectangle(cx - s * 0.07, cy + s * 0.1, s * 0.14, s * 0.23)
         ctx.set_source_rgba(0.1, 0.1, 0.2, 0.9)
         ctx.fill()
+    elif name == "upgrade":
+        polygon(ctx, [(cx, cy - s * 0.4), (cx + s * 0.34, cy - s * 0.02), (cx + s * 0.13, cy - s * 0.02),
+                      (cx + s * 0.13, cy + s * 0.24), (cx - s * 0.13, cy + s * 0.24), (cx - s * 0.13, cy - s * 0.02),
+                      (cx - s * 0.34, cy - s * 0.02)])
+        ctx.fill()
+        ctx.rectangle(cx - s * 0.13, cy + s * 0.3, s * 0.26, s * 0.08)
+        ctx.fill()
     elif name == "close":
         ctx.set_line_width(s * 0.12)
         for k in (-1, 1):
@@ -145,6 +152,31 @@ def glyph(ctx, name, cx, cy, s):
         video_glyph(ctx, cx - s * 0.04, cy, s * 0.8)
     elif name == "colourblind":
         eye(ctx, cx, cy, s * 1.1)
+    elif name == "cloud":
+        cloud(ctx, cx, cy + s * 0.04, s * 0.8)
+        ctx.set_line_width(s * 0.08)
+        ctx.set_source_rgba(0.1, 0.3, 0.55, 1)
+        ctx.move_to(cx, cy + s * 0.2)
+        ctx.line_to(cx, cy - s * 0.08)
+        ctx.stroke()
+        polygon(ctx, [(cx - s * 0.13, cy - s * 0.02), (cx, cy - s * 0.17), (cx + s * 0.13, cy - s * 0.02)])
+        ctx.fill()
+    elif name == "noads":
+        video_glyph(ctx, cx - s * 0.04, cy, s * 0.7)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.set_line_width(s * 0.09)
+        ctx.move_to(cx - s * 0.34, cy - s * 0.34)
+        ctx.line_to(cx + s * 0.34, cy + s * 0.34)
+        ctx.stroke()
+
+
+def cloud(ctx, cx, cy, s):
+    """A white cloud, `s` wide."""
+    for dx, dy, r in ((-0.22, 0.06, 0.2), (0.0, -0.08, 0.27), (0.24, 0.05, 0.2)):
+        ctx.arc(cx + dx * s, cy + dy * s, r * s, 0, 2 * math.pi)
+        ctx.fill()
+    rounded_rect(ctx, cx - s * 0.42, cy + s * 0.02, s * 0.84, s * 0.24, s * 0.12)
+    ctx.fill()
 
 
 def eye(ctx, cx, cy, s):
@@ -166,13 +198,14 @@ def eye(ctx, cx, cy, s):
     ctx.set_source_rgb(1, 1, 1)
 
 
-ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind"]
+ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind", "upgrade",
+         "cloud", "noads"]
 
 
 def round_button(name, size=150):
     surf, ctx = new(size, size)
     c = size / 2
-    hue = {"close": 355, "cash": 130, "ad": 130, "retry": 35, "next": 130, "play": 130}.get(name, 205)
+    hue = {"close": 355, "cash": 130, "ad": 130, "retry": 35, "next": 130, "play": 130, "upgrade": 275, "noads": 355}.get(name, 205)
     col = hsv(hue, 0.75, 0.95)
     glow(ctx, size, size, lambda g: (g.arc(c, c, c - 12, 0, 2 * math.pi), g.fill()), col, 6, 0.9)
     ctx.arc(c, c, c - 12, 0, 2 * math.pi)
@@ -480,4 +513,7 @@ def generate():
         save(cash_picture(kind), f"Image/Cash/{kind}")
     save(menu_background(), "Image/Background/menu", opaque=True)
     save(logo(), "Image/Logo")
-    save(app_icon(), "Image/AppIcon")
+    icon = app_icon()
+    save(icon, "Image/AppIcon")
+    for size in (192, 512):
+        save_web_icon(icon, size, f"icon-{size}")

@@ -1,0 +1,72 @@
+#include "menus/LevelAutoControl.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "profile/Client.h"
+
+using namespace platform;
+
+namespace {
+/// Whole seconds, truncated towards zero, held where minutes still fit in 32 bits.
+std::int64_t WholeSeconds(float seconds) {
+    constexpr std::int64_t most = std::int64_t(INT_MAX) * 60 + 59;
+    return std::clamp(std::int64_t(std::clamp(seconds, -1e13f, 1e13f)), -most, most);
+}
+}  // namespace
+
+void LevelAutoControl::Split(float seconds, int& dk, int& sn) {
+    std::int64_t whole = WholeSeconds(seconds);
+    sn = int(whole % 60);
+    dk = int((whole - sn) / 60);
+}
+
+std::string LevelAutoControl::CountText(float seconds) {
+    int dk = 0, sn = 0;
+    Split(seconds, dk, sn);
+    return std::to_string(dk) + (sn > 9 ? ":" : ":0") + std::to_string(sn);
+}
+
+void LevelAutoControl::ShowImage(bool shown) {
+    if (Image* picture = image.get()) picture->object().SetActive(shown);
+    if (Label* label = count.get()) label->object().SetActive(!shown);
+}
+
+void LevelAutoControl::Started() {
+    _localautoflag = false;
+    _autoClass = Client::Instance ? Client::Instance->Auto : nullptr;
+    if (_autoClass && _autoClass->autotime < 0) {
+        _autoClass->autoisActive = false;
+        if (Image* picture = image.get()) picture->sprite = adsSprite;
+    }
+}
+
+void LevelAutoControl::FixedStep() {
+    if (!_autoClass) return;
+    AutoClass& allowance = *_autoClass;
+    if (allowance.autoisActive) {
+        if (!_localautoflag) {
+            _localautoflag = true;
+            ShowImage(false);
+        }
+        allowance.autotime -= engine().time().deltaTime;
+        if (allowance.autotime < 0) {
+            allowance.autoisActive = false;
+            if (Image* picture = image.get()) {
+                picture->sprite = adsSprite;
+                picture->object().SetActive(false);  // it shows again in the next step
+            }
+            return;
+        }
+        Split(allowance.autotime, _dk, _sn);
+        if (Label* label = count.get()) label->text = CountText(allowance.autotime);
+    } else if (_localautoflag) {
+        _localautoflag = false;
+        ShowImage(true);
+        if (allowance.autotime < 0) allowance.autoisActive = false;
+        if (Image* picture = image.get()) picture->sprite = allowance.autotime < 0 ? adsSprite : auto_;
+    }
+}

@@ -1,0 +1,137 @@
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/host/Host.h"
+
+// The page's side of these calls is browser_page.js (the build's --pre-js).
+
+namespace platform::host {
+namespace {
+
+std::function<bool()>& Frame() {
+    static std::function<bool()> frame;
+    return frame;
+}
+
+Engine*& AttachedEngine() {
+    static Engine* engine = nullptr;
+    return engine;
+}
+
+void Step() {
+    static bool first = true;
+    bool more = Frame()();
+    if (first) {
+        first = false;
+        EM_ASM(Module.firstFrameDrawn && Module.firstFrameDrawn());
+    }
+    if (!more) {
+        emscripten_cancel_main_loop();
+        EM_ASM(Module.gameOver && Module.gameOver());
+    }
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (static_cast<unsigned char>(c) >= 0x20) quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+void RunMainLoop(std::function<bool()> frame, std::function<void()>) {
+    Frame() = std::move(frame);
+    // 0 frames per second: the browser's animation frames, at the display's own rate.
+    emscripten_set_main_loop(&Step, 0, true);
+}
+
+std::optional<Rect> SafeArea(int width, int height) {
+    // Insets in pixels, top, right, bottom, left, as the page reads env(safe-area-inset-*).
+    float inset[4] = {0, 0, 0, 0};
+    EM_ASM({ Module.safeAreaInsets && HEAPF32.set(Module.safeAreaInsets(), $0 >> 2); }, inset);
+    float w = float(width) - inset[1] - inset[3], h = float(height) - inset[0] - inset[2];
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return Rect{inset[3], inset[2], w, h};
+}
+
+void DataFolderChanged() {
+    EM_ASM(Module.persistDataFolder && Module.persistDataFolder());
+}
+
+void Attach(Engine& engine) { AttachedEngine() = &engine; }
+
+bool CanQuit() { return false; }
+
+}  // namespace platform::host
+
+/// The engine's state as JSON, for the page and its tests; "{}" before the engine is attached.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_status() {
+    static std::string status;
+    platform::Engine* engine = platform::host::AttachedEngine();
+    if (!engine) return "{}";
+    const platform::Screen& screen = engine->screen();
+    const platform::Time& time = engine->time();
+    char numbers[320];
+    std::snprintf(numbers, sizeof numbers,
+                  "\"timeScale\":%.3f,\"fingers\":%d,\"frames\":%llu,\"steps\":%llu,\"width\":%d,\"height\":%d,"
+                  "\"safeArea\":[%.0f,%.0f,%.0f,%.0f]",
+                  double(time.timeScale), engine->input().touchCount(), static_cast<unsigned long long>(time.frameCount),
+                  static_cast<unsigned long long>(time.fixedStepCount), screen.width, screen.height, double(screen.safeArea.x),
+                  double(screen.safeArea.y), double(screen.safeArea.width), double(screen.safeArea.height));
+    status = "{\"scene\":" + platform::host::Quoted(engine->sceneName()) + "," + numbers + "}";
+    return status.c_str();
+}
+
+namespace platform::host {
+namespace {
+
+/// The first active descendant of `parent` with this name, depth first.
+Object* FindBelow(const Object& parent, std::string_view name) {
+    for (const auto& child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        if (child->name() == name) return child.get();
+        if (Object* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// "tile", or "tile/lock" for an object named "lock" somewhere under the first active "tile".
+Object* FindPath(const Engine& engine, std::string_view path) {
+    std::size_t slash = path.find('/');
+    Object* object = engine.Find(path.substr(0, slash));
+    while (object && slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+        slash = path.find('/');
+        object = FindBelow(*object, path.substr(0, slash));
+    }
+    return object;
+}
+
+}  // namespace
+}  // namespace platform::host
+
+/// Where the active object at this path ("name" or "name/child/…") shows on screen, as JSON
+/// {"x","y","width","height"} in pixels from the bottom-left; "null" when there is none or it has no
+/// layout rectangle. The page's tests tap buttons and look at pictures by name this way.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_locate(const char* path) {
+    static std::string found;
+    platform::Engine* engine = platform::host::AttachedEngine();
+    platform::Object* object = engine && path ? platform::host::FindPath(*engine, path) : nullptr;
+    auto* rect = object ? object->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect) return "null";
+    platform::Rect r = rect->screenRect();
+    char text[160];
+    std::snprintf(text, sizeof text, "{\"x\":%.1f,\"y\":%.1f,\"width\":%.1f,\"height\":%.1f}", double(r.x), double(r.y),
+                  double(r.width), double(r.height));
+    found = text;
+    return found.c_str();
+}

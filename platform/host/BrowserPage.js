@@ -1,0 +1,167 @@
+// The browser host's page side, built into the game's script ahead of the runtime (--pre-js).
+// Before main runs it loads the resource package into "/resources" and the data folder from the
+// browser's database into "/data"; afterwards it copies the data folder back after every save,
+// unlocks audio on the first touch, reports the safe area and exposes the engine's status.
+// Failures are logged once and the game goes on: without the package's resources (each lookup
+// then logs as on the desktop), or with progress kept in memory for the session.
+
+Module.preRun = Module.preRun || [];
+Module.resourcePackage = Module.resourcePackage || 'bricklight.data';
+
+// Resource package: a little-endian u32 length, a JSON index {"files": [[path, offset, size]]},
+// then the files' bytes, offsets counted from the end of the index.
+Module.preRun.push(function () {
+  addRunDependency('resource package');
+  var name = Module.resourcePackage;
+  fetch(name)
+    .then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    })
+    .then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var length = new DataView(buffer).getUint32(0, true);
+      var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+      var start = 4 + length;
+      // Checked whole before anything is written: a cut-short or odd package is not half used.
+      index.files.forEach(function (entry) {
+        if (typeof entry[0] !== 'string' || /(^|\/)\.\.(\/|$)|^\//.test(entry[0]) || start + entry[1] + entry[2] > bytes.length)
+          throw new Error('the package is damaged at ' + JSON.stringify(entry[0]));
+      });
+      FS.mkdirTree('/resources');
+      index.files.forEach(function (entry) {
+        var file = '/resources/' + entry[0];
+        FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+        FS.writeFile(file, bytes.subarray(start + entry[1], start + entry[1] + entry[2]), { canOwn: true });
+      });
+    })
+    .catch(function (error) {
+      console.error('resources: cannot load ' + name + ' (' + error.message + '); playing without packaged resources');
+    })
+    .finally(function () {
+      removeRunDependency('resource package');
+    });
+});
+
+// Data folder: the game keeps its files under $XDG_DATA_HOME/bricklight; "/data" lives in the
+// browser's database. Without one (private mode) or when it is full, files stay in memory.
+var dataFolder = { available: true, failing: false, syncing: false, again: false, waiting: [] };
+
+function dataFolderFailed(what, error) {
+  if (dataFolder.failing) return;
+  dataFolder.failing = true;
+  console.warn('storage: cannot ' + what + ' the browser database (' + (error && error.message || error) +
+               '); progress is kept for this session only');
+}
+
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  ENV.XDG_DATA_HOME = '/data';
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
+    dataFolder.available = false;
+    dataFolderFailed('read', 'this browser offers none');
+    return;
+  }
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('data folder');
+  try {
+    FS.syncfs(true, function (error) {
+      if (error) {
+        dataFolder.available = false;
+        dataFolderFailed('read', error);
+      }
+      removeRunDependency('data folder');
+    });
+  } catch (error) {
+    dataFolder.available = false;
+    dataFolderFailed('read', error);
+    removeRunDependency('data folder');
+  }
+});
+
+// One copy at a time; saves made meanwhile are taken by one more copy when it ends.
+Module.persistDataFolder = function () {
+  if (!dataFolder.available) return;
+  if (dataFolder.syncing) {
+    dataFolder.again = true;
+    return;
+  }
+  dataFolder.syncing = true;
+  var done = function (error) {
+    dataFolder.syncing = false;
+    if (error) dataFolderFailed('write', error);
+    else dataFolder.failing = false;
+    if (dataFolder.again) {
+      dataFolder.again = false;
+      Module.persistDataFolder();
+    } else {
+      dataFolder.waiting.splice(0).forEach(function (resolve) { resolve(); });
+    }
+  };
+  try {
+    FS.syncfs(false, done);
+  } catch (error) {
+    done(error);
+  }
+};
+
+// Resolves once every save so far has been copied to the database (or has failed to be).
+Module.dataFolderSettled = function () {
+  if (!dataFolder.syncing) return Promise.resolve();
+  return new Promise(function (resolve) { dataFolder.waiting.push(resolve); });
+};
+
+// Browsers start audio suspended until a gesture; touchend and click count as one, touchstart not.
+(function () {
+  var events = ['touchend', 'pointerup', 'mouseup', 'keydown', 'click'];
+  var unlock = function () {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (context.state === 'running') {
+      events.forEach(function (type) { document.removeEventListener(type, unlock, true); });
+      return;
+    }
+    context.resume();
+  };
+  events.forEach(function (type) { document.addEventListener(type, unlock, true); });
+})();
+
+// The safe area: insets of env(safe-area-inset-*) in canvas pixels, top, right, bottom, left.
+Module.safeAreaInsets = (function () {
+  var probe = null, key = '', insets = [0, 0, 0, 0];
+  return function () {
+    var canvas = Module.canvas;
+    // The insets change only with the window's size or orientation: read the style only then.
+    var now = innerWidth + 'x' + innerHeight + '@' + devicePixelRatio + ':' + (canvas ? canvas.width : 0);
+    if (now === key) return insets;
+    key = now;
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var scale = canvas && canvas.clientWidth ? canvas.width / canvas.clientWidth : window.devicePixelRatio || 1;
+    insets = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(function (value) {
+      return Math.round((parseFloat(value) || 0) * scale);
+    });
+    return insets;
+  };
+})();
+
+// The page's rectangle (CSS pixels from the top-left) of the active object at this path ("level 2",
+// "level 2/lock"), or null.
+Module.locate = function (name) {
+  if (!runtimeInitialized) return null;
+  var where = JSON.parse(ccall('bricklight_locate', 'string', ['string'], [name]));
+  var canvas = Module.canvas, box = canvas.getBoundingClientRect(), scale = canvas.width / box.width;
+  return where && { x: box.left + where.x / scale, y: box.top + (canvas.height - where.y - where.height) / scale,
+                    width: where.width / scale, height: where.height / scale };
+};
+
+// The engine's state: scene, time scale, fingers, frames, fixed steps, screen and safe area.
+Module.status = function () {
+  if (!runtimeInitialized) return {};
+  return JSON.parse(ccall('bricklight_status', 'string', [], []));
+};

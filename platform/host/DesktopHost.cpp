@@ -1,0 +1,18 @@
+#include "platform/host/Host.h"
+
+namespace platform::host {
+
+void RunMainLoop(std::function<bool()> frame, std::function<void()> wait) {
+    while (frame()) wait();
+}
+
+std::optional<Rect> SafeArea(int, int) { return std::nullopt; }
+
+// Saves are flushed to disk as they are written.
+void DataFolderChanged() {}
+
+void Attach(Engine&) {}
+
+bool CanQuit() { return true; }
+
+}  // namespace platform::host

@@ -1,0 +1,116 @@
+#include "platform/sdk/LocalAds.h"
+
+#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/resources/PackagedSettings.h"
+#include "platform/sdk/AdOverlay.h"
+
+namespace platform {
+
+struct LocalAds::Shared {
+    Engine& engine;
+    LocalAdsSettings settings;
+    /// Failures still to come, per kind: interstitial, rewarded.
+    int failuresLeft[2];
+};
+
+namespace {
+
+/// One ad; what its pending replies need lives in `State`, so a reply that comes after the ad
+/// was destroyed finds nothing and does nothing.
+class LocalAd final : public Ad {
+public:
+    LocalAd(std::shared_ptr<LocalAds::Shared> shared, bool rewarded, std::string unitId)
+        : shared_(std::move(shared)), state_(std::make_shared<State>()), rewarded_(rewarded), unitId_(std::move(unitId)) {}
+    ~LocalAd() override { Destroy(); }
+
+    void Load() override {
+        if (state_->destroyed || state_->loading || state_->loaded) return;
+        state_->loading = true;
+        shared_->engine.PostAfter(shared_->settings.loadSeconds, [this, alive = std::weak_ptr<State>(state_)] {
+            if (alive.lock()) Loaded();
+        });
+    }
+    bool IsLoaded() const override { return state_->loaded && !state_->destroyed; }
+    void Show() override {
+        if (!IsLoaded()) {
+            LogWarning("local ads: the " + Kind() + " ad for \"" + unitId_ + "\" was shown before it loaded");
+            return;
+        }
+        state_->loaded = false;
+        LogInfo("local ads: showing the " + Kind() + " ad");
+        AdOverlay& overlay = ShowAdOverlay(shared_->engine, rewarded_, float(shared_->settings.showSeconds));
+        state_->overlay = overlay.object();
+        std::weak_ptr<State> alive = state_;
+        overlay.onEarned = [this, alive] {
+            if (alive.lock() && onUserEarnedReward) onUserEarnedReward();
+        };
+        overlay.onClosed = [this, alive] {
+            if (!alive.lock()) return;
+            state_->overlay = nullptr;
+            if (onClosed) onClosed();
+        };
+    }
+    void Destroy() override {
+        if (state_->destroyed) return;
+        state_->destroyed = true;
+        if (Object* shown = state_->overlay.get()) shared_->engine.Destroy(*shown);
+        state_ = std::make_shared<State>(State{.destroyed = true});  // pending replies see the old one go
+    }
+
+private:
+    struct State {
+        bool destroyed = false, loading = false, loaded = false;
+        Ref<Object> overlay;
+    };
+
+    std::string Kind() const { return rewarded_ ? "rewarded" : "interstitial"; }
+
+    void Loaded() {
+        state_->loading = false;
+        int& left = shared_->failuresLeft[rewarded_ ? 1 : 0];
+        if (left != 0) {
+            if (left > 0) --left;
+            LogInfo("local ads: the " + Kind() + " ad failed to load, as set");
+            if (onFailedToLoad) onFailedToLoad("no ad to show (the local ads are set to fail)");
+            return;
+        }
+        state_->loaded = true;
+    }
+
+    std::shared_ptr<LocalAds::Shared> shared_;
+    std::shared_ptr<State> state_;
+    bool rewarded_;
+    std::string unitId_;
+};
+
+}  // namespace
+
+LocalAdsSettings LocalAdsSettings::Packaged() {
+    LocalAdsSettings s;
+    s.loadSeconds = PackagedSettings::GetNumber("localAdsLoadSeconds").value_or(s.loadSeconds);
+    s.failLoads = PackagedSettings::GetInt("localAdsFailLoads").value_or(s.failLoads);
+    s.showSeconds = PackagedSettings::GetNumber("localAdsShowSeconds").value_or(s.showSeconds);
+    return s;
+}
+
+LocalAds::LocalAds(Engine& engine, LocalAdsSettings settings)
+    : shared_(std::make_shared<Shared>(Shared{engine, settings, {settings.failLoads, settings.failLoads}})) {}
+
+LocalAds::~LocalAds() = default;
+
+void LocalAds::Initialize(std::function<void()> onComplete) {
+    shared_->engine.Post([done = std::move(onComplete)] {
+        if (done) done();
+    });
+}
+
+std::unique_ptr<Ad> LocalAds::CreateInterstitial(const std::string& unitId) {
+    return std::make_unique<LocalAd>(shared_, false, unitId);
+}
+
+std::unique_ptr<Ad> LocalAds::CreateRewarded(const std::string& unitId) {
+    return std::make_unique<LocalAd>(shared_, true, unitId);
+}
+
+}  // namespace platform

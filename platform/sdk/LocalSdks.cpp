@@ -1,0 +1,28 @@
+#include "platform/sdk/LocalSdks.h"
+
+#include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/LocalReview.h"
+#include "platform/sdk/Sdks.h"
+
+namespace platform {
+
+LocalSdks::LocalSdks(Engine& engine, LocalAdsSettings ads)
+    : ads_(std::make_unique<LocalAds>(engine, ads)),
+      analytics_(std::make_unique<LocalAnalytics>()),
+      gameServices_(std::make_unique<LocalGameServices>(engine)),
+      review_(std::make_unique<LocalReview>(engine)) {
+    Sdks::ads() = ads_.get();
+    Sdks::analytics() = analytics_.get();
+    Sdks::gameServices() = gameServices_.get();
+    Sdks::review() = review_.get();
+}
+
+LocalSdks::~LocalSdks() {
+    Sdks::ads() = nullptr;
+    Sdks::analytics() = nullptr;
+    Sdks::gameServices() = nullptr;
+    Sdks::review() = nullptr;
+}
+
+}  // namespace platform

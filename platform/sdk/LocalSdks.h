@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "platform/sdk/LocalAds.h"
+
+namespace platform {
+
+class Engine;
+class LocalAnalytics;
+class LocalGameServices;
+class LocalReview;
+
+/// The services of this machine standing in for the phone's (ads, analytics, game services,
+/// review), installed in `Sdks` for the life of this object.
+class LocalSdks {
+public:
+    LocalSdks(Engine& engine, LocalAdsSettings ads);
+    ~LocalSdks();
+    LocalSdks(const LocalSdks&) = delete;
+    LocalSdks& operator=(const LocalSdks&) = delete;
+
+private:
+    std::unique_ptr<LocalAds> ads_;
+    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<LocalGameServices> gameServices_;
+    std::unique_ptr<LocalReview> review_;
+};
+
+}  // namespace platform

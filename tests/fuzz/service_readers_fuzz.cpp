@@ -1,0 +1,91 @@
+// Fuzzes the two readers of what the services hand back: the cloud copy and the daily bonus state
+// (one input, split at its first NUL byte: the cloud blob, then "/time.json"). Rules: a cloud copy
+// is taken only when it holds what the game makes, and then reads back the same once written; the
+// bonus state's bytes survive (as the file or kept aside), its day count stays in range, a visit
+// moves it on by at most one day, and a second visit on the same day is never due.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+#include "platform/clock/ShortDate.h"
+#include "platform/records/RecordWrite.h"
+#include "platform/storage/Storage.h"
+#include "profile/CloudBlob.h"
+#include "profile/DailyBonus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(bool rule) {
+    if (!rule) std::abort();
+}
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Survives(const fs::path& folder, const std::string& name, const std::string& bytes) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string file = entry.path().filename().string();
+        if ((file == name || file.starts_with(name + ".")) && Text(entry.path()) == bytes) return true;
+    }
+    return false;
+}
+
+void CloudCopyRules(std::string_view blob) {
+    CloudCopy copy = ReadCloudBlob(blob);
+    if (!copy) return;
+    const Player& player = *copy.data->UserData;
+    const Levels& levels = *copy.data->LevelData;
+    Check(ProfileProblem(player).empty() && ProgressProblem(levels).empty());
+    Check(player.Ignot >= 0 && player.can >= 0 && levels.levels->size() <= 201);
+    std::vector<std::uint8_t> written = CloudBlob(player, levels);
+    CloudCopy again = ReadCloudBlob(std::string_view(reinterpret_cast<const char*>(written.data()), written.size()));
+    Check(again && CloudBlob(*again.data->UserData, *again.data->LevelData) == written);
+}
+
+void BonusRules(const fs::path& folder, const std::string& state) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path(), ignored);
+    std::ofstream(folder / "time.json", std::ios::binary) << state;
+    const platform::Culture culture = platform::CultureOfLocale("en-US");
+    const auto today = std::chrono::year_month_day(std::chrono::year(2026) / 12 / 23);
+    Reward loaded = DailyBonus::LoadState(platform::ShortDateText(today, culture));
+    Check(Survives(folder, "time.json", state));
+    Check(loaded.DayCount >= 0 && loaded.DayCount <= DailyBonus::lastDay);
+    DailyBonus::Visit visit = DailyBonus::Plan(loaded, false, today, culture);
+    int day = visit.state.DayCount;
+    Check(day >= 0 && day <= DailyBonus::lastDay);
+    Check(day == loaded.DayCount || (visit.due && day == std::min(loaded.DayCount + 1, DailyBonus::lastDay)));
+    Check(visit.firstTile >= 1 && visit.firstTile <= std::max(1, loaded.DayCount));
+    Check(DailyBonus::Coins(visit.firstTile + 8) > 0 && DailyBonus::Coins(day) > 0);
+    Check(!DailyBonus::Plan(visit.state, false, today, culture).due);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fs::path folder = [] {
+        platform::SetLogSink([](platform::LogLevel, std::string_view) {});
+        std::string pattern = (fs::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
+        fs::path made = mkdtemp(pattern.data());
+        platform::SetDataFolder(made);
+        return made;
+    }();
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::size_t split = input.find('\0');
+    CloudCopyRules(input.substr(0, split));
+    BonusRules(folder, split == std::string_view::npos ? std::string() : std::string(input.substr(split + 1)));
+    return 0;
+}

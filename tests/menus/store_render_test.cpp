@@ -1,0 +1,206 @@
+// The store pages and the in-level shop drawn headless at 1080 × 1920 and checked by their pixels.
+// With BRICKLIGHT_SCREENSHOTS=DIR the pictures are kept there to be looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "level/GameManage.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TapPoint.h"
+#include "profile/Client.h"
+#include "scenes/Managers.h"
+#include "tests/platform/data_fixtures.h"
+#include "tests/platform/render_headless.h"
+#include "tests/support/Screenshots.h"
+#include "tests/support/BonusTaken.h"
+#include "tests/support/TapButton.h"
+
+using namespace platform;
+using testing_support::TapButton;
+
+namespace {
+
+bool Gold(Color c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.95f && c.b < 0.45f; }
+bool Blue(Color c) { return c.b > 0.7f && c.r < 0.45f; }
+bool White(Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+
+class StoreRender : public testing_support::HeadlessScreen {
+protected:
+    data_fixtures::TempFolder data;
+    Pixels shot;
+
+    void SetUp() override {
+        SetDataFolder(data.path);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
+        Open(1080, 1920);
+        CreateManagers(engine);
+        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        Frames(2);
+    }
+    void TearDown() override {
+        HeadlessScreen::TearDown();
+        SetDataFolder({});
+    }
+    Player& player() { return *Client::Instance->Player; }
+    void Shoot(const std::string& name) {
+        Frames(2);
+        shot = Draw();
+        testing_support::KeepScreenshot(shot, name);
+    }
+    Rect ScreenRect(Object* o) { return o ? o->GetComponent<RectTransform>()->screenRect() : Rect{}; }
+    Rect ScreenRect(const std::string& name) {
+        Object* o = engine.Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return ScreenRect(o);
+    }
+    template <class Test>
+    int Count(Rect r, Test test) {
+        int n = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(shot.height, int(r.y + r.height)); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(shot.width, int(r.x + r.width)); ++x) n += test(shot.At(x, y));
+        return n;
+    }
+};
+
+/// The rectangle of the object at a path of names ("mor/action"), as taps find it.
+Rect At(Engine& engine, const std::string& path) {
+    Object* o = FindByPath(engine, path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<RectTransform>()->screenRect() : Rect{};
+}
+
+float Area(Rect r) { return r.width * r.height; }
+bool Inked(Color c) { return std::max({c.r, c.g, c.b}) > 0.35f; }
+bool Green(Color c) { return c.g > 0.6f && c.r < 0.5f && c.b < 0.6f; }
+bool Red(Color c) { return c.r > 0.7f && c.g < 0.4f && c.b < 0.45f; }
+bool Cyan(Color c) { return c.b > 0.6f && c.g > 0.6f && c.r < 0.6f; }
+float Luminance(const Pixels& p, Rect r) {
+    double sum = 0;
+    int n = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); y += 4)
+        for (int x = int(r.x); x < int(r.x + r.width); x += 4, ++n) {
+            Color c = p.At(x, y);
+            sum += 0.3 * c.r + 0.6 * c.g + 0.1 * c.b;
+        }
+    return n ? float(sum / n) : 0;
+}
+
+TEST_F(StoreRender, EachSkinTabLightsItsTabAndShowsItsSkins) {
+    player().Ignot = 1200;
+    player().tahtaskin = {"main", "mavi"};
+    ASSERT_TRUE(TapButton(engine, "skinStoreButton"));
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Toplar", "main0"}, {"Tahtalar", "mavi"}, {"Tuslar", "amain"}, {"Arkaplanlar", "ArkaEski"}};
+    for (auto [tab, skin] : tabs) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(TapButton(engine, std::string(tab) + " tab"));
+        Shoot(std::string("skin_store_") + tab);
+        for (auto [other, unused] : tabs) {
+            Rect face = ScreenRect(std::string(other) + " tab");
+            int lit = Count(face, Blue);
+            if (other == std::string(tab)) EXPECT_GT(lit, Area(face) * 0.3f) << "the tab on show is lit";
+            else EXPECT_LT(lit, Area(face) * 0.05f) << other;
+        }
+        Rect picture = At(engine, std::string(skin) + "/picture");
+        EXPECT_GT(Count(picture, Inked), Area(picture) * 0.05f) << skin << "'s store picture shows";
+    }
+    ASSERT_TRUE(TapButton(engine, "Tahtalar tab"));
+    Shoot("skin_store_Tahtalar");
+    Rect price = At(engine, "mor/action");
+    EXPECT_GT(Count(price, Gold), Area(price) * 0.15f) << "1000 of 1200 coins: a bright coin face";
+    Rect select = At(engine, "mavi/action");
+    EXPECT_GT(Count(select, Blue), Area(select) * 0.15f);
+    Rect marker = At(engine, "main/isSelected");
+    EXPECT_GT(Count(marker, Green), Area(marker) * 0.3f) << "the selected paddle's check";
+    EXPECT_GT(Count(At(engine, "skinStorePage/coinCounter"), Gold), 500);
+}
+
+TEST_F(StoreRender, TheSkillStoreMarksChargesAndTheUpgradePageDimsWhatCostsTooMuch) {
+    player().inventory = {3, 0, 5};
+    player().upgrades = {1, 2, 3, 1, 2, 3, 1};
+    ASSERT_TRUE(TapButton(engine, "skillStoreButton"));
+    Shoot("skill_store");
+    Rect held = At(engine, "buyable 1/skillAvailable"), none = At(engine, "buyable 2/skillAvailable");
+    EXPECT_GT(Count(held, Green), Area(held) * 0.3f);
+    EXPECT_GT(Count(none, Red), Area(none) * 0.2f);
+    for (int k = 1; k <= 3; ++k) {
+        Rect buy = At(engine, "buyable " + std::to_string(k) + "/buyButton");
+        EXPECT_GT(Count(buy, Gold), Area(buy) * 0.15f) << k;
+    }
+    Rect open = At(engine, "upgradeable 1/upgradeButton"), complete = At(engine, "upgradeable 3/upgradeButton");
+    EXPECT_GT(Count(open, Blue), Area(open) * 0.15f);
+    EXPECT_LT(Count(complete, Blue), Area(complete) * 0.05f) << "a complete skill's button is dimmed";
+
+    ASSERT_TRUE(TapButton(engine, "buyable 2/upgradeButton"));
+    Shoot("upgrade_page");
+    for (const char* time : {"NOWTime", "NEXTTime"}) EXPECT_GT(Count(ScreenRect(time), Gold), 300) << time;
+    Rect upgrade = At(engine, "upgradeStorePage/upgradeButton");
+    EXPECT_LT(Count(upgrade, Gold), Area(upgrade) * 0.05f) << "5000 of 3000 coins: dimmed";
+    ASSERT_TRUE(Client::Instance->CloseTopPage());
+    player().Ignot = 6000;
+    Client::Instance->OpenUpdateStore(1);
+    Shoot("upgrade_page_affordable");
+    EXPECT_GT(Count(At(engine, "upgradeStorePage/upgradeButton"), Gold), Area(upgrade) * 0.15f);
+}
+
+TEST_F(StoreRender, TheShopFadesInOverTheDarkenedLevel) {
+    player().inventory = {3, 0, 5};
+    Client::Instance->activeLevel = 12;
+    ASSERT_TRUE(engine.LoadSceneNow("Level"));
+    Steps(10);
+    // Touch, let go: the ball is thrown. Touch and let go once more: the game slows to a pause.
+    for (int round = 0; round < 2; ++round) {
+        engine.input().Touch({540, 400});
+        Steps(3);
+        engine.input().Release();
+        Steps(3);
+    }
+    Shoot("level_running");
+    const Rect field{0, 1250, 1080, 220};  // the upper field, clear of the shop
+    float running = Luminance(shot, field);
+    Steps(120);
+    Shoot("pause_store");
+    EXPECT_LT(Luminance(shot, field), running * 0.6f) << "the field darkens behind the shop";
+    Rect uses = ScreenRect("skill 1"), buys = ScreenRect("skill 2");
+    EXPECT_GT(Count(uses, Cyan), Count(uses, Gold) * 2) << "a tile with charges has a cyan rim";
+    EXPECT_GT(Count(buys, Gold), Count(buys, Cyan) * 2) << "a tile without has a gold one";
+    EXPECT_GT(Count(ScreenRect("resume"), Gold), 1000);
+    ASSERT_TRUE(TapButton(engine, "skill 2"));
+    Steps(60);
+    Shoot("pause_store_buy");
+    Rect buy = ScreenRect("buyButton");
+    EXPECT_GT(Count(buy, Gold), Area(buy) * 0.15f);
+    EXPECT_GT(Count(ScreenRect("adsButton"), Green), Area(buy) * 0.15f);
+}
+
+TEST_F(StoreRender, ThePagesStayWholeOnSquarerAndTallerScreens) {
+    for (auto [w, h] : {std::pair{1536, 2048}, {1080, 2340}}) {
+        SCOPED_TRACE(w);
+        Open(w, h);
+        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        Frames(2);
+        ASSERT_TRUE(TapButton(engine, "skillStoreButton"));
+        ASSERT_TRUE(TapButton(engine, "buyable 1/upgradeButton"));
+        Shoot("upgrade_" + std::to_string(w));
+        Rect panel = At(engine, "upgradeStorePage/panel"), ribbon = At(engine, "upgradeStorePage/ribbon");
+        EXPECT_GE(panel.y, 0);
+        EXPECT_LE(ribbon.y + ribbon.height, float(h));
+        ASSERT_TRUE(Client::Instance->CloseTopPage());
+        ASSERT_TRUE(Client::Instance->CloseTopPage());
+        ASSERT_TRUE(TapButton(engine, "skinStoreButton"));
+        Shoot("skin_store_" + std::to_string(w));
+        for (const char* part : {"closeButton", "Toplar tab", "Arkaplanlar tab", "ribbon"}) {
+            Rect r = ScreenRect(part);
+            EXPECT_GE(r.x, 0) << part;
+            EXPECT_LE(r.x + r.width, float(w)) << part;
+            EXPECT_LE(r.y + r.height, float(h)) << part;
+        }
+        EXPECT_GT(ScreenRect("scrollView").height, 800) << "room for two rows of tiles";
+        ASSERT_TRUE(Client::Instance->CloseTopPage());
+        Frames(1);
+    }
+}
+
+}  // namespace

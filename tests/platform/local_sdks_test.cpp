@@ -1,0 +1,210 @@
+// The services this machine has in place of a phone's: local ads with their overlays, the local
+// game-services account and its saved games, and the analytics file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+#include "platform/sdk/AdOverlay.h"
+#include "platform/sdk/LocalAds.h"
+#include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalGameServices.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/TapPoint.h"
+#include "tests/support/ProfileFixture.h"
+#include "tests/support/TapButton.h"
+
+using namespace platform;
+
+namespace {
+
+/// Counts what an ad reports.
+struct Reports {
+    int failed = 0, earned = 0, closed = 0;
+    void Attach(Ad& ad) {
+        ad.onFailedToLoad = [this](const std::string&) { ++failed; };
+        ad.onUserEarnedReward = [this] { ++earned; };
+        ad.onClosed = [this] { ++closed; };
+    }
+};
+
+class LocalAdsTest : public testing_support::EngineFixture {
+protected:
+    LocalAdsTest() { engine.screen().Resize(1080, 1920); }
+    /// Frames of a sixtieth of a second for `seconds` of real time.
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    std::unique_ptr<Ad> Loaded(LocalAds& ads, bool rewarded, Reports& reports) {
+        std::unique_ptr<Ad> ad = rewarded ? ads.CreateRewarded("unit") : ads.CreateInterstitial("unit");
+        reports.Attach(*ad);
+        ad->Load();
+        Seconds(1.1);
+        EXPECT_TRUE(ad->IsLoaded());
+        return ad;
+    }
+};
+
+TEST_F(LocalAdsTest, LoadsCompleteAfterTheirDelayAndFailAsSet) {
+    LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 2, .showSeconds = 5});
+    Reports reports;
+    std::unique_ptr<Ad> ad = ads.CreateInterstitial("unit");
+    reports.Attach(*ad);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ad->Load();
+        Seconds(0.9);
+        EXPECT_FALSE(ad->IsLoaded());
+        EXPECT_EQ(reports.failed, attempt - 1);
+        Seconds(0.2);
+        EXPECT_EQ(reports.failed, std::min(attempt, 2)) << "the first two loads fail";
+        EXPECT_EQ(ad->IsLoaded(), attempt == 3);
+    }
+    Reports rewardedReports;
+    std::unique_ptr<Ad> rewarded = ads.CreateRewarded("unit");
+    rewardedReports.Attach(*rewarded);
+    rewarded->Load();
+    Seconds(1.1);
+    EXPECT_EQ(rewardedReports.failed, 1) << "each kind counts its own failures";
+
+    LocalAds failing(engine, {.loadSeconds = 0.5, .failLoads = -1, .showSeconds = 5});
+    Reports always;
+    std::unique_ptr<Ad> never = failing.CreateRewarded("unit");
+    always.Attach(*never);
+    for (int i = 0; i < 6; ++i) {
+        never->Load();
+        Seconds(0.6);
+    }
+    EXPECT_EQ(always.failed, 6);
+    EXPECT_FALSE(never->IsLoaded());
+}
+
+TEST_F(LocalAdsTest, AnInterstitialCoversTheGameAndClosesOnlyOnceItsCountdownEnds) {
+    LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5});
+    Reports reports;
+    std::unique_ptr<Ad> ad = Loaded(ads, false, reports);
+    ad->Show();
+    EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is spent";
+    ASSERT_TRUE(engine.covered());
+    std::uint64_t steps = engine.time().fixedStepCount;
+    Seconds(2.1);
+    EXPECT_EQ(engine.Find("adCountdown")->GetComponent<Label>()->text, "3") << "whole seconds left, rounded up";
+    EXPECT_FALSE(TapPoint(engine, "adCloseButton")) << "no closing during the countdown";
+    Seconds(3);
+    ASSERT_TRUE(testing_support::TapButton(engine, "adCloseButton"));
+    EXPECT_EQ(reports.closed, 1);
+    EXPECT_EQ(reports.earned, 0);
+    EXPECT_EQ(engine.time().fixedStepCount, steps) << "the game stood still beneath it";
+    Frames(1);
+    EXPECT_FALSE(engine.covered());
+}
+
+TEST_F(LocalAdsTest, ARewardedAdReportsItsRewardOnlyWhenWatchedToTheEnd) {
+    LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5});
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        Reports reports;
+        std::unique_ptr<Ad> ad = Loaded(ads, true, reports);
+        ad->Show();
+        Seconds(watched ? 5.1 : 4.5);
+        EXPECT_EQ(reports.earned, watched ? 1 : 0);
+        ASSERT_TRUE(testing_support::TapButton(engine, "adCloseButton")) << "a rewarded ad can always be closed";
+        Seconds(1);
+        EXPECT_EQ(reports.earned, watched ? 1 : 0) << "once, and never after closing";
+        EXPECT_EQ(reports.closed, 1);
+        EXPECT_FALSE(engine.covered());
+    }
+}
+
+TEST_F(LocalAdsTest, DestroyingAShownAdRemovesItsOverlayAndSilencesIt) {
+    LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5});
+    Reports reports;
+    std::unique_ptr<Ad> ad = Loaded(ads, true, reports);
+    ad->Show();
+    Seconds(1);
+    ad.reset();
+    Frames(1);
+    EXPECT_FALSE(engine.covered());
+    EXPECT_EQ(engine.Find("rewardedAdOverlay"), nullptr);
+    Seconds(6);
+    EXPECT_EQ(reports.earned + reports.closed, 0);
+}
+
+class LocalGameServicesTest : public testing_support::ProfileFixture {};
+
+TEST_F(LocalGameServicesTest, OneAccountKeptInTheDataFolderAndSavedGamesAsItsFiles) {
+    std::string firstId;
+    {
+        LocalGameServices account(engine);
+        std::vector<SignInStatus> signIns;
+        account.Authenticate([&](SignInStatus s) { signIns.push_back(s); });
+        EXPECT_TRUE(signIns.empty()) << "replies come in a later frame";
+        Frames(1);
+        ASSERT_EQ(signIns, std::vector<SignInStatus>{SignInStatus::Success});
+        firstId = account.UserId();
+        EXPECT_EQ(firstId.rfind("local-", 0), 0u);
+        EXPECT_NE(File("cloud/account.json").find(firstId), std::string::npos);
+
+        RequestStatus opened = RequestStatus::Failure;
+        std::shared_ptr<SavedGame> game;
+        account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
+                              [&](RequestStatus s, std::shared_ptr<SavedGame> g) { opened = s, game = g; });
+        Frames(1);
+        ASSERT_EQ(opened, RequestStatus::Success);
+        std::vector<std::uint8_t> read{1};
+        account.ReadSavedGame(*game, [&](RequestStatus, std::vector<std::uint8_t> d) { read = d; });
+        Frames(1);
+        EXPECT_TRUE(read.empty()) << "a saved game never written reads empty";
+        std::string blob = "{\"UserData\":{}}";
+        RequestStatus committed = RequestStatus::Failure;
+        account.CommitSavedGame(*game, {blob.begin(), blob.end()}, [&](RequestStatus s) { committed = s; });
+        Frames(1);
+        EXPECT_EQ(committed, RequestStatus::Success);
+        EXPECT_EQ(File("cloud/Deneme"), blob);
+    }
+    LocalGameServices again(engine);
+    EXPECT_FALSE(again.IsSignedIn()) << "each launch signs in anew";
+    again.Authenticate([](SignInStatus) {});
+    Frames(1);
+    EXPECT_EQ(again.UserId(), firstId) << "the same account";
+}
+
+TEST_F(LocalGameServicesTest, SignedOutOrWithANameThatLeavesTheFolderNothingOpens) {
+    LocalGameServices account(engine);
+    RequestStatus status = RequestStatus::Success;
+    auto open = [&](const std::string& name) {
+        account.OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
+                              [&](RequestStatus s, std::shared_ptr<SavedGame>) { status = s; });
+        Frames(1);
+    };
+    open("Deneme");
+    EXPECT_EQ(status, RequestStatus::AuthenticationError);
+    account.Authenticate([](SignInStatus) {});
+    Frames(1);
+    for (const char* name : {"../userData", "a/b", "", "account.json"}) {
+        open(name);
+        EXPECT_EQ(status, RequestStatus::Failure) << name;
+    }
+}
+
+TEST_F(LocalGameServicesTest, AnAccountFileThatHoldsNoAccountFailsTheSignIn) {
+    ASSERT_TRUE(WriteDataFile("/cloud/account.json", "[1,2]"));
+    LocalGameServices account(engine);
+    SignInStatus status = SignInStatus::Success;
+    account.Authenticate([&](SignInStatus s) { status = s; });
+    Frames(1);
+    EXPECT_EQ(status, SignInStatus::InternalError);
+    EXPECT_FALSE(account.IsSignedIn());
+    EXPECT_EQ(File("cloud/account.json"), "[1,2]") << "left as it was";
+}
+
+TEST_F(LocalGameServicesTest, AnalyticsEventsBecomeOneJsonLineEach) {
+    SetUtcNowSource([] { return std::chrono::sys_days(std::chrono::year(2026) / 12 / 23) + std::chrono::hours(10); });
+    LocalAnalytics analytics;
+    analytics.LogEvent("LevelStart005");
+    analytics.LogEvent("LevelEnd005");
+    SetUtcNowSource({});
+    EXPECT_EQ(File("analytics.jsonl"), "{\"event\":\"LevelStart005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n"
+                                        "{\"event\":\"LevelEnd005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n");
+}
+
+}  // namespace

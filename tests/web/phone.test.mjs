@@ -1,0 +1,104 @@
+// The game as a phone player meets it in Chromium: 390 x 844 at device scale 3, a touch screen.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Finger, dataFiles, launchChromium, locate, openGame, phone, region, screenshot, startServer, status,
+         waitForScene } from './support/browser.mjs';
+import { changedPixels, countPixels } from './support/png.mjs';
+
+let server, browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// The play field between the HUD and the bottom of the screen, as fractions of the screen.
+const field = { left: 0, right: 1, top: 0.12, bottom: 0.95 };
+const bright = (r, g, b) => r + g + b > 450;
+
+test('the menu map, a tap on its first tile, aiming and launching by touch, slowing down on lifting', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+
+  // The canvas covers the phone's screen in device pixels.
+  const s = await status(page);
+  assert.deepEqual([s.width, s.height], [390 * 3, 844 * 3]);
+
+  // The menu: the logo and the map's first tile, with its number, are drawn where the layout puts them.
+  const menu = await screenshot(page, 'menu');
+  for (const name of ['logo', 'level 1']) {
+    const where = region(await locate(page, name));
+    const area = (where.right - where.left) * (where.bottom - where.top) * menu.width * menu.height;
+    assert.ok(countPixels(menu, where, bright) > 0.05 * area, `${name} is drawn`);
+  }
+
+  // Audio waits for the first touch; the tap on play unlocks it.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  const finger = await Finger.on(page);
+  await finger.tapObject('level 1');
+  await waitForScene(page, 'Level');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+
+  // Touch, drag to the left and lift: the paddle follows the finger while aiming, and the ball flies.
+  await page.waitForTimeout(1000);
+  const aiming = await screenshot(page, 'level-aiming');
+  await finger.drag({ x: 195, y: 700 }, { x: 120, y: 700 });
+  assert.equal((await status(page)).fingers, 1, 'one finger is one finger, never a mouse as well');
+  const aimed = await screenshot(page, 'level-aimed');
+  assert.ok(changedPixels(aiming, aimed, { ...field, top: 0.7 }) > 1000, 'the paddle moved with the finger');
+  await finger.up();
+  await page.waitForTimeout(150);
+  const flying = await screenshot(page, 'level');
+  await page.waitForTimeout(250);
+  const later = await screenshot(page, 'level-later');
+  assert.ok(changedPixels(flying, later, field) > 200, 'the ball moves over the field');
+
+  // Steering with the finger keeps full speed; lifting it slows the game down.
+  await finger.down(150, 700);
+  await page.waitForTimeout(300);
+  assert.equal((await status(page)).timeScale, 1);
+  await finger.up();
+  const slowest = await page.evaluate(() => new Promise((done) => {
+    let lowest = 1;
+    const end = performance.now() + 1500;
+    const look = () => {
+      lowest = Math.min(lowest, Module.status().timeScale);
+      if (performance.now() < end) requestAnimationFrame(look);
+      else done(lowest);
+    };
+    requestAnimationFrame(look);
+  }));
+  assert.ok(slowest <= 0.75, `the game slowed down (time scale ${slowest})`);
+
+  // Touches never scroll or zoom the page.
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('auto-play wins level 1 and the progress is still there after a reload', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, `${server.url}?level=1&autoplay`, 'Level');
+  await page.waitForFunction(() => document.documentElement.dataset.gameOver === 'true', null, { timeout: 300000 });
+  const result = page.lines.map((line) => line.match(/^\{"level":1,"result":"(\w+)"/)).find(Boolean);
+  assert.equal(result?.[1], 'won');
+  await page.evaluate(() => Module.dataFolderSettled());
+  const saved = await dataFiles(page);
+  assert.ok(Object.keys(saved).length > 0, 'the run saved its files');
+
+  // A new load of the page reads the same files, with their times, from the browser's database.
+  await page.goto(server.url);
+  await waitForScene(page, 'Menu');
+  assert.deepEqual(await dataFiles(page), saved);
+  // The map read it: level 2 lost its lock, level 3 keeps one.
+  assert.equal(await page.evaluate(() => Module.locate('level 2/lock')), null);
+  assert.notEqual(await page.evaluate(() => Module.locate('level 3/lock')), null);
+
+  const levels = JSON.parse(saved['/data/bricklight/levelData.json'].text).levels;
+  assert.equal(levels[0].isFinish, true, 'level 1 is recorded as won');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
