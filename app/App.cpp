@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "app/WindowMemory.h"
 #include "platform/Log.h"
@@ -109,11 +110,16 @@ App::App(const Options& options) : options_(options) {
 }
 
 App::~App() {
+    End();
     engine_.drawHook = nullptr;
+    platform::SetUtcNowSource({});
+}
+
+void App::End() {
+    if (std::exchange(ended_, true)) return;
+    RestoreAutoPlay(options_);
     if (window_)
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
-    RestoreAutoPlay(options_);
-    platform::SetUtcNowSource({});
 }
 
 double App::FrameSeconds() {
@@ -136,12 +142,13 @@ bool App::Frame() {
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
+    bool more = open && !last && !engine_.quitRequested();
     if (runner_) {
-        bool over = runner_->Done();
+        if (runner_->Done()) more = false;
         for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
-        if (over) return false;
     }
-    return open && !last && !engine_.quitRequested();
+    if (!more) End();
+    return more;
 }
 
 void App::FollowHostSafeArea() {

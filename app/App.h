@@ -27,7 +27,7 @@ public:
     /// False when the screen could not be opened or the scene is unknown.
     bool ok() const { return ok_; }
     /// Events, one engine frame with its drawing, the screenshot when due, presenting.
-    /// Returns false when the run is over.
+    /// Returns false when the run is over, its end already done: a browser never destroys the App.
     bool Frame();
     /// Sleeps out the rest of the frame when the display does not pace presenting.
     void WaitForNextFrame();
@@ -36,6 +36,8 @@ public:
 
 private:
     double FrameSeconds();
+    /// Once, when the run is over: puts back what the run changed only for itself (auto-play).
+    void End();
     /// Takes the safe area the host reports (a phone browser's notch), unless one was given.
     void FollowHostSafeArea();
 
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<Playthrough> runner_;
     std::unique_ptr<ForcedSkill> forcedSkill_;
     bool ok_ = false;
+    bool ended_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;
     /// The window's size and place as the last run left them; saved again when they changed.

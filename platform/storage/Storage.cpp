@@ -234,6 +234,25 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
     return true;
 }
 
+bool AppendDataFile(std::string_view name, std::string_view text) {
+    std::optional<fs::path> file = DataFilePath(name);
+    if (!file) return false;
+    std::error_code error;
+    fs::create_directories(file->parent_path(), error);
+    if (error) return Fail(name, *file, "cannot create its folder", error.value());
+    int fd = ::open(file->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(name, *file, "cannot open it", errno);
+    bool written = WriteAll(fd, text);
+    int writeError = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) return Fail(name, *file, "cannot append to it", writeError);
+    host::DataFolderChanged();
+    return true;
+}
+
 int RemoveStaleTemporaries() {
     std::error_code error;
     const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);

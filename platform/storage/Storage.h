@@ -58,6 +58,11 @@ std::optional<std::string> ReadDataFile(std::string_view name);
 /// guarded; the old file is then untouched.
 bool WriteDataFile(std::string_view name, std::string_view text);
 
+/// Adds `text` to the end of a data file, creating it and its folders as needed: for logs that only
+/// grow, where rewriting the whole file at each line would cost more with every line. False, with a
+/// log line naming the file, on failure.
+bool AppendDataFile(std::string_view name, std::string_view text);
+
 /// Removes temporary files that an interrupted save left in the data folder (older than a minute,
 /// so another instance's save in flight is left alone); returns how many went.
 int RemoveStaleTemporaries();

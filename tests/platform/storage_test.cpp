@@ -80,7 +80,8 @@ TEST_F(StorageTest, NamesThatLeaveTheFolderAreRefusedAndLogged) {
         data_fixtures::CapturedLog log;
         EXPECT_FALSE(platform::DataFilePath(name).has_value()) << name;
         EXPECT_FALSE(platform::WriteDataFile(name, "x")) << name;
-        ASSERT_EQ(log.lines.size(), 2u) << name;
+        EXPECT_FALSE(platform::AppendDataFile(name, "x")) << name;
+        ASSERT_EQ(log.lines.size(), 3u) << name;
         EXPECT_NE(log.lines[0].find("refused"), std::string::npos) << log.lines[0];
     }
     EXPECT_FALSE(fs::exists(temp.path / "deep" / "escape.json"));
@@ -106,6 +107,19 @@ TEST_F(StorageTest, WriteReplacesTheWholeFile) {
     ASSERT_TRUE(platform::WriteDataFile("/auto.json", ""));
     EXPECT_EQ(platform::ReadDataFile("/auto.json"), "");
     EXPECT_EQ(Listing(), std::vector<std::string>{"auto.json"});
+}
+
+TEST_F(StorageTest, AppendCreatesTheFileThenAddsToItsEnd) {
+    ASSERT_TRUE(platform::AppendDataFile("/logs/analytics.jsonl", "first\n"));
+    ASSERT_TRUE(platform::AppendDataFile("/logs/analytics.jsonl", "second\n"));
+    EXPECT_EQ(platform::ReadDataFile("/logs/analytics.jsonl"), "first\nsecond\n");
+    EXPECT_EQ(Listing(), std::vector<std::string>{"logs"});
+
+    fs::create_directories(folder / "taken.jsonl");
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::AppendDataFile("/taken.jsonl", "line\n"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("/taken.jsonl"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(StorageTest, MissingFileReadsAsNoneWithoutALogLine) {

@@ -2,7 +2,7 @@
 // and what makes it an app: offline play after one visit, a manifest Chromium can install.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Finger, dataFiles, launchChromium, openGame, phone, startServer, status, waitForScene } from './support/browser.mjs';
+import { Finger, dataFiles, launchChromium, openGame, passDailyBonus, phone, startServer, status, waitForScene } from './support/browser.mjs';
 import { pngSize } from './support/png.mjs';
 
 let server, browser;
@@ -21,7 +21,7 @@ const linesStarting = (page, prefix) => page.lines.filter((line) => line.startsW
 const noWorker = { ...phone, serviceWorkers: 'block' };
 
 // Each case breaks the browser before the page loads, then checks the one log line it expects
-// and that play goes on: the menu's button still opens a level.
+// and that play goes on: the day's bonus page closes and the map's first tile opens a level.
 const cases = [
   {
     name: 'without a browser database (private mode) progress stays in memory',
@@ -67,9 +67,11 @@ for (const { name, breakPage, line, check } of cases) {
     await breakPage(context);
     const page = await openGame(context, server.url);
     if (check) await check(page);
-    assert.equal(linesStarting(page, line).length, 1, `one "${line}" line in:\n${page.lines.join('\n')}`);
-    await (await Finger.on(page)).tapObject('level 1');
+    const finger = await Finger.on(page);
+    await passDailyBonus(page, finger, 'dailyCloseButton');
+    await finger.tapObject('level 1');
     await waitForScene(page, 'Level');
+    assert.equal(linesStarting(page, line).length, 1, `one "${line}" line in:\n${page.lines.join('\n')}`);
     assert.deepEqual(page.errors, []);
     await context.close();
   });

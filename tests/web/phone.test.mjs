@@ -1,8 +1,8 @@
 // The game as a phone player meets it in Chromium: 390 x 844 at device scale 3, a touch screen.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Finger, dataFiles, launchChromium, locate, openGame, phone, region, screenshot, startServer, status,
-         waitForScene } from './support/browser.mjs';
+import { Finger, dataFiles, events, launchChromium, locate, openGame, passDailyBonus, phone, region, screenshot,
+         startServer, status, waitForScene } from './support/browser.mjs';
 import { changedPixels, countPixels } from './support/png.mjs';
 
 let server, browser;
@@ -15,17 +15,26 @@ after(async () => {
   server?.stop();
 });
 
+const analytics = '/data/bricklight/analytics.jsonl';
 // The play field between the HUD and the bottom of the screen, as fractions of the screen.
 const field = { left: 0, right: 1, top: 0.12, bottom: 0.95 };
 const bright = (r, g, b) => r + g + b > 450;
 
-test('the menu map, a tap on its first tile, aiming and launching by touch, slowing down on lifting', async () => {
+test('the day\'s bonus, the menu map, a tap on its first tile, aiming and launching by touch, slowing down on lifting',
+     async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
 
   // The canvas covers the phone's screen in device pixels.
   const s = await status(page);
   assert.deepEqual([s.width, s.height], [390 * 3, 844 * 3]);
+
+  // A fresh profile meets the day's bonus over the map. Audio waits for the first touch: taking
+  // the bonus unlocks it.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  const finger = await Finger.on(page);
+  await passDailyBonus(page, finger, 'dailyTakeButton');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
 
   // The menu: the logo and the map's first tile, with its number, are drawn where the layout puts them.
   const menu = await screenshot(page, 'menu');
@@ -35,12 +44,8 @@ test('the menu map, a tap on its first tile, aiming and launching by touch, slow
     assert.ok(countPixels(menu, where, bright) > 0.05 * area, `${name} is drawn`);
   }
 
-  // Audio waits for the first touch; the tap on play unlocks it.
-  await page.evaluate(() => Module.SDL2.audioContext.suspend());
-  const finger = await Finger.on(page);
   await finger.tapObject('level 1');
   await waitForScene(page, 'Level');
-  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
 
   // Touch, drag to the left and lift: the paddle follows the finger while aiming, and the ball flies.
   await page.waitForTimeout(1000);
@@ -76,6 +81,19 @@ test('the menu map, a tap on its first tile, aiming and launching by touch, slow
   // Touches never scroll or zoom the page.
   assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
   assert.deepEqual(page.errors, []);
+
+  // Leaving in the middle of the level keeps what was recorded, the events of play included: a new
+  // load adds its "app_open", and the bonus, taken today, stays away.
+  await page.evaluate(() => Module.dataFolderSettled());
+  const before = await dataFiles(page);
+  await page.reload();
+  await waitForScene(page, 'Menu');
+  const after = await dataFiles(page);
+  const [was, now] = [before[analytics].text, after[analytics].text];
+  assert.ok(events(was).includes('LevelStart001'), was);
+  assert.ok(now.startsWith(was), now);
+  assert.deepEqual(events(now.slice(was.length)), ['app_open']);
+  assert.equal(await page.evaluate(() => Module.locate('dailyBonus')), null, 'no second bonus on one day');
   await context.close();
 });
 
@@ -87,13 +105,23 @@ test('auto-play wins level 1 and the progress is still there after a reload', as
   assert.equal(result?.[1], 'won');
   await page.evaluate(() => Module.dataFolderSettled());
   const saved = await dataFiles(page);
-  assert.ok(Object.keys(saved).length > 0, 'the run saved its files');
+  const progress = ['levelData.json', 'userData.json', 'auto.json'].map((name) => `/data/bricklight/${name}`);
+  for (const file of progress) assert.ok(saved[file], `the run saved ${file}`);
+  // Auto-play was on for the run only: the player's own allowance is back in its file.
+  assert.equal(saved['/data/bricklight/auto.json'].text, '{"autoisActive":false,"autotime":300.0}');
 
-  // A new load of the page reads the same files, with their times, from the browser's database.
+  // A new load of the page reads the same progress, with its times, from the browser's database.
+  // The new start adds its "app_open", and the menu, opened for the first time, its bonus day.
   await page.goto(server.url);
   await waitForScene(page, 'Menu');
-  assert.deepEqual(await dataFiles(page), saved);
-  // The map read it: level 2 lost its lock, level 3 keeps one.
+  const loaded = await dataFiles(page);
+  for (const file of progress) assert.deepEqual(loaded[file], saved[file], file);
+  assert.ok(loaded[analytics].text.startsWith(saved[analytics].text), loaded[analytics].text);
+  assert.deepEqual(events(loaded[analytics].text.slice(saved[analytics].text.length)), ['app_open']);
+  assert.deepEqual(Object.keys(loaded).sort(), [...Object.keys(saved), '/data/bricklight/time.json'].sort());
+
+  // The map read it: once the bonus page is closed, level 2 shows without its lock, level 3 with one.
+  await passDailyBonus(page, await Finger.on(page), 'dailyCloseButton');
   assert.equal(await page.evaluate(() => Module.locate('level 2/lock')), null);
   assert.notEqual(await page.evaluate(() => Module.locate('level 3/lock')), null);
 

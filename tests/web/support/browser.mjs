@@ -61,14 +61,20 @@ export function status(page) {
   return page.evaluate(() => window.Module && Module.status ? Module.status() : {});
 }
 
-/// Resolves once the scene is running and has drawn three more frames.
-export async function waitForScene(page, scene, timeout = 30000) {
-  const start = await page.waitForFunction((name) => {
-    const s = window.Module && Module.status ? Module.status() : {};
-    return s.scene === name && s.frames;
-  }, scene, { timeout });
+/// Resolves once `framesWhenReady(arg)`, run in the page, gives the frame count at which what it
+/// waits for holds, and three more frames have been drawn.
+async function waitThenDraw(page, framesWhenReady, arg, timeout = 30000) {
+  const start = await page.waitForFunction(framesWhenReady, arg, { timeout });
   const frames = await start.jsonValue();
   await page.waitForFunction((count) => Module.status().frames >= count, frames + 3, { timeout });
+}
+
+/// Resolves once the scene is running and has drawn three more frames.
+export function waitForScene(page, scene, timeout = 30000) {
+  return waitThenDraw(page, (name) => {
+    const s = window.Module && Module.status ? Module.status() : {};
+    return s.scene === name && s.frames;
+  }, scene, timeout);
 }
 
 /// The page rectangle of the named object, for tapping it.
@@ -76,6 +82,19 @@ export async function locate(page, name) {
   const where = await page.evaluate((n) => Module.locate(n), name);
   if (!where) throw new Error(`no object "${name}" on screen`);
   return where;
+}
+
+/// A fresh profile's menu opens under the day's bonus page: taps its `button` ("dailyTakeButton" or
+/// "dailyCloseButton") and resolves once the page is gone and the menu has drawn again.
+export async function passDailyBonus(page, finger, button) {
+  await page.waitForFunction((name) => Module.locate(name) !== null, button);
+  await finger.tapObject(button);
+  await waitThenDraw(page, () => Module.locate('dailyBonus') === null && Module.status().frames);
+}
+
+/// The events of an analytics file's text, in order.
+export function events(text) {
+  return text.split('\n').filter(Boolean).map((line) => JSON.parse(line).event);
 }
 
 /// One finger on the touch screen, through Chromium's touch events.
