@@ -111,19 +111,19 @@ Module.dataFolderSettled = function () {
   return new Promise(function (resolve) { dataFolder.waiting.push(resolve); });
 };
 
-// Browsers start audio suspended until a gesture; touchend and click count as one, touchstart not.
+// Browsers start audio suspended until a gesture (touchend and click count as one, touchstart
+// not), and suspend it again when the page goes to the background: every gesture resumes it.
 (function () {
-  var events = ['touchend', 'pointerup', 'mouseup', 'keydown', 'click'];
-  var unlock = function () {
+  var resume = function () {
     var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (!context) return;
-    if (context.state === 'running') {
-      events.forEach(function (type) { document.removeEventListener(type, unlock, true); });
-      return;
-    }
-    context.resume();
+    if (context && context.state !== 'running' && context.state !== 'closed') context.resume();
   };
-  events.forEach(function (type) { document.addEventListener(type, unlock, true); });
+  ['touchend', 'pointerup', 'mouseup', 'keydown', 'click'].forEach(function (type) {
+    document.addEventListener(type, resume, true);
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'visible') resume();
+  });
 })();
 
 // The safe area: insets of env(safe-area-inset-*) in canvas pixels, top, right, bottom, left.

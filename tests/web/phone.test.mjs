@@ -46,6 +46,8 @@ test('the day\'s bonus, the menu map, a tap on its first tile, aiming and launch
 
   await finger.tapObject('level 1');
   await waitForScene(page, 'Level');
+  // A page sent to the background has its audio suspended again; the next touch brings it back.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
 
   // Touch, drag to the left and lift: the paddle follows the finger while aiming, and the ball flies.
   await page.waitForTimeout(1000);
@@ -56,6 +58,7 @@ test('the day\'s bonus, the menu map, a tap on its first tile, aiming and launch
   assert.ok(changedPixels(aiming, aimed, { ...field, top: 0.7 }) > 1000, 'the paddle moved with the finger');
   await finger.up();
   await page.waitForTimeout(150);
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'a touch resumes suspended audio');
   const flying = await screenshot(page, 'level');
   await page.waitForTimeout(250);
   const later = await screenshot(page, 'level-later');
