@@ -5,7 +5,9 @@
 #include <thread>
 #include <utility>
 
+#include "app/WindowMemory.h"
 #include "platform/Log.h"
+#include "platform/storage/Storage.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/clock/Clock.h"
@@ -19,6 +21,14 @@ namespace app {
 namespace {
 // Fixed steps a headless level may take when no --max-steps is given: ten minutes of play.
 constexpr long long defaultMaxSteps = 30000;
+constexpr float widestAspect = 3.0f / 4;
+
+/// A safe area given in the window's pixels, in the pixels of the game's area inside it.
+platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
+    float left = std::max(safe.x, game.x), right = std::min(safe.x + safe.width, game.x + game.width);
+    float bottom = std::max(safe.y, game.y), top = std::min(safe.y + safe.height, game.y + game.height);
+    return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
 /// Whether nobody is at the screen: a level opened headless or with auto-play, a run of --levels,
 /// or the menu opened headless to play rather than to take a screenshot.
@@ -52,15 +62,31 @@ std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
 }  // namespace
 
 App::App(const Options& options) : options_(options) {
-    window_ = platform::Window::Open({options.width, options.height, options.headless, options.renderer});
+    // The data folder first: the window's last size and place are kept there.
+    if (!options.dataDir.empty()) platform::SetDataFolder(options.dataDir);
+    platform::WindowSettings settings{options.width, options.height, options.headless};
+    settings.renderer = options.renderer;
+    if (!options.headless) {
+        remembered_ = LoadWindowPlacement();
+        settings.placement = remembered_;
+        if (settings.placement && options.sizeGiven) {
+            settings.placement->width = options.width;
+            settings.placement->height = options.height;
+        }
+    }
+    // Wider than 3:4 the field keeps its portrait shape between bars, and so does the HUD.
+    settings.widestAspect = widestAspect;
+    window_ = platform::Window::Open(settings);
     if (!window_) {
         exitCode_ = 1;
         return;
     }
-    engine_.screen().Resize(window_->width(), window_->height());
-    if (options.safeArea) engine_.screen().SetSafeArea(*options.safeArea);
+    platform::Rect game = window_->gameArea();
+    engine_.screen().Resize(int(game.width), int(game.height));
+    if (options.safeArea) engine_.screen().SetSafeArea(InGameArea(*options.safeArea, game));
     FollowHostSafeArea();
     platform::host::Attach(engine_);
+    engine_.input().SetDeveloperKeys(options.debugKeys);
     audio_ = OpenAudio(options);
     StartClock(options);
     services_ = LocalServices(engine_, options);
@@ -93,6 +119,8 @@ App::~App() {
 void App::End() {
     if (std::exchange(ended_, true)) return;
     RestoreAutoPlay(options_);
+    if (window_)
+        if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
 }
 
 double App::FrameSeconds() {
@@ -115,7 +143,7 @@ bool App::Frame() {
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
-    bool more = open && !last;
+    bool more = open && !last && !engine_.quitRequested();
     if (runner_) {
         if (runner_->Done()) more = false;
         for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
@@ -126,8 +154,9 @@ bool App::Frame() {
 
 void App::FollowHostSafeArea() {
     if (options_.safeArea) return;  // the command line's stands
-    const platform::Screen& screen = engine_.screen();
-    if (auto area = platform::host::SafeArea(screen.width, screen.height)) engine_.screen().SetSafeArea(*area);
+    // The host tells it for the whole window; the game's screen is the area between the bars.
+    if (auto area = platform::host::SafeArea(window_->width(), window_->height()))
+        engine_.screen().SetSafeArea(InGameArea(*area, window_->gameArea()));
 }
 
 void App::WaitForNextFrame() {

@@ -1,16 +1,17 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/ForcedSkill.h"
 #include "app/Playthrough.h"
 #include "app/Options.h"
 #include "platform/core/Engine.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 class AudioDevice;
 class LocalSdks;
-class Window;
 }  // namespace platform
 
 namespace app {
@@ -53,6 +54,8 @@ private:
     bool ended_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;
+    /// The window's size and place as the last run left them; saved again when they changed.
+    std::optional<platform::WindowPlacement> remembered_;
     std::chrono::steady_clock::time_point lastFrame_;
 };
 

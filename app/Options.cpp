@@ -31,6 +31,7 @@ std::string ParseSize(const std::string& v, Options& o) {
     if (!Integers(v, 'x', wh) || wh.size() != 2 || wh[0] == 0 || wh[1] == 0) return "--size wants WxH, e.g. 1080x1920";
     o.width = wh[0];
     o.height = wh[1];
+    o.sizeGiven = true;
     return {};
 }
 
@@ -87,7 +88,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     };
     const std::map<std::string, bool*> flags{
         {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--ads-fail", &o.adsFail},
-        {"--help", &o.help}};
+        {"--help", &o.help}, {"--debug-keys", &o.debugKeys}};
 
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         const std::string& arg = args[i];
@@ -115,7 +116,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: bricklight [options]\n"
-           "  --size WxH            window (or headless screen) size in pixels (540x960)\n"
+           "  --size WxH            window (or headless screen) size in pixels (540x960, else the last run's)\n"
            "  --safe-area X,Y,W,H   safe area in pixels from the top-left (whole screen)\n"
            "  --headless            no window and no sound device\n"
            "  --renderer software|gpu  what draws the window (default: the graphics card, but the\n"
@@ -132,7 +133,9 @@ const char* Usage() {
            "  --levels N            play N levels in a row (from the menu's last stand, or from --level)\n"
            "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
            "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"
-           "  --ads-fail            every load of the local ads fails (to watch the retries)\n";
+           "  --ads-fail            every load of the local ads fails (to watch the retries)\n"
+           "  --debug-keys          developer keys: Space finishes the level\n"
+           "  --help                this list\n";
 }
 
 }  // namespace app

@@ -13,6 +13,8 @@ namespace app {
 struct Options {
     int width = 540;
     int height = 960;
+    /// --size was given: the window does not take the size it had last time.
+    bool sizeGiven = false;
     /// In pixels with the origin at the bottom-left, as the engine's screen keeps it.
     std::optional<platform::Rect> safeArea;
     bool headless = false;
@@ -35,6 +37,8 @@ struct Options {
     /// Every load of the local ads fails, so their retries can be watched.
     bool adsFail = false;
     bool help = false;
+    /// Developer keys: Space finishes the level at once.
+    bool debugKeys = false;
 };
 
 /// The options, or the reason the command line was refused.

@@ -10,6 +10,7 @@
 #include "level/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
+#include "platform/ui/Canvas.h"
 #include "playfield/Ball.h"
 #include "playfield/Guard.h"
 #include "playfield/Tahta.h"
@@ -70,7 +71,12 @@ void GameManage::FixedStep() {
         _startTimer += 0.02f;
         return;
     }
-    if (pause && !_fakeTouch) return;
+    // Paused, a finger on the field brings the game back, and so do the parts that set the fake
+    // touch (the shop when its skill is used or its field dragged, auto-play). A finger on a
+    // control (a shop tile, the home button) is the control's alone.
+    auto& input = engine().input();
+    bool fingerOnField = input.touchCount() > 0 && !isFinish && !platform::Canvas::TakesTouch(engine(), input.touchPosition());
+    if (pause && !_fakeTouch && !fingerOnField) return;
     if (!_deathFlag) return;
     if (balls && balls->childCount() == 0) {
         LoseBall();

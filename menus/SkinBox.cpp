@@ -68,7 +68,7 @@ void SkinBox::SelectSkin(const std::string& skinName, const std::string& type) {
     Player* player = Client::CurrentPlayer();
     if (!player) return;
     if (const SkinCategory* category = FindSkinCategory(type)) {
-        const auto& owned = OwnedSkins(*player, *category);
+        const auto& owned = player->OwnedSkins(category->slot);
         auto found = std::find(owned.begin(), owned.end(), skinName);
         // A skin that is not owned (a stale tile) leaves the selection alone.
         if (found != owned.end()) player->selectedobject[std::size_t(category->slot)] = int(found - owned.begin());
@@ -80,7 +80,7 @@ void SkinBox::BuySkin(const std::string& skinName, const std::string& type, int 
     Player* player = Client::CurrentPlayer();
     if (!player || player->Ignot < price) return;
     if (const SkinCategory* category = FindSkinCategory(type)) {
-        OwnedSkins(*player, *category).push_back(skinName);
+        player->OwnedSkins(category->slot).push_back(skinName);
         player->Ignot -= price;
     }
     if (auto* analytics = AnalyticsManager::Instance.get()) analytics->BuySkin(type, skinName);

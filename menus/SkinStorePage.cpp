@@ -72,7 +72,7 @@ bool SkinStorePage::isAvaiable(const std::string& skinName, const std::string& t
     Player* player = Client::CurrentPlayer();
     const SkinCategory* category = FindSkinCategory(typ);
     if (!player || !category) return false;
-    const auto& owned = OwnedSkins(*player, *category);
+    const auto& owned = player->OwnedSkins(category->slot);
     return std::find(owned.begin(), owned.end(), skinName) != owned.end();
 }
 
@@ -88,7 +88,7 @@ void SkinStorePage::ReportProfileFaults() const {
     if (!player) return;
     for (const SkinCategory& category : SkinCategories()) {
         const std::string word(category.name);
-        const auto& owned = OwnedSkins(*player, category);
+        const auto& owned = player->OwnedSkins(category.slot);
         std::set<std::string> seen;
         // Skins the store does not sell were logged when the profile was read; they are not shown.
         for (const std::string& name : owned)

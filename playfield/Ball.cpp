@@ -1,5 +1,8 @@
 #include "playfield/Ball.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
@@ -23,6 +26,7 @@ void ForEachSibling(Object& ball, F&& f) {
 }  // namespace
 
 void Ball::Started() {
+    _aimed = true;  // a new ball or a copy starts the way it was sent
     _manager = GameManage::Instance;
     if (auto* manager = _manager.get()) {
         Listen(manager->OnChange, [this] { if (auto* body = physics.get()) body->SetSimulated(true); });
@@ -54,9 +58,17 @@ bool Ball::simulated() const {
 void Ball::FixedStep() {
     Body* body = physics.get();
     if (!body) return;
+    Vec2 flewIn = lastVelocity.Normalized();
+    Vec2 direction = body->velocity().Normalized();
+    // A bounce: a contact began (not a fire ball passing through a block), or a turn that nothing
+    // aimed, which is the physics engine's too (also one it finished a step after the contact).
+    bool turned = flewIn != Vec2{} && Vec2::Dot(direction, flewIn) < 0.99999f;
+    if (!_aimed && (_met || turned)) direction = AwayFromTheAxes(direction);
+    _aimed = _met = false;
+    // What the ball flies with in this step: a fire ball passing through a block goes on with it.
     lastPosition = object().position();
-    lastVelocity = body->velocity();
-    body->SetVelocity(OffTheLevel(lastVelocity.Normalized()) * speed);
+    lastVelocity = direction * speed;
+    body->SetVelocity(lastVelocity);
     if (!body->simulated()) return;
     timer += 0.02f;
     if (timer >= idleLimit) {
@@ -65,13 +77,13 @@ void Ball::FixedStep() {
     }
 }
 
-Vec2 Ball::OffTheLevel(Vec2 direction) {
-    // A ball flying level would cross between two walls for ever without coming down (and its
-    // idle copies with it); it is tipped to at least about 6 degrees, downwards when exactly level.
-    constexpr float minRise = 0.1f;
-    if (direction == Vec2{} || std::fabs(direction.y) >= minRise) return direction;
-    float across = std::sqrt(1 - minRise * minRise);
-    return {direction.x < 0 ? -across : across, direction.y > 0 ? minRise : -minRise};
+Vec2 Ball::AwayFromTheAxes(Vec2 direction) {
+    if (direction == Vec2{}) return direction;
+    float fromLevel = std::atan2(std::fabs(direction.y), std::fabs(direction.x)) * 180 / 3.1415927f;
+    float turned = std::clamp(fromLevel, minimumAngle, 90 - minimumAngle);
+    if (turned == fromLevel) return direction;
+    float radians = turned * 3.1415927f / 180;
+    return {std::copysign(std::cos(radians), direction.x), std::copysign(std::sin(radians), direction.y)};
 }
 
 void Ball::ClearTimer() {
@@ -82,28 +94,19 @@ void Ball::ClearTimer() {
 
 void Ball::ContactBegin(const Collision& c) {
     const std::string& tag = c.otherTag;
-    bool setsDirection = tag == "tahta" || tag == "guard";
-    bool passesThrough = object().CompareTag("fire") && tag == "block";
-    if (!setsDirection && !passesThrough) KeepBounce(c.normal);
+    bool thrower = tag == "tahta" || tag == "guard";
+    // The paddle and the guard throw off a ball that comes down onto them; one that meets them
+    // from below only bounces.
+    if (Object* other = c.other.get(); thrower && other && other->position().y < object().position().y) _aimed = true;
+    else if (!(object().CompareTag("fire") && tag == "block")) _met = true;
+    if (!thrower && tag != "wall" && tag != "kirilmaz") ++targetHits;
     if (tag == "wall") {
         if (auto* sound = SoundManager::Instance.get()) sound->Wall();
     } else if (tag == "kirilmaz") {
         if (auto* sound = SoundManager::Instance.get()) sound->Blok();
-    } else if (tag == "guard" || tag == "tahta" || tag == "block") {
+    } else if (thrower || tag == "block") {
         ClearTimer();
     }
-}
-
-// The physics engine drops the bounce of a grazing hit (normal speed below its threshold), and
-// the ball would then slide along the surface, exactly level or upright, for as long as it is.
-// Such a hit is reflected here as a lossless bounce would have reflected it.
-void Ball::KeepBounce(Vec2 normal) {
-    Body* body = physics.get();
-    if (!body || !body->simulated()) return;
-    float into = Vec2::Dot(lastVelocity, normal);
-    if (into <= 0) return;
-    if (Vec2::Dot(body->velocity(), normal) < -0.5f * into) return;
-    body->SetVelocity(lastVelocity - normal * (2 * into));
 }
 
 void Ball::TriggerEntered(const Collision& c) {

@@ -11,15 +11,21 @@ class Ball : public platform::Component {
 public:
     /// Speed of every ball, world units per second.
     static constexpr float speed = 8;
-    /// `direction` (a unit vector or zero), tipped off the level when it flies nearly level.
-    static platform::Vec2 OffTheLevel(platform::Vec2 direction);
+    /// Smallest angle in degrees between an axis and the direction a ball leaves a bounce in:
+    /// nearer the level a ball crosses between the side walls for many seconds without coming
+    /// down, nearer the upright it can bounce between the top wall and a block for ever. At 15
+    /// degrees a crossing of the widest field (3:4) still drops by a quarter of its width.
+    static constexpr float minimumAngle = 15;
+    /// `direction` (a unit vector or zero), turned to `minimumAngle` from the nearer axis when
+    /// it lies closer to it; an exact axis direction turns to the side its zero's sign gives.
+    static platform::Vec2 AwayFromTheAxes(platform::Vec2 direction);
     /// Idle seconds after which the multi-ball skill goes off.
     static constexpr float idleLimit = 8;
 
     platform::Ref<platform::Body> physics;
     float _speedScale = 0;
     float _speed = 0;
-    /// Velocity at the start of the latest fixed step (fire balls pass through by it).
+    /// Velocity the ball flies with in the latest fixed step, at speed 8 (fire balls pass through by it).
     platform::Vec2 lastVelocity;
     /// Position at the start of the latest fixed step.
     platform::Vec2 lastPosition;
@@ -29,6 +35,9 @@ public:
     platform::Ref<platform::Object> fireObj;
     /// Idle timer: seconds of play since the ball last touched the paddle, the guard or a block.
     float timer = 0;
+    /// Hits on targets (anything but walls, unbreakable blocks, the paddle and the guard) since
+    /// the paddle last threw the ball off; auto-play counts its fruitless throws by it.
+    int targetHits = 0;
     platform::Ref<GameManage> _manager;
 
     /// Makes the ball a fire ball for `time` more seconds.
@@ -49,9 +58,13 @@ private:
     /// Heavy countdown; its end gives every ball of the parent its normal size.
     platform::Sequence Big();
     bool simulated() const;
-    /// Restores a bounce that the physics engine lost on a grazing hit.
-    void KeepBounce(platform::Vec2 normal);
     void ShowSkin();
     /// The scale of every ball in the current level.
     float levelScale() const;
+
+    /// The ball's direction was set on purpose since the last step: the paddle or the guard
+    /// threw it off, or it was just made or copied. Such a direction stands as it is.
+    bool _aimed = false;
+    /// It met something in the latest step that it does not pass through.
+    bool _met = false;
 };

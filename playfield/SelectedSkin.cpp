@@ -19,7 +19,7 @@ std::string Drawn(SkinSlot slot, const std::string& name) {
 std::optional<std::string> SelectedSkin(SkinSlot slot) {
     if (!Client::Instance || !Client::Instance->Player) return std::nullopt;
     const Player& player = *Client::Instance->Player;
-    const auto& owned = OwnedSkins(player, static_cast<int>(slot));
+    const auto& owned = player.OwnedSkins(static_cast<int>(slot));
     int index = player.selectedobject[static_cast<int>(slot)];
     if (index < 0 || index >= int(owned.size())) {
         LogOutside(index, owned.size());
@@ -31,7 +31,7 @@ std::optional<std::string> SelectedSkin(SkinSlot slot) {
 std::optional<std::string> SelectedSkinOrFirst(SkinSlot slot, bool& warned) {
     if (!Client::Instance || !Client::Instance->Player) return std::nullopt;
     const Player& player = *Client::Instance->Player;
-    const auto& owned = OwnedSkins(player, static_cast<int>(slot));
+    const auto& owned = player.OwnedSkins(static_cast<int>(slot));
     int index = player.selectedobject[static_cast<int>(slot)];
     if (index >= 0 && index < int(owned.size())) return Drawn(slot, owned[index]);
     if (!warned) {

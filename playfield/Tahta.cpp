@@ -1,11 +1,13 @@
 #include "playfield/Tahta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/GameManage.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
 #include "playfield/Ball.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
@@ -44,7 +46,30 @@ void Tahta::Started() {
 
 void Tahta::Frame() {
     auto* manager = GameManage::Instance.get();
-    if (manager && engine().input().touchCount() > 0) object().SetPosition({manager->position.x, Height});
+    float x = manager && engine().input().touchCount() > 0 ? manager->position.x : object().position().x;
+    // Also without a finger: a narrowed window brings the paddle back inside the walls.
+    if (float inside = InsideTheWalls(x); inside != object().position().x || object().position().y != Height)
+        object().SetPosition({inside, Height});
+}
+
+namespace {
+/// Half the width of the object's box shape in the world; 0 without one.
+float HalfWidth(const Object& o) {
+    auto* shape = o.GetComponent<BoxShape>();
+    return shape ? shape->size().x * o.lossyScale().x * 0.5f : 0;
+}
+}  // namespace
+
+float Tahta::InsideTheWalls(float x) const {
+    // The screen's edges, and the walls where the level was laid out for another screen size.
+    float left = -ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f, right = -left;
+    if (PrepareGameScreen* builder = _gameManager ? _gameManager->_gameScreen.get() : nullptr) {
+        if (Object* wall = builder->leftWall.get()) left = std::max(left, wall->position().x + HalfWidth(*wall));
+        if (Object* wall = builder->rightWall.get()) right = std::min(right, wall->position().x - HalfWidth(*wall));
+    }
+    float half = HalfWidth(object());
+    if (right - left < 2 * half) return (left + right) * 0.5f;
+    return std::clamp(x, left + half, right - half);
 }
 
 void Tahta::FixedStep() {
@@ -98,17 +123,20 @@ void Tahta::ShowAim() {
 void Tahta::ContactBegin(const Collision& c) {
     if (isAimable || (c.otherTag != "top" && c.otherTag != "fire")) return;
     Object* ball = c.other.get();
-    if (!ball) return;
+    // A ball that went past the paddle and meets its end or underside only bounces: thrown
+    // "up" it would go into the paddle again at every step, trapped beneath it.
+    if (!ball || ball->position().y < object().position().y) return;
     float offset = ball->position().x - object().position().x;
     if (auto* body = ball->GetComponent<Body>()) body->SetVelocity(ThrowOffVelocity(offset));
     ++_throws;
-    int score = Progress();
-    _fruitlessThrows = score == _scoreAtThrow ? _fruitlessThrows + 1 : 0;
-    _scoreAtThrow = score;
+    if (auto* thrown = ball->GetComponent<Ball>()) {
+        _fruitlessThrows = thrown->targetHits == 0 ? _fruitlessThrows + 1 : 0;
+        thrown->targetHits = 0;
+    }
     if (auto* sound = SoundManager::Instance.get()) sound->Tahta();
 }
 
 void Tahta::MoveX(float dx) {
     Vec2 p = object().position();
-    object().SetPosition({p.x + dx, p.y});
+    object().SetPosition({InsideTheWalls(p.x + dx), p.y});
 }

@@ -140,14 +140,13 @@ private:
     /// The first ball under `balls` not already on its way out, or nullptr.
     platform::Object* HeldBall() const;
     void MoveX(float dx);
+    /// `x` limited so that the whole paddle stays between the field's walls on this screen.
+    float InsideTheWalls(float x) const;
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.
     int _throws = 0;
-    /// Throws in a row after which `Progress()` had not changed, and its value at the last throw:
-    /// auto-play also varies its aim when its shots keep missing.
+    /// Throws in a row of balls that had hit no target (block, hexagon, mob or boss) since their
+    /// previous throw: auto-play also varies its aim when its shots keep missing.
     int _fruitlessThrows = 0;
-    int _scoreAtThrow = 0;
-    /// What auto-play's shots have achieved: the score (blocks) plus the hit points the bosses lost.
-    int Progress() const;
     void DressIn(const std::string& skinName, const Skin& skin);
     /// The skin's arm frames, or none when it has fewer than `armFrames` (logged once for each skin
     /// and count found).

@@ -126,14 +126,6 @@ std::optional<Vec2> BossAimPoint(Engine& engine, const Object& bosses, const Obj
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 }  // namespace
 
-int Tahta::Progress() const {
-    int progress = GameManage::Instance ? GameManage::Instance->Score() : 0;
-    if (Object* bosses = boss.get())
-        for (auto& child : bosses->children())
-            if (const auto* health = child->GetComponent<Health>()) progress += health->maxcan - int(health->can);
-    return progress;
-}
-
 void Tahta::Auto() {
     float x = object().position().x;
     Object* ball = Lowest(balls.get(), 0);

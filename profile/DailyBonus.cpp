@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "menus/OwnedSkins.h"
+#include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ShortDate.h"
@@ -140,7 +140,7 @@ void DailyBonus::TakeReward() {
     if (player && dayCount >= 1 && dayCount <= 9) {
         auto [name, category] = _urunler[std::size_t(dayCount - 1)];
         // A category that is none of the four appends nothing, yet the profile is saved.
-        if (const SkinCategory* known = FindSkinCategory(category)) OwnedSkins(*player, *known).emplace_back(name);
+        if (const SkinCategory* known = FindSkinCategory(category)) player->OwnedSkins(known->slot).emplace_back(name);
         player->Update();
     } else if (player && dayCount > 9) {
         // Not saved here: the coins reach the file with the profile's next save.

@@ -7,12 +7,6 @@
 #include "platform/Log.h"
 #include "platform/records/RecordWrite.h"
 
-const std::vector<std::string>& OwnedSkins(const Player& player, int slot) {
-    const std::array<const std::vector<std::string>*, 4> lists{&player.ballskin, &player.tahtaskin, &player.tusskin,
-                                                               &player.Arkaplan};
-    return *lists.at(std::size_t(slot));
-}
-
 bool IsKnownSkin(int slot, std::string_view name) {
     for (const SkinCategory& category : SkinCategories())
         if (category.slot == slot) return std::find(category.skins.begin(), category.skins.end(), name) != category.skins.end();
@@ -21,12 +15,12 @@ bool IsKnownSkin(int slot, std::string_view name) {
 
 const std::string& DefaultSkin(int slot) {
     static const Player fresh;
-    return OwnedSkins(fresh, slot).front();
+    return fresh.OwnedSkins(slot).front();
 }
 
 void LogUnknownSkins(const Player& player) {
     for (const SkinCategory& category : SkinCategories()) {
-        const auto& owned = OwnedSkins(player, category.slot);
+        const auto& owned = player.OwnedSkins(category.slot);
         for (std::size_t i = 0; i < owned.size(); ++i) {
             bool repeated = std::find(owned.begin(), owned.begin() + std::ptrdiff_t(i), owned[i]) != owned.begin() + std::ptrdiff_t(i);
             if (repeated || IsKnownSkin(category.slot, owned[i])) continue;

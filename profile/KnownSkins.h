@@ -5,9 +5,6 @@
 
 #include "profile/Player.h"
 
-/// The owned list of a `selectedobject` slot: 0 balls, 1 paddles, 2 controls, 3 backgrounds.
-const std::vector<std::string>& OwnedSkins(const Player& player, int slot);
-
 /// Whether a skin of a slot is in the catalogue; names from a profile file are only used if so.
 bool IsKnownSkin(int slot, std::string_view name);
 

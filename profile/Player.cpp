@@ -1,5 +1,7 @@
 #include "profile/Player.h"
 
+#include <utility>
+
 #include "profile/Counts.h"
 #include "profile/RecordFile.h"
 #include "services/AnalyticsManager.h"
@@ -29,4 +31,13 @@ void Player::UpgradeSkill(int i, int price) {
         if (auto* sound = SoundManager::Instance.get()) sound->SkillUpgrade();
         analytics->UpgradeSkill(i + 1);
     }
+}
+
+const std::vector<std::string>& Player::OwnedSkins(int slot) const {
+    const std::array<const std::vector<std::string>*, 4> lists{&ballskin, &tahtaskin, &tusskin, &Arkaplan};
+    return *lists.at(std::size_t(slot));
+}
+
+std::vector<std::string>& Player::OwnedSkins(int slot) {
+    return const_cast<std::vector<std::string>&>(std::as_const(*this).OwnedSkins(slot));
 }

@@ -40,6 +40,9 @@ struct Player {
 
     /// Writes the record to its file, then raises `OnUpdate`; false (logged) when the write failed.
     bool Update();
+    /// The owned list of a `selectedobject` slot: 0 balls, 1 paddles, 2 controls, 3 backgrounds.
+    std::vector<std::string>& OwnedSkins(int slot);
+    const std::vector<std::string>& OwnedSkins(int slot) const;
     /// Buys three charges of skill `i` + 1 (`i` indexes `inventory`) when `price` coins are there.
     void BuySkill(int i, int price);
     /// Raises skill `i` + 1 one upgrade level (`i` indexes `upgrades`) when `price` coins are there

@@ -25,7 +25,7 @@ void ClampCounts(Player& player) {
         Clamp(PlayerPath, "upgrade level of skill " + std::to_string(i + 1), player.upgrades[i], 1, 3);
     for (int slot = 0; slot < int(player.selectedobject.size()); ++slot) {
         int& index = player.selectedobject[std::size_t(slot)];
-        int owned = int(OwnedSkins(player, slot).size());
+        int owned = int(player.OwnedSkins(slot).size());
         if (owned > 0 && (index < 0 || index >= owned)) Clamp(PlayerPath, "selected skin of slot " + std::to_string(slot), index, 0, 0);
     }
 }

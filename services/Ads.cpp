@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "level/GameManage.h"
-#include "menus/OwnedSkins.h"
+#include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/resources/PackagedSettings.h"
 #include "platform/sdk/Sdks.h"
@@ -210,7 +210,7 @@ bool Ads::GrantSkin(const std::string& reward) {
     Player& player = *Client::Instance->Player;
     const std::string& category = pieces[2];
     // A category that is none of the four appends nothing, yet is reported and saved.
-    if (const SkinCategory* known = FindSkinCategory(category)) OwnedSkins(player, *known).push_back(*name);
+    if (const SkinCategory* known = FindSkinCategory(category)) player.OwnedSkins(known->slot).push_back(*name);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->BuySkin(category, *name);
     player.Update();
     return true;

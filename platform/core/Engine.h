@@ -105,6 +105,10 @@ public:
     /// Whether an overlay covers the game.
     bool covered() const;
 
+    /// Asks the app to end after this frame (the back key in the menu of a desktop game).
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Used by sequences and components
     void QueueFixedStepWaiter(Component& owner, std::uint64_t sequenceId);
     void QueueFrameWaiter(Component& owner, std::uint64_t sequenceId);
@@ -163,6 +167,7 @@ private:
     Screen screen_;
     std::unique_ptr<PhysicsWorld> physics_;
     Engine* previous_ = nullptr;
+    bool quitRequested_ = false;
     struct Posted {
         double due;  ///< real time at which it may run
         std::function<void()> work;

@@ -69,6 +69,8 @@ void DataFolderChanged() {
 
 void Attach(Engine& engine) { AttachedEngine() = &engine; }
 
+bool CanQuit() { return false; }
+
 }  // namespace platform::host
 
 /// The engine's state as JSON, for the page and its tests; "{}" before the engine is attached.

@@ -13,4 +13,6 @@ void DataFolderChanged() {}
 
 void Attach(Engine&) {}
 
+bool CanQuit() { return true; }
+
 }  // namespace platform::host

@@ -29,4 +29,8 @@ void DataFolderChanged();
 /// Lets the host read the engine's state: the page's status for its tests. Nothing on the desktop.
 void Attach(Engine& engine);
 
+/// Whether the game may end itself (the back key in the menu): a desktop process may; a page
+/// stays until its tab is closed.
+bool CanQuit();
+
 }  // namespace platform::host

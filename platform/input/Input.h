@@ -5,6 +5,7 @@
 
 namespace platform {
 
+/// Keys the game reads. Escape is also a phone's back key.
 enum class Key { Space, Escape };
 
 /// Touch and key state of the current frame. Positions are in pixels with the origin at
@@ -19,6 +20,11 @@ public:
     }
     /// True in the frame the key went down.
     bool KeyDown(Key key) const;
+    /// Keys that help a developer (finishing a level at once) answer only when switched on.
+    bool DeveloperKeyDown(Key key) const { return developerKeys_ && KeyDown(key); }
+    void SetDeveloperKeys(bool on) { developerKeys_ = on; }
+    /// True once per frame the key went down: the first reader takes the press.
+    bool TakeKeyDown(Key key);
 
     // Feeding (backends and tests)
     void SetTouches(std::vector<Vec2> touches) { touches_ = std::move(touches); }
@@ -31,12 +37,17 @@ public:
 private:
     std::vector<Vec2> touches_;
     std::vector<Key> keysDown_;
+    bool developerKeys_ = false;
 };
 
 inline bool Input::KeyDown(Key key) const {
     for (Key k : keysDown_)
         if (k == key) return true;
     return false;
+}
+
+inline bool Input::TakeKeyDown(Key key) {
+    return std::erase(keysDown_, key) > 0;
 }
 
 }  // namespace platform

@@ -129,6 +129,7 @@ void Shape::Build() {
     def.isSensor = trigger_;
     def.friction = material_.friction;
     def.restitution = material_.bounciness;
+    def.restitutionThreshold = material_.bounceThreshold;
     def.density = density_;
     def.filter = Filter(group_, layer_, meets_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -208,11 +209,13 @@ void Shape::SetMaterial(const PhysicsMaterial& material) {
     if (!fixture) return;
     fixture->SetFriction(material.friction);
     fixture->SetRestitution(material.bounciness);
+    fixture->SetRestitutionThreshold(material.bounceThreshold);
     for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
         b2Contact* c = edge->contact;
         if (c->GetFixtureA() != fixture && c->GetFixtureB() != fixture) continue;
         c->ResetFriction();
         c->ResetRestitution();
+        c->ResetRestitutionThreshold();
     }
 }
 

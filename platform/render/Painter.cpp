@@ -66,7 +66,10 @@ struct Painter::Impl {
         if (!fill) return;
         SDL_Color c = detail::ToSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-        SDL_RenderClear(renderer);
+        // Fills the viewport only (a clear would paint the whole target): a window that shows
+        // the game in part of itself keeps the rest as it drew it.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, nullptr);
     }
 
     const Picture& LightPicture(const SpriteRenderer& s) {

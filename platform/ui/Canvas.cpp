@@ -72,6 +72,15 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Engine& engine) {
     return found;
 }
 
+bool Canvas::TakesTouch(const Engine& engine, Vec2 screenPoint) {
+    Object* hit = HitTest(engine, screenPoint);
+    if (!hit) return false;
+    Object* top = hit;
+    while (top->parent()) top = top->parent();
+    auto* button = Nearest<Button>(hit, *top);
+    return (button && button->enabled && button->interactable) || NearestDragger(hit, *top);
+}
+
 float Canvas::scale() const { return engine().screen().width / referenceWidth; }
 
 Vec2 Canvas::size() const {

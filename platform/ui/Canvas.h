@@ -34,6 +34,9 @@ public:
     static Canvas& Create(Engine& engine, std::string name = "Canvas");
     /// Active canvases in drawing order.
     static std::vector<Canvas*> InDrawOrder(const Engine& engine);
+    /// Whether a finger at the screen point lands on a control that takes it: an interactable
+    /// button, a drag area or a scroll view. Touches elsewhere are the game's alone.
+    static bool TakesTouch(const Engine& engine, Vec2 screenPoint);
 
     /// Screen pixels per layout unit.
     float scale() const;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -37,6 +39,20 @@ bool HasNoGraphicsDevice() {
     return false;
 #endif
 }
+
+/// Whether a corner's worth of the placement (64 units square) lies on a display's usable area.
+bool OnADisplay(const WindowPlacement& p) {
+    constexpr int corner = 64;
+    if (p.width < corner || p.height < corner) return false;
+    SDL_Rect window{p.x, p.y, p.width, p.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display, common;
+        if (SDL_GetDisplayUsableBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &common) &&
+            common.w >= corner && common.h >= corner)
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 struct Window::Impl {
@@ -48,7 +64,11 @@ struct Window::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
     Touches touches;
+    std::uint64_t stepsAtLastPump = 0;
+    int framesWithoutStep = 0;
     int width = 0, height = 0;
+    float widestAspect = 0;
+    SDL_Rect view{};  ///< the game's area, SDL's top-left origin
 
     ~Impl() {
         painter.reset();
@@ -60,16 +80,31 @@ struct Window::Impl {
 
     void ReadSize() {
         if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) width = height = 0;
+        int gameWidth = width;
+        if (widestAspect > 0 && width > height * widestAspect) gameWidth = std::max(1, int(std::lround(height * widestAspect)));
+        view = {(width - gameWidth) / 2, 0, gameWidth, height};
     }
 
-    /// A window point (SDL's top-left origin, window units) in drawable pixels from the bottom-left.
+    /// The game's screen fed to the engine: the game's area.
+    void ResizeScreen(Engine& engine) const {
+        if (engine.screen().width != view.w || engine.screen().height != view.h) engine.screen().Resize(view.w, view.h);
+    }
+
+    /// A drawable point (pixels from the top-left) in pixels of the game's screen from its
+    /// bottom-left; a point on a bar counts as the game's nearest edge.
+    Vec2 ToGame(float x, float y) const {
+        return {std::clamp(x - float(view.x), 0.0f, float(view.w)), float(height) - y};
+    }
+
+    /// A window point (SDL's top-left origin, window units) in the game's pixels.
     Vec2 FromWindow(int x, int y) const {
+        if (!window) return ToGame(float(x), float(y));  // headless: window units are pixels
         int w = 1, h = 1;
         SDL_GetWindowSize(window, &w, &h);
-        return {x * float(width) / std::max(1, w), height - y * float(height) / std::max(1, h)};
+        return ToGame(x * float(width) / std::max(1, w), y * float(height) / std::max(1, h));
     }
 
-    Vec2 FromFinger(float x, float y) const { return {x * width, (1 - y) * height}; }
+    Vec2 FromFinger(float x, float y) const { return ToGame(x * width, y * height); }
 
     void Handle(const SDL_Event& e, Engine& engine) {
         switch (e.type) {
@@ -95,7 +130,7 @@ struct Window::Impl {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ReadSize();
-                engine.screen().Resize(width, height);
+                ResizeScreen(engine);
             }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) touches.Clear();
             break;
@@ -106,8 +141,9 @@ struct Window::Impl {
     bool OpenWindow(const WindowSettings& s) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        WindowPlacement at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), s.width, s.height};
+        if (s.placement && OnADisplay(*s.placement)) at = *s.placement;
+        window = SDL_CreateWindow(s.title.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
         bool processorOnly = s.renderer == RendererChoice::Automatic && HasNoGraphicsDevice();
         if (processorOnly) LogInfo("window: no graphics device (/dev/dri): using the software renderer");
@@ -174,6 +210,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    impl->widestAspect = settings.widestAspect;
     bool opened = settings.headless ? impl->OpenOffscreen(settings) : impl->OpenWindow(settings);
     if (!opened) {
         LogError(std::string("window: cannot open the screen: ") + SDL_GetError());
@@ -192,9 +229,31 @@ bool Window::software() const { return impl_->software; }
 bool Window::vsync() const { return impl_->vsync; }
 int Window::width() const { return impl_->width; }
 int Window::height() const { return impl_->height; }
+
+Rect Window::gameArea() const {
+    const SDL_Rect& v = impl_->view;
+    return {float(v.x), float(impl_->height - v.y - v.h), float(v.w), float(v.h)};
+}
+
+std::optional<WindowPlacement> Window::placement() const {
+    if (!impl_->window) return std::nullopt;
+    WindowPlacement p;
+    SDL_GetWindowPosition(impl_->window, &p.x, &p.y);
+    SDL_GetWindowSize(impl_->window, &p.width, &p.height);
+    return p;
+}
 Painter& Window::painter() { return *impl_->painter; }
 
 bool Window::PumpEvents(Engine& engine) {
+    // The frame before saw the fingers with its frame hooks, and with its fixed steps if it ran
+    // any: until one has, a finger lifted unseen is shown once more. The cap keeps a clock that
+    // stands still from holding a finger down for ever.
+    std::uint64_t steps = engine.time().fixedStepCount;
+    if (steps != impl_->stepsAtLastPump || ++impl_->framesWithoutStep >= 4) {
+        impl_->touches.Seen();
+        impl_->framesWithoutStep = 0;
+    }
+    impl_->stepsAtLastPump = steps;
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -206,9 +265,14 @@ bool Window::PumpEvents(Engine& engine) {
 }
 
 void Window::Draw(Engine& engine) {
-    if (engine.screen().width != impl_->width || engine.screen().height != impl_->height)
-        engine.screen().Resize(impl_->width, impl_->height);
+    impl_->ResizeScreen(engine);
+    SDL_Renderer* renderer = impl_->renderer;
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &impl_->view);
     impl_->painter->Draw(engine);
+    SDL_RenderSetViewport(renderer, nullptr);  // screenshots read the whole window, bars included
 }
 
 Pixels Window::Capture() const {

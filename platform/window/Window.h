@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/core/Screen.h"
 #include "platform/window/Pixels.h"
 
 namespace platform {
@@ -14,14 +16,27 @@ class Painter;
 /// the one asked for.
 enum class RendererChoice { Automatic, Software, Gpu };
 
+/// Where a desktop window stands: its top-left corner on the desktop and its size, in the
+/// desktop's window units.
+struct WindowPlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const WindowPlacement&) const = default;
+};
+
 /// How to open the game's screen.
 struct WindowSettings {
     int width = 540;
     int height = 960;
     /// No window: a software renderer draws into an offscreen picture (SDL's dummy video).
     bool headless = false;
-    RendererChoice renderer = RendererChoice::Automatic;
     std::string title = "Bricklight";
+    /// Where a window opens instead of centred at `width` x `height`; kept only when at least a
+    /// corner of it lies on a display.
+    std::optional<WindowPlacement> placement = std::nullopt;
+    /// Widest width-to-height ratio of the game's screen: a wider window shows it in the middle,
+    /// with bars at the sides. 0 keeps every shape.
+    float widestAspect = 0;
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 /// The game's screen: a resizable, high-DPI aware window with its renderer, or an
@@ -42,12 +57,19 @@ public:
     /// The drawable size in pixels.
     int width() const;
     int height() const;
+    /// The part of the drawable the game's screen covers, in pixels from the bottom-left: all
+    /// of it, or the middle between the bars of a window wider than the widest aspect.
+    Rect gameArea() const;
+    /// Where the window stands now; none when headless.
+    std::optional<WindowPlacement> placement() const;
 
     /// Reads pending events: fingers and the mouse (left button = one finger) into the
-    /// engine's input, in pixels from the bottom-left; key presses; size changes into
-    /// the engine's screen. Returns false once the window was closed.
+    /// engine's input, in pixels of the game's screen from its bottom-left; key presses; size
+    /// changes into the engine's screen. A finger pressed and lifted between two calls is still
+    /// shown, until the engine has run a fixed step with it. Returns false once the window was
+    /// closed.
     bool PumpEvents(Engine& engine);
-    /// Draws the engine's frame (not yet shown).
+    /// Draws the engine's frame into the game's area, the bars around it black (not yet shown).
     void Draw(Engine& engine);
     /// What was drawn last (before presenting it).
     Pixels Capture() const;

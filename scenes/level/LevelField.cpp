@@ -64,6 +64,7 @@ LevelField BuildLevelField(Engine& engine) {
     field.targetParent = engine.CreateObject("targets", &level);
     field.other = engine.CreateObject("other", &level);
 
-    field.pool = BuildPool(engine.CreateObject("PoolManager"), BlockTemplate());
+    // Coins, pickups, shots and effects in flight go with the level that dropped them.
+    field.pool = BuildPool(engine.CreateObject("PoolManager"), BlockTemplate(), field.other.get());
     return field;
 }

@@ -4,6 +4,7 @@
 
 #include "level/SafeArea.h"
 #include "level/Timer.h"
+#include "menus/SceneBack.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -100,6 +101,7 @@ LevelHud BuildLevelHud(Engine& engine) {
     hud.goalIcons[2] = Pictures::Load("Image/Goal/boss");
 
     Object& canvas = Canvas::Create(engine).object();
+    canvas.AddComponent<SceneBack>();  // back closes an open page, else leaves as the home button does
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();

@@ -4,6 +4,7 @@
 #include "level/SafeArea.h"
 #include "menus/ColourBlindButton.h"
 #include "menus/Navigator.h"
+#include "menus/SceneBack.h"
 #include "menus/ShowCoin.h"
 #include "menus/SoundButton.h"
 #include "platform/core/Engine.h"
@@ -100,6 +101,7 @@ void BuildMenu(Engine& engine) {
     Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
 
     Object& canvas = Canvas::Create(engine).object();
+    canvas.AddComponent<SceneBack>().quits = true;  // back closes an open page, else ends the game
     CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
     Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
     safeArea.AddComponent<SafeArea>();

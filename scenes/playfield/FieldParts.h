@@ -10,8 +10,8 @@
 /// Small building blocks shared by the play field's templates.
 namespace fieldparts {
 
-/// Balls and what they meet bounce without friction and without losing speed.
-inline constexpr platform::PhysicsMaterial lossless{.friction = 0, .bounciness = 1};
+/// Balls and what they meet bounce without friction and without losing speed, however grazing the hit.
+inline constexpr platform::PhysicsMaterial lossless{.friction = 0, .bounciness = 1, .bounceThreshold = 0};
 /// The collision group of balls, so they pass through each other; bullets and beams share it,
 /// and none of them meets a ball or another of them.
 inline constexpr int ballGroup = 1;

@@ -25,7 +25,9 @@ class Guard;
 Guard& BuildGuardBar(platform::Object& root);
 Guard& BuildBigPaddle(platform::Object& root);
 
-/// Dresses `root` as the block pool, with its parents of standard and other blocks; new blocks
-/// are made from `block`.
+/// Dresses `root` as the block pool, with its parent of pooled standard blocks and the parent of
+/// short-lived level objects (effects, coins, pickups, shots): `shortLived` when given, so that
+/// the level builder's clearing removes them with the level, otherwise a child of its own.
+/// New blocks are made from `block`.
 class PoolManager;
-PoolManager& BuildPool(platform::Object& root, platform::Template block);
+PoolManager& BuildPool(platform::Object& root, platform::Template block, platform::Object* shortLived = nullptr);

@@ -1,6 +1,7 @@
 // The game binary itself, run headless as a user would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -26,8 +27,10 @@ namespace fs = std::filesystem;
 std::string Binary() { return (fs::path(BRICKLIGHT_RESOURCES).parent_path() / "bricklight").string(); }
 
 /// Runs the game; its output goes to `output`, and with `log` its log lines too, in the order written.
-int RunGame(const std::string& args, const std::string& output = "/dev/null", bool log = false) {
-    std::string command = "'" + Binary() + "' " + args + " >'" + output + "' " + (log ? "2>&1" : "2>/dev/null");
+/// `environment` (VAR=value ...) is set for it.
+int RunGame(const std::string& args, const std::string& output = "/dev/null", bool log = false,
+            const std::string& environment = "") {
+    std::string command = environment + "'" + Binary() + "' " + args + " >'" + output + "' " + (log ? "2>&1" : "2>/dev/null");
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -52,6 +55,75 @@ TEST_F(Cli, GalleryScreenshotHeadless) {
 TEST_F(Cli, SizeSetsTheHeadlessScreen) {
     EXPECT_EQ(RunGame("--headless --size 300x600 --scene gallery --screenshot '" + shot.string() + "'"), 0);
     EXPECT_EQ(platform::ReadPng(shot.string()).width, 300);
+}
+
+TEST_F(Cli, AWideWindowShowsThePortraitLevelBetweenBarsWithTheHudInTheSafeArea) {
+    // 1920 x 1080: the game's area is the middle 810 x 1080. Once with an unsafe band of 80
+    // pixels at the top: the top bar moves down by it.
+    data_fixtures::TempFolder data;
+    auto shoot = [&](const std::string& safeArea) {
+        EXPECT_EQ(RunGame("--headless --size 1920x1080 " + safeArea + " --level 1 --frames 5 --data-dir '" + data.path.string() +
+                          "' --screenshot '" + shot.string() + "'"),
+                  0);
+        return platform::ReadPng(shot.string());
+    };
+    platform::Pixels whole = shoot(""), notched = shoot("--safe-area 0,80,1920,1000");
+    ASSERT_EQ(whole.width, 1920);
+    ASSERT_EQ(notched.width, 1920);
+    auto same = [](platform::Color a, platform::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
+    };
+    int barPixels = 0;
+    for (const platform::Pixels* p : {&whole, &notched})
+        for (int y = 0; y < 1080; y += 4)
+            for (int x : {0, 300, 554, 1366, 1600, 1919}) barPixels += !same(p->At(x, y), {0, 0, 0, 1});
+    EXPECT_EQ(barPixels, 0) << "the bars at the sides are black";
+    // The top bar is 225 pixels high (300 layout units of an 810-pixel-wide screen).
+    auto matching = [&](int shift) {
+        int match = 0, all = 0;
+        for (int row = 10; row < 200; row += 3)
+            for (int x = 560; x < 1360; x += 4, ++all) match += same(notched.At(x, 1079 - row - shift), whole.At(x, 1079 - row));
+        return float(match) / float(all);
+    };
+    EXPECT_GT(matching(80), 0.9f) << "the top bar stands right below the unsafe band";
+    EXPECT_LT(matching(0), 0.5f);
+}
+
+TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
+    // A real window on SDL's dummy display, so no screen is needed.
+    data_fixtures::TempFolder data;
+    auto run = [&](const std::string& args) {
+        return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
+                           "' " + args,
+                       "/dev/null", false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+    };
+    auto size = [&] {
+        platform::Pixels p = platform::ReadPng(shot.string());
+        return std::to_string(p.width) + "x" + std::to_string(p.height);
+    };
+    ASSERT_EQ(run("--size 500x700"), 0);
+    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
+    ASSERT_EQ(run(""), 0);
+    EXPECT_EQ(size(), "500x700") << "the size of the last run";
+    ASSERT_EQ(run("--size 400x600"), 0);
+    EXPECT_EQ(size(), "400x600") << "a size asked for wins";
+
+    std::string settings = data_fixtures::FileText(data.path / "settings.json");
+    const std::string width = "\"windowWidth\":400";
+    std::size_t at = settings.find(width);
+    ASSERT_NE(at, std::string::npos);
+    data_fixtures::PutFile(data.path / "settings.json", settings.replace(at, width.size(), "\"windowWidth\":\"wide\""));
+    ASSERT_EQ(run(""), 0);
+    EXPECT_EQ(size(), "540x960") << "a value that is no size: the default size";
+
+    data_fixtures::PutFile(data.path / "settings.json", "[1, 2");
+    ASSERT_EQ(run(""), 0);
+    EXPECT_EQ(size(), "540x960");
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(data.path))
+        kept += entry.path().filename().string().rfind("settings.json.corrupt", 0) == 0;
+    EXPECT_EQ(kept, 1) << "the unreadable file is kept aside";
+    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":540"), std::string::npos);
 }
 
 TEST_F(Cli, UnknownSceneAndBadOptionsFail) {

@@ -18,17 +18,20 @@ TEST(Options, DefaultsAreAPortraitWindowOnTheMenu) {
     EXPECT_EQ(o.scene, "");
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.renderer, platform::RendererChoice::Automatic);
+    EXPECT_FALSE(o.sizeGiven) << "the window may take the size it had last time";
+    EXPECT_FALSE(o.debugKeys);
 }
 
 TEST(Options, EveryOptionIsRead) {
     auto parsed = ParseOptions({"--size", "1080x2340", "--headless", "--scene", "gallery", "--screenshot", "out.png",
                                 "--frames", "3", "--data-dir", "/tmp/d", "--seed", "42", "--mute", "--level", "7",
-                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--skill", "7",
+                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--skill", "7", "--debug-keys",
                                 "--renderer", "software"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_EQ(o.width, 1080);
     EXPECT_EQ(o.height, 2340);
+    EXPECT_TRUE(o.sizeGiven);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "gallery");
     EXPECT_EQ(o.screenshot, "out.png");
@@ -43,6 +46,7 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o.skill, 7);
     EXPECT_EQ(o.renderer, platform::RendererChoice::Software);
     EXPECT_EQ(ParseOptions({"--renderer", "gpu"}).options.renderer, platform::RendererChoice::Gpu);
+    EXPECT_TRUE(o.debugKeys);
 }
 
 TEST(Options, SafeAreaIsGivenFromTheTopAndKeptFromTheBottom) {

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(player.can >= 0);
     for (int upgrade : player.upgrades) Check(upgrade >= 1 && upgrade <= 3);
     for (int slot = 0; slot < 4; ++slot) {
-        int owned = int(OwnedSkins(player, slot).size());
+        int owned = int(player.OwnedSkins(slot).size());
         Check(owned == 0 || (player.selectedobject[slot] >= 0 && player.selectedobject[slot] < owned));
     }
     Check(levels.levels && !levels.levels->empty());

@@ -106,22 +106,30 @@ TEST_F(GameManageTest, LiftingTheFingerSlowsThenPausesAtHalfSpeed) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(GameManageTest, PauseEndsOnlyByAFakeTouchThenSpeedsUpFromHalfSpeedIn26Steps) {
-    TouchOnce();
-    Steps(13);
-    events.clear();
-    TouchAt({540, 500});
-    Steps(5);
-    EXPECT_TRUE(events.empty());  // a finger alone does not end the pause: the shop does
-    gm->SetFakeTouch(true);       // as the shop does when a charge is used
-    Steps(25);
-    EXPECT_EQ(events, std::vector<std::string>(25, "change"));
-    EXPECT_FALSE(gm->pause);
-    Steps(1);
-    std::vector<std::string> expected(26, "change");
-    expected.push_back("running");
-    EXPECT_EQ(events, expected);
-    EXPECT_FLOAT_EQ(TimeScale(), 1);
+TEST_F(GameManageTest, AFingerOrAFakeTouchEndsThePauseAndSpeedsUpFromHalfSpeedIn26Steps) {
+    // A finger back on the screen, with or without a shop to touch; or a part that sets the
+    // fake touch (the shop using a charge, auto-play switched on).
+    for (bool finger : {true, false}) {
+        Load([](Engine&) {});  // a fresh manager for each case
+        SetUp();
+        TouchOnce();
+        Steps(13);
+        ASSERT_TRUE(gm->pause);
+        events.clear();
+        Steps(5);
+        EXPECT_TRUE(events.empty()) << "paused: nothing until a finger or a fake touch";
+        if (finger) TouchAt({540, 500});
+        else gm->SetFakeTouch(true);
+        Steps(25);
+        EXPECT_EQ(events, std::vector<std::string>(25, "change")) << "finger " << finger;
+        EXPECT_FALSE(gm->pause);
+        Steps(1);
+        std::vector<std::string> expected(26, "change");
+        expected.push_back("running");
+        EXPECT_EQ(events, expected) << "finger " << finger;
+        EXPECT_FLOAT_EQ(TimeScale(), 1);
+        Lift();
+    }
 }
 
 TEST_F(GameManageTest, TouchingWhileSlowingReversesAtOnce) {

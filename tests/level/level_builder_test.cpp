@@ -21,6 +21,7 @@ constexpr int threeBlocks = 901;      // (0, 6.5), (0.98, 6.5), (0, 6.0); scale 
 constexpr int twoHexagons = 902;      // two hexagons and an unbreakable block; no scale
 constexpr int fortyFour = 903;        // 40 standard blocks and 4 bombs
 constexpr int bossAndHexagon = 904;   // a boss, a hexagon and an unbreakable block; scale 0
+constexpr int everyKind = 910;        // two blocks, a bomb, an unbreakable block, a hexagon, a boss and two mobs
 
 class LevelBuilderTest : public testing_support::ProfileFixture {
 protected:
@@ -143,6 +144,32 @@ TEST_F(LevelBuilderTest, RebuildingReusesPooledBlocksAndDestroysTheRest) {
     EXPECT_EQ(Counter(), "0/44");
 }
 
+TEST_F(LevelBuilderTest, ARebuiltLevelHoldsOnlyTheNewLevelsObjects) {
+    struct Counts {
+        std::size_t blocks, others, targets, bosses, mobs;
+        bool operator==(const Counts&) const = default;
+    };
+    auto counts = [this] {
+        return Counts{builder().blockParent->childCount(), builder().other->childCount(), builder().targetParent->childCount(),
+                      builder().bossParent->childCount(), builder().mobParent->childCount()};
+    };
+    struct Case {
+        int from, to;
+        Counts expected;
+    };
+    // The same level again (a retry) doubles whatever is not cleared; another level shows what is left over.
+    for (Case c : {Case{everyKind, everyKind, {3, 1, 1, 1, 2}}, Case{everyKind, threeBlocks, {3, 0, 0, 0, 0}},
+                   Case{bossAndHexagon, twoHexagons, {0, 1, 2, 0, 0}}}) {
+        Play(c.from);
+        Client::Instance->activeLevel = c.to;
+        builder().GenerateLevel();
+        Steps(1);  // what was destroyed is gone at the end of the step
+        Counts got = counts();
+        EXPECT_EQ(got, c.expected) << c.from << " to " << c.to << ": blocks " << got.blocks << ", unbreakable " << got.others
+                                   << ", hexagons " << got.targets << ", bosses " << got.bosses << ", mobs " << got.mobs;
+    }
+}
+
 TEST_F(LevelBuilderTest, HexagonLevelIsWonByCountedHits) {
     Play(twoHexagons);
     EXPECT_EQ(builder().targetParent->childCount(), 2u);
@@ -171,6 +198,18 @@ TEST_F(LevelBuilderTest, BossLevelIsWonWhenNoBossIsLeft) {
     EXPECT_TRUE(scene.manager->isFinish);
 }
 
+TEST_F(LevelBuilderTest, SpaceFinishesTheLevelOnlyWithTheDeveloperKeys) {
+    for (bool developer : {false, true}) {
+        Play(threeBlocks);
+        engine.input().SetDeveloperKeys(developer);
+        engine.input().PressKey(Key::Space);
+        Steps(1);
+        EXPECT_EQ(scene.manager->isFinish, developer) << "developer keys " << developer;
+        EXPECT_EQ(Counter(), "0/3");
+        engine.input().EndFrame();
+    }
+}
+
 TEST_F(LevelBuilderTest, MobsTakeTheBlockScaleAndRocketsTheirTipWhileBossesKeepTheirSize) {
     resources.Put(954, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}], "scale": 17,
                            "Mobs": [{"name": "Dortgen", "tip": 5, "x": -3, "y": 1}, {"name": "Roketli", "tip": 0, "x": 0, "y": 1},
@@ -193,14 +232,6 @@ TEST_F(LevelBuilderTest, MobsTakeTheBlockScaleAndRocketsTheirTipWhileBossesKeepT
     EXPECT_NE(boss.GetComponent<Boss2Move>(), nullptr);
     EXPECT_FLOAT_EQ(boss.localScale().x, 1);
     EXPECT_EQ(builder().levelType(), LevelType::Boss);
-}
-
-TEST_F(LevelBuilderTest, SpaceKeyFinishesTheLevel) {
-    Play(threeBlocks);
-    engine.input().PressKey(Key::Space);
-    Steps(1);
-    EXPECT_TRUE(scene.manager->isFinish);
-    EXPECT_EQ(Counter(), "0/3");
 }
 
 TEST_F(LevelBuilderTest, LevelAfterTheLastReturnsToTheMenuWithoutReadingAFile) {

@@ -89,6 +89,23 @@ TEST_F(SkillsInLevel, TheHudTimerStandsStillWhileTheGameIsPaused) {
     EXPECT_GT(fill, 0);
 }
 
+TEST_F(SkillsInLevel, CoinsPickupsAndShotsInFlightGoWithTheirLevel) {
+    Open(12);
+    gm->TriggerSkill("2");
+    Steps(60);  // the arms are open and the first pairs of bullets climb
+    Object& coin = engine.Instantiate(*Templates::Find("PaqeObj/Level/coin"), {0, 3}, 0);
+    Object& pickup = engine.Instantiate(*Templates::Find("PaqeObj/Level/skill"), {1, 3}, 0);
+    for (Object* o : {&coin, &pickup}) o->SetParent(PoolManager::Instance->otherPool.get());
+    ASSERT_GE(Shots("bullet"), 2);
+    Ref<Object> coinRef = coin, pickupRef = pickup;
+
+    gm->StartLevel();
+    Steps(1);
+    EXPECT_FALSE(coinRef);
+    EXPECT_FALSE(pickupRef);
+    EXPECT_EQ(Shots("bullet"), 0);
+}
+
 TEST_F(SkillsInLevel, ALevelPlaysToItsEndWithAnySkillForcedFromTheStart) {
     for (int level : {12, 7})  // blocks with bombs; hexagons
         for (int skill = 1; skill <= 7; ++skill) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "tests/platform/physics_scene.h"
 
@@ -44,6 +45,51 @@ TEST_P(BouncingBall, KeepsSpeedEightAndNeverTunnels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, BouncingBall, ::testing::Values(12.5f, 37.f, 71.f, 160.f));
+
+TEST_F(PhysicsScene, AHitSlowerThanTheBounceThresholdSticksAndSlidesUnlessTheThresholdIsZero) {
+    struct Case {
+        float threshold, normalSpeedAfter;
+    };
+    for (Case c : {Case{1, 0}, Case{0, 0.5f}}) {
+        Object& wall = Block({5, 0}, {0.2f, 40}, "wall");
+        Object& ball = Ball({4, -5}, {0.5f, 7.98f});  // 0.5 into the wall: below the default threshold
+        ball.GetComponent<CircleShape>()->SetMaterial({.friction = 0, .bounciness = 1, .bounceThreshold = c.threshold});
+        ASSERT_TRUE(RunUntil([&] { return Log(ball).Count("begin") > 0; }, 200));
+        engine.RunFixedStep();
+        EXPECT_NEAR(BodyOf(ball).velocity().x, -c.normalSpeedAfter, 0.02f) << "threshold " << c.threshold;
+        engine.Destroy(ball);
+        engine.Destroy(wall);
+        engine.RunFixedStep();
+    }
+}
+
+TEST_F(PhysicsScene, EdgeToEdgeBoxesBounceACircleAsOneFaceButALoneCornerStillDeflects) {
+    const Vec2 size{1, 0.5f};
+    const float r = 0.15f, skin = 0.01f;
+    struct Case {
+        const char* what;
+        float offset;  // of the impact from the corner at x = 0.5 along the top face
+        bool mirror;
+    };
+    // Within about 0.07 of the seam the circle reaches the trailing box's corner as well.
+    const Case cases[] = {{"left of the seam", -0.05f, true}, {"just left of it", -0.02f, true}, {"just right of it", 0.02f, true},
+                          {"right of the seam", 0.05f, true}, {"past a lone box's corner", 0.03f, false}};
+    for (const Case& c : cases) {
+        std::vector<Object*> boxes{&Block({0, 0}, size)};
+        if (c.mirror) boxes.push_back(&Block({1, 0}, size));  // its neighbour continues the top face
+        Vec2 in = Vec2{0.6f, -0.8f}, impact{0.5f + c.offset, 0.25f + r + skin};
+        Object& ball = Ball(impact - in * 1.2f, in * 8, "top", r);
+        ASSERT_TRUE(RunUntil([&] { return BodyOf(ball).velocity().y > 0; }, 30)) << c.what;
+        engine.RunFixedStep();
+        Vec2 out = BodyOf(ball).velocity().Normalized();
+        float off = std::abs(std::atan2(out.x * 0.8f - out.y * 0.6f, out.x * 0.6f + out.y * 0.8f)) * 180 / 3.14159265f;
+        if (c.mirror) EXPECT_LT(off, 0.5f) << c.what;
+        else EXPECT_GT(off, 5) << c.what << ": a corner is not a face";
+        engine.Destroy(ball);
+        for (Object* box : boxes) engine.Destroy(*box);
+        engine.RunFixedStep();
+    }
+}
 
 TEST_F(PhysicsScene, ShapesOfOneCollisionGroupPassThroughEachOther) {
     Block({0, 3}, {6, 0.1f}, "wall");

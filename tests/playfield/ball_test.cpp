@@ -82,27 +82,20 @@ TEST_F(BallTest, OnlyPaddleGuardAndBlocksRestartTheIdleTimer) {
     }
 }
 
-TEST_F(BallTest, ANearlyLevelBallIsTippedSoItComesDown) {
+TEST_F(BallTest, HitsOnAnythingButWallsUnbreakableBlocksPaddleAndGuardCountAsTargetHits) {
     struct Case {
-        Vec2 velocity, direction;
+        const char* tag;
+        int hits;
     };
-    for (Case c : {Case{{8, 0}, {0.99499f, -0.1f}}, Case{{-8, 0.4f}, {-0.99499f, 0.1f}}, Case{{3, -4}, {0.6f, -0.8f}}}) {
-        Object& ball = FreeBall(c.velocity);
-        Steps(1);
-        EXPECT_NEAR(VelocityOf(ball).x, c.direction.x * 8, 1e-3) << c.velocity.x << ", " << c.velocity.y;
-        EXPECT_NEAR(VelocityOf(ball).y, c.direction.y * 8, 1e-3) << c.velocity.x << ", " << c.velocity.y;
+    for (Case c : {Case{"block", 1}, Case{"altigen", 1}, Case{"boss", 1}, Case{"wall", 0}, Case{"kirilmaz", 0}, Case{"guard", 0}}) {
+        Object& ball = AddBall({20, 0}, {0, 8});
+        Object& box = AddBox(c.tag, {20, 2}, {2, 0.2f});
+        for (int steps = 0; steps < 40 && VelocityOf(ball).y > 0; ++steps) Steps(1);
+        EXPECT_EQ(BallOf(ball).targetHits, c.hits) << c.tag;
         engine.Destroy(ball);
+        engine.Destroy(box);
+        Steps(1);
     }
-}
-
-TEST_F(BallTest, AGrazingBounceOffAWallIsNotLost) {
-    // Two degrees towards the wall: a normal speed of 0.28, below the physics engine's
-    // bounce threshold.
-    Object& ball = AddBall({20, -5}, Vec2{std::sin(0.0349f), std::cos(0.0349f)} * 8);
-    AddBox("wall", {21, 0}, {0.2f, 60});
-    for (int i = 0; i < 300 && VelocityOf(ball).x > 0; ++i) Steps(1);
-    EXPECT_NEAR(VelocityOf(ball).x, -0.279f, 0.01f) << "the ball slides along the wall";
-    EXPECT_NEAR(VelocityOf(ball).y, 7.995f, 0.01f);
 }
 
 TEST_F(BallTest, EnteringTheDeathAreaDestroysTheBallWhateverItsState) {

@@ -51,15 +51,22 @@ TEST_F(PaddleTest, AimDotsRiseFromTheBallAndMirrorAtTheSideLimit) {
         EXPECT_NEAR(aim.child(k).position().y, -5.5f + 0.2f + 0.3f * (k + 1), 1e-4);
     }
 
-    PlacePaddle(3.5f);  // 48 degrees: the line reaches the side limit within a few dots
-    Steps(1);
-    float limit = 5.3f * ScreenHelper::ScreenRatio();
-    std::size_t beyond = aim.childCount();
-    for (std::size_t k = 0; k < aim.childCount() && beyond == aim.childCount(); ++k)
-        if (std::fabs(aim.child(k).position().x) > limit) beyond = k;
-    ASSERT_LT(beyond + 1, aim.childCount()) << "no dot passed the limit " << limit;
-    EXPECT_LT(aim.child(beyond + 1).position().x, aim.child(beyond).position().x);
-    EXPECT_GT(aim.child(beyond + 1).position().y, aim.child(beyond).position().y);
+    struct Case {
+        int w, h;
+        float paddleX, limit;  // the limit is 5.3 on 9:16, narrower by the screen's ratio to it
+    };
+    for (Case c : {Case{1080, 1920, 3.5f, 5.3f}, Case{1080, 2340, 3.0f, 4.3487f}}) {
+        engine.screen().Resize(c.w, c.h);
+        PlacePaddle(c.paddleX);  // 48 degrees or so: the line reaches the side limit within a few dots
+        Steps(1);
+        std::size_t beyond = aim.childCount();
+        for (std::size_t k = 0; k < aim.childCount() && beyond == aim.childCount(); ++k)
+            if (std::fabs(aim.child(k).position().x) > c.limit) beyond = k;
+        ASSERT_LT(beyond + 1, aim.childCount()) << "no dot passed the limit " << c.limit;
+        EXPECT_LT(aim.child(beyond - 1).position().x, c.limit) << c.w << "x" << c.h;
+        EXPECT_LT(aim.child(beyond + 1).position().x, aim.child(beyond).position().x);
+        EXPECT_GT(aim.child(beyond + 1).position().y, aim.child(beyond).position().y);
+    }
 }
 
 TEST_F(PaddleTest, ABallLeavesByWhereItStruckThePaddle) {
@@ -76,6 +83,15 @@ TEST_F(PaddleTest, ABallLeavesByWhereItStruckThePaddle) {
         EXPECT_NEAR(VelocityOf(ball).Length(), 8, 1e-4);
         engine.Destroy(ball);
     }
+}
+
+TEST_F(PaddleTest, ABallMeetingThePaddleFromBelowOnlyBounces) {
+    tahta->ThrowBall();
+    Object& ball = AddBall({1, -7}, {0, 8});  // past the paddle, coming up under its right half
+    for (int i = 0; i < 20 && VelocityOf(ball).y > 0; ++i) Steps(1);
+    Steps(1);
+    EXPECT_LT(VelocityOf(ball).y, 0) << "not thrown up into the paddle again";
+    EXPECT_NEAR(std::fabs(DegreesOf(VelocityOf(ball))), 75, 0.01) << "a bounce, 15 degrees off the upright";
 }
 
 TEST_F(PaddleTest, ABallTouchingTheAimingPaddleIsNotThrownOff) {
@@ -122,6 +138,34 @@ TEST_F(PaddleTest, AutoPlayAimsTheLowestBallAtTheLowestTargetOfOneParent) {
         PlacePaddle(0);
         tahta->Auto();
         EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.what;
+    }
+}
+
+TEST_F(PaddleTest, AutoPlayVariesItsThrowOnlyWhenItsBallsKeepHittingNoTarget) {
+    tahta->ThrowBall();
+    heldBall().SetPosition({0, 3});
+    struct Case {
+        int hitsPerThrow;
+        float move;  // aiming at the target on the right moves the paddle left
+    };
+    for (Case c : {Case{1, -0.16f}, Case{0, +0.16f}}) {
+        BuildField();
+        Steps(1);
+        tahta->ThrowBall();
+        heldBall().SetPosition({0, 3});
+        AddBox("target", {3, -2}, {1, 1}, targets);  // a hexagon level with its blocks gone
+        for (int throwOff = 0; throwOff < 7; ++throwOff) {
+            Object& ball = AddBall({0, -5}, {0, -8});
+            BallOf(ball).targetHits = c.hitsPerThrow;  // what it hit on its way, hexagons included
+            for (int i = 0; i < 20 && VelocityOf(ball).y < 0; ++i) Steps(1);
+            ASSERT_GT(VelocityOf(ball).y, 0) << "thrown off";
+            engine.Destroy(ball);
+            Steps(1);
+        }
+        AddBall({0, -3});
+        PlacePaddle(0);
+        tahta->Auto();
+        EXPECT_NEAR(tahta->object().position().x, c.move, 1e-5) << c.hitsPerThrow << " hits a throw";
     }
 }
 

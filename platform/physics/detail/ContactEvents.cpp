@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/detail/Box2DConvert.h"
+#include "platform/physics/detail/Seams.h"
 
 namespace platform::detail {
 
@@ -41,6 +42,8 @@ void ContactEvents::EndContact(b2Contact* contact) {
         Record(Kind::ContactEnd, contact);
     }
 }
+
+void ContactEvents::PreSolve(b2Contact* contact, const b2Manifold*) { SmoothSeam(*contact); }
 
 void ContactEvents::Record(Kind kind, b2Contact* contact) {
     Object& a = ObjectOf(contact->GetFixtureA());

@@ -22,6 +22,8 @@ public:
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    /// Smooths the seams between edge-to-edge shapes (Seams.h).
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
 private:
     enum class Kind { ContactBegin, ContactEnd, TriggerEntered, TriggerOccupied, TriggerLeft };

@@ -1,0 +1,155 @@
+// The assembled "Level" scene: the pause and its end, the skill timer, the paddle on screens
+// that change, the back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "level/GameManage.h"
+#include "level/ScreenHelper.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "tests/level/LevelResources.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/ProfileFixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSmallLevel = 905;  // five bricks in two rows
+
+class LevelSceneTest : public testing_support::ProfileFixture {
+protected:
+    testing_support::LevelResources resources;
+    GameManage* gm = nullptr;
+
+    void Open(int w = 1080, int h = 1920) {
+        engine.screen().Resize(w, h);
+        ASSERT_TRUE(testing_support::OpenLevel(engine, kSmallLevel, false));
+        gm = GameManage::Instance.get();
+        Steps(6);  // the game manager's warm-up
+    }
+    /// A finger down for a step and lifted: the first launches the held ball.
+    void Tap() {
+        TouchAt({540, 300});
+        Steps(1);
+        Lift();
+        Steps(1);
+    }
+    /// A finger put down on the field and moved, as a player does to play on.
+    void TouchAndMove() {
+        TouchAt({540, 700});
+        Frames(2);
+        TouchAt({540, 780});
+        Frames(2);
+    }
+    Object& ball() { return gm->balls->child(0); }
+    bool BallFlies() { return ball().GetComponent<Body>()->simulated(); }
+    float TimeScale() { return engine.time().timeScale; }
+};
+
+TEST_F(LevelSceneTest, LiftingTheFingerPausesTheLevelAndTouchingAgainResumesIt) {
+    // The skill shop opens over the paused field and plays on when the finger moves over it; with
+    // no shop the finger on the field alone brings the game back.
+    for (bool shop : {true, false}) {
+        Open();
+        if (!shop) engine.Destroy(engine.Find("pauseStore"));
+        Tap();  // launches the ball
+        ASSERT_FALSE(gm->tahta->isAimable);
+        Tap();  // play, then let go
+        Steps(13);
+        ASSERT_TRUE(gm->pause) << "shop " << shop;
+        EXPECT_FALSE(BallFlies());
+        Steps(100);
+        EXPECT_TRUE(gm->pause) << "without a finger the level stays paused";
+
+        TouchAndMove();
+        EXPECT_FALSE(gm->pause) << "shop " << shop;
+        EXPECT_TRUE(BallFlies());
+        Steps(26);
+        EXPECT_FLOAT_EQ(TimeScale(), 1);
+        Vec2 at = ball().position();
+        Steps(5);
+        EXPECT_NE(ball().position(), at);
+        Lift();
+    }
+}
+
+TEST_F(LevelSceneTest, TheSkillTimerFreezesWithThePause) {
+    Open();
+    Tap();
+    Client::Instance->Player->upgrades[0] = 2;
+    gm->TriggerSkill("1");  // the guard bar, 8 s
+    Steps(50);
+    float running = gm->timer->secondsLeft();
+    EXPECT_NEAR(running, 8 - 51 * 0.02f, 1e-3);
+    Lift();
+    gm->SetFakeTouch(false);  // the finger is off: slowing, then the pause
+    Steps(13);
+    ASSERT_TRUE(gm->pause);
+    float paused = gm->timer->secondsLeft();
+    EXPECT_LT(paused, running);  // it runs on while slowing down
+    Steps(100);
+    EXPECT_EQ(gm->timer->secondsLeft(), paused);
+    TouchAndMove();
+    Steps(10);
+    EXPECT_LT(gm->timer->secondsLeft(), paused);
+}
+
+TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheWindowNarrows) {
+    struct Case {
+        int w, h;         // the screen the level is laid out on
+        int narrowW, narrowH;  // and the one it narrows to
+    };
+    for (Case c : {Case{1440, 1920, 1080, 1920}, Case{1080, 1920, 1080, 2340}}) {
+        Open(c.w, c.h);
+        auto* builder = gm->_gameScreen.get();
+        auto halfWidth = [](const Object& o) { return o.GetComponent<BoxShape>()->size().x * o.lossyScale().x * 0.5f; };
+        float innerRight = builder->rightWall->position().x - halfWidth(*builder->rightWall);
+        float innerLeft = builder->leftWall->position().x + halfWidth(*builder->leftWall);
+        Object& paddle = gm->tahta->object();
+        float half = halfWidth(paddle);
+        for (float pixelX : {0.0f, float(c.w) - 1, float(c.w) * 2}) {
+            TouchAt({pixelX, 300});
+            Steps(1);  // the manager reads the finger
+            Frames(1);  // the paddle follows it
+            EXPECT_GE(paddle.position().x - half, innerLeft - 1e-4f) << c.w << "x" << c.h << " finger at " << pixelX;
+            EXPECT_LE(paddle.position().x + half, innerRight + 1e-4f) << c.w << "x" << c.h << " finger at " << pixelX;
+        }
+        EXPECT_NEAR(paddle.position().x + half, innerRight, 1e-4f) << "the finger beyond the edge puts it at the wall";
+        Lift();
+        engine.screen().Resize(c.narrowW, c.narrowH);
+        Frames(1);
+        float halfScreen = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
+        EXPECT_NEAR(paddle.position().x + half, std::min(halfScreen, innerRight), 1e-4f) << "back on the narrowed screen";
+    }
+}
+
+TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
+    Open();
+    Client::Instance->skinStorePage = {"skinPage", [](Object& o) { o.AddComponent<RectTransform>(); }};
+    Client::Instance->OpenSkinStore();
+    Frames(1);
+    ASSERT_NE(engine.Find("skinPage"), nullptr);
+    engine.input().PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(engine.Find("skinPage"), nullptr) << "the open page closes first";
+    EXPECT_EQ(engine.sceneName(), "Level");
+    engine.input().PressKey(Key::Escape);
+    Frames(1);
+    EXPECT_EQ(engine.sceneName(), "Menu");
+    EXPECT_FALSE(engine.quitRequested());
+    // The day's bonus may stand open over the menu: back closes it, and then ends the game.
+    for (int press = 0; press < 3 && !engine.quitRequested(); ++press) {
+        engine.input().PressKey(Key::Escape);
+        Frames(1);
+        EXPECT_EQ(engine.sceneName(), "Menu");
+    }
+    EXPECT_TRUE(engine.quitRequested()) << "back in the menu ends the game";
+}
+
+}  // namespace
