@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/core/Engine.h"
@@ -226,6 +227,42 @@ TEST_F(Layout, AGridPlacesItsLiveChildrenInRowsAndTakesTheirHeight) {
     grid.fitHeight = true;
     canvas->Layout();
     EXPECT_FLOAT_EQ(content.screenRect().height, 420);
+}
+
+// Idle frames skip the layout pass; each kind of change after them is still followed.
+TEST_F(Layout, ChangesAfterIdleFramesAreFollowed) {
+    RectTransform& panel = Ui({}, {400, 400});
+    RectTransform& corner = CreateUi(panel.object(), "corner", {}, {100, 100});
+    corner.SetAnchors({1, 1}, {1, 1});
+    corner.SetAnchoredPosition({-50, -50});
+    RectTransform& rows = Ui({0, -500}, {400, 400});
+    auto& grid = rows.object().AddComponent<GridLayout>();
+    grid.columns = 2;
+    grid.cellSize = {100, 100};
+    grid.spacing = {0, 0};
+    grid.padding = 0;
+    grid.fitHeight = false;
+    std::vector<RectTransform*> cells;
+    for (int k = 0; k < 2; ++k) cells.push_back(&CreateUi(rows.object(), "cell", {}, {100, 100}));
+    Frames(3);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the panel grows", [&] { panel.SetSizeDelta({600, 600}); }},
+        {"the grid takes one column", [&] { grid.columns = 1; }},
+        {"a cell switched off", [&] { cells[0]->object().SetActive(false); }},
+        {"the screen turns", [&] { engine.screen().Resize(1920, 1080); }},
+    };
+    for (auto& [change, make] : changes) {
+        make();
+        Frames(2);
+        Rect p = panel.screenRect();
+        float unit = p.width / panel.size().x;
+        ExpectRect(corner.screenRect(), {p.x + p.width - 100 * unit, p.y + p.height - 100 * unit, 100 * unit, 100 * unit}, change);
+        // The first live cell sits in the top row, its left edge at the rows' left edge.
+        Rect r = rows.screenRect();
+        RectTransform& first = cells[0]->object().activeSelf() ? *cells[0] : *cells[1];
+        float rowWidth = float(grid.columns) * 100 * unit;
+        ExpectRect(first.screenRect(), {r.x + (r.width - rowWidth) / 2, r.y + r.height - 100 * unit, 100 * unit, 100 * unit}, change);
+    }
 }
 
 }  // namespace
