@@ -12,18 +12,16 @@ struct PictureData {
     SDL_Surface* surface = nullptr;
     std::uint64_t id = 0;
 
+    PictureData(std::string p, SDL_Surface* s);
+    ~PictureData();
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
+
     /// True when every pixel is fully opaque (found out on first asking).
     bool Opaque();
 
 private:
     signed char opaque_ = -1;
-
-public:
-
-    PictureData(std::string p, SDL_Surface* s);
-    ~PictureData();
-    PictureData(const PictureData&) = delete;
-    PictureData& operator=(const PictureData&) = delete;
 };
 
 }  // namespace platform::detail
