@@ -387,6 +387,7 @@ void Engine::FlushDestroyed() {
             auto& list = o->parent_ ? o->parent_->children_ : roots_;
             auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
             if (it != list.end()) {
+                if (o->parent_) o->parent_->CountListed(-o->listedBelow_);
                 std::unique_ptr<Object> doomed = std::move(*it);
                 list.erase(it);
             }

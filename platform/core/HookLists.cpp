@@ -11,7 +11,7 @@ constexpr std::uint8_t listBits[HookLists::listCount] = {hookStarted, hookFixedS
 }  // namespace
 
 void HookLists::Add(const Object& o) {
-    if (o.isDestroying()) return;
+    if (o.isDestroying() || o.listedBelow_ == 0) return;
     for (auto& c : o.components())
         for (int list = 0; list < listCount; ++list)
             if (c->hooks_ & listBits[list]) lists_[list].push_back(c.get());

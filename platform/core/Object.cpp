@@ -47,6 +47,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    if (c.definesHook(hookStarted | hookFixedStep | hookFrame)) CountListed(1);
     if (engine_->isBuilding())
         ++engine_->attachedWhileBuilding_;
     else
@@ -81,7 +82,9 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     from.erase(it);
     auto& to = parent ? parent->children_ : engine_->roots_;
     to.push_back(std::move(self));
+    if (parent_) parent_->CountListed(-listedBelow_);
     parent_ = parent;
+    if (parent_) parent_->CountListed(listedBelow_);
     engine_->TreeOrderChanged();
     RefreshActivity();
     TransformChanged(everything);
@@ -177,6 +180,10 @@ void Object::RefreshActivity() {
         TellWatchers();
     }
     for (auto& child : children_) child->RefreshActivity();
+}
+
+void Object::CountListed(std::int64_t delta) {
+    for (Object* o = this; o; o = o->parent_) o->listedBelow_ += delta;
 }
 
 void Object::TellWatchers() {

@@ -127,6 +127,7 @@ public:
 
 private:
     friend class Engine;
+    friend class HookLists;
     friend void CopyObjectTree(Engine&, const Object&, Object&, detail::CloneContext&);
     Object(Engine& engine, std::string name);
     void Attach(std::unique_ptr<Component> component);
@@ -140,6 +141,8 @@ private:
     /// changed are told.
     void RefreshActivity();
     void TellWatchers();
+    /// Adds `delta` to the count of listed components of this object and its ancestors.
+    void CountListed(std::int64_t delta);
 
     Engine* engine_;
     Life life_;
@@ -150,6 +153,9 @@ private:
     bool keepAcrossScenes_ = false;
     bool destroying_ = false;
     Object* parent_ = nullptr;
+    /// Components with a first-step, step or frame hook in this subtree: the engine's lists
+    /// skip subtrees without any when they walk the tree.
+    std::int64_t listedBelow_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec2 localPosition_;
