@@ -8,9 +8,8 @@
 #include "platform/ui/Label.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
-#include "tests/support/ProfileFixture.h"
+#include "tests/support/MenuFixture.h"
 #include "tests/support/ScriptedSdks.h"
-#include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -18,21 +17,17 @@ using testing_support::TapButton;
 
 namespace {
 
-class CashPageTest : public testing_support::ProfileFixture {
+class CashPageTest : public testing_support::MenuFixture {
 protected:
     testing_support::ScriptedGameServices account;
     testing_support::InstalledSdks installed{nullptr, nullptr, &account, nullptr};
     int saves = 0;
 
     void SetUp() override {
-        engine.screen().Resize(1080, 1920);
-        ASSERT_TRUE(testing_support::BonusTakenToday());
-        CreateManagers(engine);
-        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(2);
+        MenuFixture::SetUp();
+        Frames(1);
         Client::Instance->Player->OnUpdate.Subscribe([this] { ++saves; });
     }
-    Player& player() { return *Client::Instance->Player; }
     std::string CoinLabel() { return engine.Find("coinLabel")->GetComponent<Label>()->text; }
 };
 

@@ -15,8 +15,7 @@
 #include "services/Ads.h"
 #include "services/SoundManager.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/support/ProfileFixture.h"
-#include "tests/support/BonusTaken.h"
+#include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -24,15 +23,8 @@ using testing_support::TapButton;
 
 namespace {
 
-class MenuSwitchesTest : public testing_support::ProfileFixture {
+class MenuSwitchesTest : public testing_support::MenuFixture {
 protected:
-    void SetUp() override {
-        engine.screen().Resize(1080, 1920);
-        ASSERT_TRUE(testing_support::BonusTakenToday());
-        CreateManagers(engine);
-        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(1);
-    }
     Color Tint(const char* button) { return engine.Find(button)->GetComponent<Image>()->color; }
     Navigator& navigator() { return *engine.Find("Navigator")->GetComponent<Navigator>(); }
 };

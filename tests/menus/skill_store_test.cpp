@@ -12,8 +12,7 @@
 #include "scenes/Managers.h"
 #include "services/Ads.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/support/ProfileFixture.h"
-#include "tests/support/BonusTaken.h"
+#include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -21,17 +20,9 @@ using testing_support::TapButton;
 
 namespace {
 
-class SkillStoreTest : public testing_support::ProfileFixture {
+class SkillStoreTest : public testing_support::MenuFixture {
 protected:
-    void SetUp() override {
-        engine.screen().Resize(1080, 1920);
-        ASSERT_TRUE(testing_support::BonusTakenToday());
-        CreateManagers(engine);
-        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(1);
-    }
     void OpenStore() { ASSERT_TRUE(TapButton(engine, "skillStoreButton")); }
-    Player& player() { return *Client::Instance->Player; }
     SkillStorePage& page() { return *engine.Find("skillStorePage")->GetComponent<SkillStorePage>(); }
     BuyableSkill& Buyable(int k) { return *page().buyableObject[std::size_t(k)]->GetComponent<BuyableSkill>(); }
     UpgradeableSkill& Upgradeable(int k) { return *page().upgradeableObject[std::size_t(k)]->GetComponent<UpgradeableSkill>(); }

@@ -20,8 +20,7 @@
 #include "scenes/menu/StorePages.h"
 #include "services/Ads.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/support/ProfileFixture.h"
-#include "tests/support/BonusTaken.h"
+#include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -29,17 +28,9 @@ using testing_support::TapButton;
 
 namespace {
 
-class SkinStoreTest : public testing_support::ProfileFixture {
+class SkinStoreTest : public testing_support::MenuFixture {
 protected:
-    void SetUp() override {
-        engine.screen().Resize(1080, 1920);
-        ASSERT_TRUE(testing_support::BonusTakenToday());
-        CreateManagers(engine);
-        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(1);
-    }
     void OpenStore() { ASSERT_TRUE(TapButton(engine, "skinStoreButton")); }
-    Player& player() { return *Client::Instance->Player; }
     SkinStorePage& page() { return *engine.Find("skinStorePage")->GetComponent<SkinStorePage>(); }
     /// The tile of `skin` on the tab on show.
     SkinBox* Tile(const std::string& skin) {
