@@ -16,50 +16,24 @@
 #include "scenes/Managers.h"
 #include "tests/level/LevelResources.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/PageRender.h"
 #include "tests/support/BonusTaken.h"
-#include "tests/support/Screenshots.h"
 
 using namespace platform;
 
 namespace {
 
-bool Gold(Color c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.95f && c.b < 0.45f; }
-bool Cyan(Color c) { return c.b > 0.6f && c.g > 0.6f && c.r < 0.6f; }
-bool White(Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+using namespace testing_support::colours;
 
-class MenuRender : public testing_support::HeadlessScreen {
+class MenuRender : public testing_support::PageRender {
 protected:
-    data_fixtures::TempFolder data;
     testing_support::LevelResources resources;
-    Pixels shot;
 
     void SetUp() override {
-        SetDataFolder(data.path);
+        PageRender::SetUp();
         ASSERT_TRUE(testing_support::BonusTakenToday());
         Open(1080, 1920);
         CreateManagers(engine);
-    }
-    void TearDown() override {
-        HeadlessScreen::TearDown();
-        SetDataFolder({});
-    }
-    void Shoot(const std::string& name) {
-        shot = Draw();
-        testing_support::KeepScreenshot(shot, name);
-    }
-    Rect ScreenRect(const std::string& name) {
-        Object* o = engine.Find(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o ? o->GetComponent<RectTransform>()->screenRect() : Rect{};
-    }
-    /// How many pixels inside `r` pass `test`.
-    template <class Test>
-    int Count(Rect r, Test test) {
-        int n = 0;
-        for (int y = int(r.y); y < int(r.y + r.height); ++y)
-            for (int x = int(r.x); x < int(r.x + r.width); ++x) n += test(shot.At(x, y));
-        return n;
     }
     /// Reaches the goal of the open level with `coins` caught, three stars, and lets the stars land.
     void WinWith(int coins) {

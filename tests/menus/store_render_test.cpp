@@ -12,8 +12,7 @@
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/platform/render_headless.h"
-#include "tests/support/Screenshots.h"
+#include "tests/support/PageRender.h"
 #include "tests/support/BonusTaken.h"
 #include "tests/support/TapButton.h"
 
@@ -22,45 +21,23 @@ using testing_support::TapButton;
 
 namespace {
 
-bool Gold(Color c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.95f && c.b < 0.45f; }
-bool Blue(Color c) { return c.b > 0.7f && c.r < 0.45f; }
-bool White(Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+using namespace testing_support::colours;
 
-class StoreRender : public testing_support::HeadlessScreen {
+class StoreRender : public testing_support::PageRender {
 protected:
-    data_fixtures::TempFolder data;
-    Pixels shot;
-
     void SetUp() override {
-        SetDataFolder(data.path);
+        PageRender::SetUp();
         ASSERT_TRUE(testing_support::BonusTakenToday());
         Open(1080, 1920);
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         Frames(2);
     }
-    void TearDown() override {
-        HeadlessScreen::TearDown();
-        SetDataFolder({});
-    }
     Player& player() { return *Client::Instance->Player; }
+    /// Lets the pages settle for two frames, then draws them.
     void Shoot(const std::string& name) {
         Frames(2);
-        shot = Draw();
-        testing_support::KeepScreenshot(shot, name);
-    }
-    Rect ScreenRect(Object* o) { return o ? o->GetComponent<RectTransform>()->screenRect() : Rect{}; }
-    Rect ScreenRect(const std::string& name) {
-        Object* o = engine.Find(name);
-        EXPECT_NE(o, nullptr) << name;
-        return ScreenRect(o);
-    }
-    template <class Test>
-    int Count(Rect r, Test test) {
-        int n = 0;
-        for (int y = std::max(0, int(r.y)); y < std::min(shot.height, int(r.y + r.height)); ++y)
-            for (int x = std::max(0, int(r.x)); x < std::min(shot.width, int(r.x + r.width)); ++x) n += test(shot.At(x, y));
-        return n;
+        PageRender::Shoot(name);
     }
 };
 
@@ -73,9 +50,6 @@ Rect At(Engine& engine, const std::string& path) {
 
 float Area(Rect r) { return r.width * r.height; }
 bool Inked(Color c) { return std::max({c.r, c.g, c.b}) > 0.35f; }
-bool Green(Color c) { return c.g > 0.6f && c.r < 0.5f && c.b < 0.6f; }
-bool Red(Color c) { return c.r > 0.7f && c.g < 0.4f && c.b < 0.45f; }
-bool Cyan(Color c) { return c.b > 0.6f && c.g > 0.6f && c.r < 0.6f; }
 float Luminance(const Pixels& p, Rect r) {
     double sum = 0;
     int n = 0;

@@ -20,10 +20,9 @@
 #include "services/ReviewController.h"
 #include "tests/level/LevelResources.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/PageRender.h"
 #include "tests/support/BonusTaken.h"
 #include "tests/support/ScriptedSdks.h"
-#include "tests/support/Screenshots.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -31,53 +30,28 @@ using namespace std::chrono;
 
 namespace {
 
-bool Gold(Color c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.95f && c.b < 0.45f; }
-bool Cyan(Color c) { return c.b > 0.6f && c.g > 0.6f && c.r < 0.6f; }
-bool White(Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
-bool Green(Color c) { return c.g > 0.6f && c.r < 0.5f && c.b < 0.6f; }
-bool Red(Color c) { return c.r > 0.7f && c.g < 0.4f && c.b < 0.45f; }
-bool Dark(Color c) { return c.r < 0.08f && c.g < 0.08f && c.b < 0.12f; }
+using namespace testing_support::colours;
 
-class ServicesRender : public testing_support::HeadlessScreen {
+class ServicesRender : public testing_support::PageRender {
 protected:
-    data_fixtures::TempFolder data;
     data_fixtures::CapturedLog log;
     testing_support::LevelResources resources;
     LocalAds ads{engine, {.loadSeconds = 0.1, .failLoads = 0, .showSeconds = 5}};
     LocalReview review{engine};
     testing_support::InstalledSdks installed{&ads, nullptr, nullptr, &review};
-    Pixels shot;
     sys_days today = sys_days(year(2026) / 12 / 23);
 
     void SetUp() override {
-        SetDataFolder(data.path);
+        PageRender::SetUp();
         SetUtcNowSource([this] { return system_clock::time_point(today + hours(9)); });
         Open(1080, 1920);
         CreateManagers(engine);
     }
     void TearDown() override {
-        HeadlessScreen::TearDown();
+        PageRender::TearDown();
         SetUtcNowSource({});
-        SetDataFolder({});
         for (const std::string& line : log.lines) EXPECT_EQ(line.find("picture not found"), std::string::npos) << line;
     }
-    void Shoot(const std::string& name) {
-        shot = Draw();
-        testing_support::KeepScreenshot(shot, name);
-    }
-    Rect ScreenRect(const std::string& name) {
-        Object* o = engine.Find(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o ? o->GetComponent<RectTransform>()->screenRect() : Rect{};
-    }
-    template <class Test>
-    int Count(Rect r, Test test) {
-        int n = 0;
-        for (int y = std::max(0, int(r.y)); y < std::min(shot.height, int(r.y + r.height)); ++y)
-            for (int x = std::max(0, int(r.x)); x < std::min(shot.width, int(r.x + r.width)); ++x) n += test(shot.At(x, y));
-        return n;
-    }
-    float Share(Rect r, bool (*test)(Color)) { return float(Count(r, test)) / std::max(1.f, r.width * r.height); }
     /// The daily bonus page of the menu, with the state file as `dayCount` days reached by yesterday.
     void OpenMenuOnDay(int dayCount) {
         if (dayCount > 0) {
