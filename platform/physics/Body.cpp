@@ -49,6 +49,7 @@ Body::Body(const Body& other)
 Body::~Body() {
     if (!link_) return;
     auto& state = *engine().physics().state_;
+    if (link_->light) state.light.Remove(*this);
     for (Shape* shape : link_->shapes) {
         shape->Detach();  // their fixtures go with the body; they stand on their own next step
         state.MarkDirty(*shape);
@@ -90,28 +91,46 @@ void Body::AdoptShapes(Object& o) {
 
 bool Body::WantsEnabled() const { return enabled && simulated_ && object().activeInHierarchy(); }
 
+// A light body's Box2D body stays off: the light path moves it while it wants to take part.
 void Body::ApplyEnabled() {
     b2Body* b = link_->follower.body;
-    if (bool want = WantsEnabled(); b->IsEnabled() != want) b->SetEnabled(want);
+    if (bool want = WantsEnabled() && !link_->light; b->IsEnabled() != want) b->SetEnabled(want);
 }
 
-// A kinematic body of triggers only runs as a dynamic one without gravity, which moves the
-// same way but, unlike a kinematic one, meets static and kinematic shapes in Box2D.
+// A body of triggers only takes the light path, as a dynamic body (a kinematic one without
+// gravity), which unlike a kinematic one meets static and kinematic shapes.
 void Body::ApplyType() {
     b2Body* b = link_->follower.body;
-    bool triggerCarrier = type_ == BodyType::Kinematic && HasOnlySensors(*b);
-    b2BodyType type = triggerCarrier ? b2_dynamicBody : ToB2(type_);
+    bool triggersOnly = HasOnlySensors(*b);
+    bool light = triggersOnly && type_ != BodyType::Static;
+    b2BodyType type = light ? b2_dynamicBody : ToB2(type_);
     if (b->GetType() != type) b->SetType(type);
-    b->SetGravityScale(triggerCarrier ? 0 : gravityScale_);
-    b->SetSleepingAllowed(!triggerCarrier);
+    b->SetGravityScale(triggersOnly && type_ == BodyType::Kinematic ? 0 : gravityScale_);
+    auto& lightBodies = engine().physics().state_->light;
+    if (light != link_->light) {
+        if (light) {
+            b->SetEnabled(false);  // its Box2D contacts end here
+            lightBodies.Add(*this);
+        } else {
+            lightBodies.Remove(*this);
+        }
+    }
+    ApplyEnabled();
 }
 
 void Body::Sync() {
     ApplyEnabled();
     link_->follower.Follow(object());
-    b2Body* b = link_->follower.body;
-    if (pendingForce_ != Vec2{}) b->ApplyForceToCenter(ToB2(std::exchange(pendingForce_, {})), true);
-    if (pendingImpulse_ != Vec2{}) b->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
+    if (pendingForce_ != Vec2{}) PushForce(std::exchange(pendingForce_, {}));
+    if (pendingImpulse_ != Vec2{}) link_->follower.body->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
+}
+
+// Box2D keeps a switched-off body's forces to itself, so a light body keeps its own.
+void Body::PushForce(Vec2 force) {
+    if (link_->light)
+        link_->lightForce += ToB2(force);
+    else
+        link_->follower.body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Body::SetType(BodyType type) {
@@ -158,7 +177,7 @@ void Body::SetFixedRotation(bool fixed) {
 void Body::AddForce(Vec2 force) {
     if (type_ != BodyType::Dynamic) return;
     if (link_)
-        link_->follower.body->ApplyForceToCenter(ToB2(force), true);
+        PushForce(force);
     else
         pendingForce_ += force;  // applied once the body and its shapes exist
 }

@@ -9,6 +9,7 @@ namespace platform {
 class Shape;
 namespace detail {
 struct BodyLink;
+class LightBodies;
 class PhysicsState;
 }  // namespace detail
 
@@ -17,8 +18,9 @@ enum class BodyType { Static, Kinematic, Dynamic };
 /// A rigid body that moves its object; the shapes of the object, and of descendants without a
 /// body of their own, make it up. It takes part while its object is active in the hierarchy,
 /// the component is enabled and it is simulated. Moving the object by code teleports it.
-/// A kinematic body whose shapes are all triggers is stepped as a gravity-free dynamic body,
-/// so that its trigger areas meet static and kinematic shapes too.
+/// A body whose shapes are all triggers (a shot, a falling pickup) moves as a dynamic body
+/// would, a kinematic one without gravity, and its trigger areas meet static and kinematic
+/// shapes too; the engine moves such bodies itself, at a fraction of a solver's cost.
 class Body final : public Component {
 public:
     explicit Body(BodyType type = BodyType::Dynamic);
@@ -62,12 +64,14 @@ private:
     friend class Shape;
     friend class PhysicsWorld;
     friend class detail::PhysicsState;
+    friend class detail::LightBodies;
     void Build();
     void AdoptShapes(Object& o);
     bool WantsEnabled() const;
     void ApplyEnabled();
     void ApplyType();
     void Sync();
+    void PushForce(Vec2 force);
 
     BodyType type_;
     Vec2 velocity_;

@@ -63,7 +63,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
         if (const Body* body = options.caster->GetComponentInParent<Body>(); body && body->link_)
             casterBody = body->link_->follower.body;
     NearestHit callback(options, casterBody);
-    state_->world.RayCast(&callback, ToB2(origin), ToB2(origin + unit * distance));
+    b2Vec2 from = ToB2(origin), to = ToB2(origin + unit * distance);
+    state_->world.RayCast(&callback, from, to);
+    // Light bodies are made of triggers only, outside Box2D's world.
+    if (options.hitTriggers) state_->light.RayCast(callback, from, to, callback.hit ? callback.hit->fraction : 1);
     if (callback.hit) callback.hit->distance = callback.hit->fraction * distance;
     return callback.hit;
 }

@@ -133,12 +133,17 @@ void Shape::Build() {
     def.density = density_;
     def.filter = Filter(group_, layer_, meets_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    auto& state = *engine().physics().state_;
     link_->fixture = target->CreateFixture(&def);
-    if (body) body->ApplyType();
+    link_->fixtureId = state.light.NewFixtureId();
+    if (!body) return;
+    body->ApplyType();
+    if (body->link_->light) detail::LightBodies::Refit(*link_);
 }
 
 void Shape::Unbuild() {
     if (Body* body = link_->body) {
+        if (body->link_->light) engine().physics().state_->light.EndTouches(*link_, object());
         std::erase(body->link_->shapes, this);
         if (link_->fixture) {
             body->link_->follower.body->DestroyFixture(link_->fixture);
@@ -190,6 +195,7 @@ void Shape::Reshape() {
     b2Body* body = fixture->GetBody();
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes its broad-phase boxes
     body->ResetMassData();
+    if (link_->body && link_->body->link_->light) detail::LightBodies::Refit(*link_);
 }
 
 void Shape::SetTrigger(bool trigger) {

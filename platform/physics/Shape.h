@@ -12,6 +12,7 @@ namespace platform {
 class Body;
 namespace detail {
 struct ShapeLink;
+class LightBodies;
 class PhysicsState;
 }  // namespace detail
 
@@ -79,6 +80,7 @@ protected:
 private:
     friend class Body;
     friend class detail::PhysicsState;
+    friend class detail::LightBodies;
     bool Participates() const;
     void Sync();
     void Build();

@@ -18,29 +18,37 @@ Object& ObjectOf(b2Fixture* fixture) {
 bool IsTriggerPair(const b2Contact* contact) {
     return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
 }
+
+std::uint64_t KeyOf(const b2Contact* contact) { return std::uint64_t(reinterpret_cast<std::uintptr_t>(contact)); }
 }  // namespace
 
 void ContactEvents::BeginContact(b2Contact* contact) {
-    if (IsTriggerPair(contact)) {
-        overlapIndex_[contact] = overlaps_.size();
-        overlaps_.push_back({contact, ObjectOf(contact->GetFixtureA()), ObjectOf(contact->GetFixtureB()), step_});
-        Record(Kind::TriggerEntered, contact);
-    } else {
+    if (IsTriggerPair(contact))
+        OverlapBegan(KeyOf(contact), ObjectOf(contact->GetFixtureA()), ObjectOf(contact->GetFixtureB()));
+    else
         Record(Kind::ContactBegin, contact);
-    }
 }
 
 void ContactEvents::EndContact(b2Contact* contact) {
-    if (IsTriggerPair(contact)) {
-        if (auto ended = overlapIndex_.find(contact); ended != overlapIndex_.end()) {
-            overlaps_[ended->second].contact = nullptr;
-            overlapIndex_.erase(ended);
-            overlapsEnded_ = true;
-        }
-        Record(Kind::TriggerLeft, contact);
-    } else {
+    if (IsTriggerPair(contact))
+        OverlapEnded(KeyOf(contact), ObjectOf(contact->GetFixtureA()), ObjectOf(contact->GetFixtureB()));
+    else
         Record(Kind::ContactEnd, contact);
+}
+
+void ContactEvents::OverlapBegan(std::uint64_t key, Object& a, Object& b) {
+    overlapIndex_[key] = overlaps_.size();
+    overlaps_.push_back({key, a, b, step_});
+    Record(Kind::TriggerEntered, a, b);
+}
+
+void ContactEvents::OverlapEnded(std::uint64_t key, const Ref<Object>& a, const Ref<Object>& b) {
+    if (auto ended = overlapIndex_.find(key); ended != overlapIndex_.end()) {
+        overlaps_[ended->second].key = 0;
+        overlapIndex_.erase(ended);
+        overlapsEnded_ = true;
     }
+    Record(Kind::TriggerLeft, a, b);
 }
 
 void ContactEvents::PreSolve(b2Contact* contact, const b2Manifold*) { SmoothSeam(*contact); }
@@ -62,11 +70,18 @@ void ContactEvents::Record(Kind kind, b2Contact* contact) {
     pending_.push_back(std::move(event));
 }
 
+// An object already gone leaves its tag empty; the event is dropped when it is delivered.
+void ContactEvents::Record(Kind kind, const Ref<Object>& a, const Ref<Object>& b) {
+    Object* x = a.get();
+    Object* y = b.get();
+    pending_.push_back({kind, a, b, x ? x->tag() : std::string(), y ? y->tag() : std::string(), {}, {}, {}});
+}
+
 void ContactEvents::DropEndedOverlaps() {
     if (!overlapsEnded_) return;
     overlapsEnded_ = false;
-    std::erase_if(overlaps_, [](const Overlap& o) { return o.contact == nullptr; });
-    for (std::size_t i = 0; i < overlaps_.size(); ++i) overlapIndex_[overlaps_[i].contact] = i;
+    std::erase_if(overlaps_, [](const Overlap& o) { return o.key == 0; });
+    for (std::size_t i = 0; i < overlaps_.size(); ++i) overlapIndex_[overlaps_[i].key] = i;
 }
 
 void ContactEvents::Dispatch() {

@@ -30,8 +30,7 @@ void Follower::Follow(const Object& object) {
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
 }
 
-bool Follower::WriteBack(Object& object) {
-    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) return false;
+void Follower::WriteBack(Object& object) {
     object.SetPosition(FromB2(body->GetPosition()));
     // An unturned body leaves the rotation as code set it, free of degree-radian rounding.
     if (body->GetAngle() != angle) {
@@ -41,7 +40,6 @@ bool Follower::WriteBack(Object& object) {
     // Read back what the object holds, so rounding in its parents never looks like a move.
     position = object.position();
     rotation = object.rotation();
-    return true;
 }
 
 }  // namespace platform::detail

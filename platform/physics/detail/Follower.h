@@ -22,8 +22,8 @@ struct Follower {
     void Destroy();
     /// Teleports the body (and wakes it) when code moved the object since.
     void Follow(const Object& object);
-    /// Moves the object to where the body went during the step; false when it had no reason to.
-    bool WriteBack(Object& object);
+    /// Moves the object to where the body went during the step.
+    void WriteBack(Object& object);
 };
 
 }  // namespace platform::detail

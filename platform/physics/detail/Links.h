@@ -1,14 +1,19 @@
 #pragma once
+#include <box2d/box2d.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/physics/detail/Follower.h"
 #include "platform/physics/detail/StaticBody.h"
 
 namespace platform {
 class Body;
+class Object;
 class Shape;
 }
 
@@ -19,6 +24,12 @@ struct BodyLink {
     Follower follower;
     std::vector<Shape*> shapes;
     std::size_t index = 0;  ///< slot in the world's list of bodies
+    /// Moved by the light path (`LightBodies`): its Box2D body stays switched off and only
+    /// holds its state.
+    bool light = false;
+    bool lightMoving = false;     ///< light only: it took part in the last step
+    std::size_t lightIndex = 0;   ///< light only: slot in the light path's list
+    b2Vec2 lightForce{0, 0};      ///< light only: forces for the next step
 };
 
 /// Where a shape's object sits in its body's frame: the shape's points are scaled, turned
@@ -30,14 +41,26 @@ struct ShapePose {
     constexpr bool operator==(const ShapePose&) const = default;
 };
 
+/// A shape the light path found a light shape overlapping.
+struct LightTouch {
+    std::uint64_t otherId;  ///< the other fixture's id
+    std::uint64_t key;      ///< the overlap's key in the contact events
+    Ref<Object> other;
+};
+
 /// A `Shape`'s side in Box2D: its fixture, the body it is on, or the static body it shares.
 struct ShapeLink {
     bool built = false;           ///< built as it stands (a shape of no area has no fixture)
     b2Fixture* fixture = nullptr;
+    /// Names the fixture while it lives and never again (a fixture's address may come back).
+    std::uint64_t fixtureId = 0;
     Body* body = nullptr;         ///< the `Body` it is on, else it stands on `stand`
     std::shared_ptr<StaticBody> stand;
     ShapePose pose;
     std::size_t index = 0;        ///< slot in the world's list of shapes
+    /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
+    b2AABB lightBox{};
+    std::vector<LightTouch> touching;
 };
 
 }  // namespace platform::detail

@@ -60,7 +60,10 @@ void PhysicsState::Step(float seconds) {
     // Building a shape may build its body, which only adds to `bodies_`.
     SyncDirty(shapes_, shapeDirty_, [](Shape& shape) { shape.Sync(); });
     events_.BeginStep();
+    // Light areas overlap at the poses the step starts from, as Box2D's sensors do in it.
+    light.Touch(world);
     world.Step(seconds, velocityIterations, positionIterations);
+    light.Move(seconds, world.GetGravity());
     for (std::size_t i = 0; i < bodies_.size(); ++i) WriteBack(i);
 }
 
@@ -68,10 +71,13 @@ void PhysicsState::Step(float seconds) {
 // shapes stay as clean as they were, since syncing them would find nothing to do.
 void PhysicsState::WriteBack(std::size_t slot) {
     BodyLink& link = *bodies_[slot]->link_;
+    const b2Body& body = *link.follower.body;
+    bool moved = link.light ? link.lightMoving : body.GetType() != b2_staticBody && body.IsAwake() && body.IsEnabled();
+    if (!moved) return;
     std::uint8_t bodyWas = bodyDirty_[slot];
     shapesWere_.clear();
     for (Shape* shape : link.shapes) shapesWere_.push_back(shapeDirty_[shape->link_->index]);
-    if (!link.follower.WriteBack(bodies_[slot]->object())) return;
+    link.follower.WriteBack(bodies_[slot]->object());
     bodyDirty_[slot] = bodyWas;
     for (std::size_t i = 0; i < link.shapes.size(); ++i) shapeDirty_[link.shapes[i]->link_->index] = shapesWere_[i];
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/detail/ContactEvents.h"
+#include "platform/physics/detail/LightBodies.h"
 
 namespace platform {
 class Body;
@@ -36,14 +37,19 @@ public:
     void MarkDirty(const Body& body);
     void MarkDirty(const Shape& shape);
 
+private:
+    ContactEvents events_;  // first: the world and the light path report to it
+
+public:
     b2World world;
+    /// Bodies of trigger areas only, moved outside Box2D's solver.
+    LightBodies light{events_};
     /// The shared static bodies by anchor object (see `StaticBody`).
     std::unordered_map<const Object*, std::weak_ptr<class StaticBody>> statics_;
 
 private:
     void WriteBack(std::size_t slot);
 
-    ContactEvents events_;
     // Parallel to the lists: 1 where the member needs catching up.
     std::vector<Body*> bodies_;
     std::vector<std::uint8_t> bodyDirty_;

@@ -1,0 +1,236 @@
+#include "platform/physics/detail/LightBodies.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Shape.h"
+#include "platform/physics/detail/ContactEvents.h"
+
+namespace platform::detail {
+
+namespace {
+// Box2D's default contact filter.
+bool Meet(const b2Filter& a, const b2Filter& b) {
+    if (a.groupIndex == b.groupIndex && a.groupIndex != 0) return a.groupIndex > 0;
+    return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
+}
+
+bool Overlap(const b2Fixture& a, const b2Fixture& b) {
+    return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+}
+
+bool SameFilter(const b2Filter& a, const b2Filter& b) {
+    return a.categoryBits == b.categoryBits && a.maskBits == b.maskBits && a.groupIndex == b.groupIndex;
+}
+
+Shape& ShapeOf(b2Fixture& fixture) { return *reinterpret_cast<Shape*>(fixture.GetUserData().pointer); }
+
+b2AABB SegmentBox(b2Vec2 from, b2Vec2 to, float fraction) {
+    b2Vec2 end = from + fraction * (to - from);
+    return {b2Min(from, end), b2Max(from, end)};
+}
+}  // namespace
+
+void LightBodies::Add(Body& body) {
+    BodyLink& link = *body.link_;
+    link.light = true;
+    link.lightIndex = bodies_.size();
+    bodies_.push_back(&body);
+    for (Shape* shape : link.shapes) Refit(*shape->link_);
+}
+
+void LightBodies::Remove(Body& body) {
+    BodyLink& link = *body.link_;
+    for (Shape* shape : link.shapes) EndTouches(*shape->link_, shape->object());
+    Body* last = bodies_.back();
+    bodies_[link.lightIndex] = last;
+    last->link_->lightIndex = link.lightIndex;
+    bodies_.pop_back();
+    link.light = link.lightMoving = false;
+    link.lightForce.SetZero();
+}
+
+void LightBodies::EndTouches(ShapeLink& link, Object& object) {
+    if (link.touching.empty()) return;
+    Ref<Object> self(object);
+    for (const LightTouch& touch : link.touching) events_.OverlapEnded(touch.key, self, touch.other);
+    link.touching.clear();
+}
+
+void LightBodies::Refit(ShapeLink& link) {
+    if (const b2Fixture* f = link.fixture) f->GetShape()->ComputeAABB(&link.lightBox, f->GetBody()->GetTransform(), 0);
+}
+
+void LightBodies::Touch(b2World& world) {
+    CollectAreas();
+    found_.clear();
+    FindInWorld(world);
+    FindAmongLight();
+    std::sort(found_.begin(), found_.end());
+    const Found* next = found_.data();
+    const Found* end = next + found_.size();
+    for (std::uint32_t i = 0; i < areas_.size(); ++i) {
+        const Found* first = next;
+        while (next != end && next->area == i) ++next;
+        Settle(i, first, next);
+    }
+}
+
+// The areas taking part this step; those that stopped (frozen, switched off) end their overlaps.
+void LightBodies::CollectAreas() {
+    areas_.clear();
+    for (Body* body : bodies_) {
+        BodyLink& link = *body->link_;
+        link.lightMoving = body->WantsEnabled();
+        for (Shape* shape : link.shapes) {
+            ShapeLink& area = *shape->link_;
+            if (!link.lightMoving || !area.fixture) {
+                EndTouches(area, shape->object());
+                continue;
+            }
+            Refit(area);  // code may have moved the body since the last step
+            areas_.push_back({&area, &shape->object(), link.follower.body});
+        }
+    }
+}
+
+// Shapes in Box2D's world: a query of each area's box, then Box2D's own filter and overlap test.
+void LightBodies::FindInWorld(b2World& world) {
+    struct Query final : b2QueryCallback {
+        std::vector<Found>& found;
+        std::uint32_t area = 0;
+        const b2Fixture* self = nullptr;
+        explicit Query(std::vector<Found>& f) : found(f) {}
+        bool ReportFixture(b2Fixture* other) override {
+            if (Meet(self->GetFilterData(), other->GetFilterData()) && Overlap(*self, *other)) {
+                Shape& shape = ShapeOf(*other);
+                found.push_back({area, shape.link_->fixtureId, &shape.object()});
+            }
+            return true;
+        }
+    } query(found_);
+    for (std::uint32_t i = 0; i < areas_.size(); ++i) {
+        query.area = i;
+        query.self = areas_[i].link->fixture;
+        world.QueryAABB(&query, areas_[i].link->lightBox);
+    }
+}
+
+// Light areas among themselves, in a sweep along x. Areas come in a few kinds of filter, and
+// most kinds never meet each other (shots of one group, drops that meet only catchers): only
+// areas of kinds that meet some kind present are swept.
+void LightBodies::FindAmongLight() {
+    kinds_.clear();
+    kindOf_.clear();
+    for (const Area& area : areas_) {
+        const b2Filter& filter = area.link->fixture->GetFilterData();
+        std::size_t k = kinds_.size();
+        while (k > 0 && !SameFilter(kinds_[k - 1].filter, filter)) --k;
+        if (k == 0) {
+            kinds_.push_back({filter, 0, false});
+            k = kinds_.size();
+        }
+        ++kinds_[k - 1].count;
+        kindOf_.push_back(std::uint32_t(k - 1));
+    }
+    for (std::size_t a = 0; a < kinds_.size(); ++a)
+        for (std::size_t b = a; b < kinds_.size(); ++b)
+            if ((a != b || kinds_[a].count > 1) && Meet(kinds_[a].filter, kinds_[b].filter))
+                kinds_[a].swept = kinds_[b].swept = true;
+    sweep_.clear();
+    for (std::uint32_t i = 0; i < areas_.size(); ++i)
+        if (kinds_[kindOf_[i]].swept) sweep_.push_back(i);
+    if (sweep_.size() < 2) return;
+    std::sort(sweep_.begin(), sweep_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return areas_[a].link->lightBox.lowerBound.x < areas_[b].link->lightBox.lowerBound.x;
+    });
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const Area& a = areas_[sweep_[i]];
+        for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
+            const Area& b = areas_[sweep_[j]];
+            if (b.link->lightBox.lowerBound.x > a.link->lightBox.upperBound.x) break;
+            if (a.body == b.body || !b2TestOverlap(a.link->lightBox, b.link->lightBox)) continue;
+            if (!Meet(a.link->fixture->GetFilterData(), b.link->fixture->GetFilterData()) ||
+                !Overlap(*a.link->fixture, *b.link->fixture))
+                continue;
+            // The pair is kept by its older area.
+            bool aFirst = a.link->fixtureId < b.link->fixtureId;
+            found_.push_back(aFirst ? Found{sweep_[i], b.link->fixtureId, b.object} : Found{sweep_[j], a.link->fixtureId, a.object});
+        }
+    }
+}
+
+// Compares what an area overlaps now (sorted by id) with what it overlapped.
+void LightBodies::Settle(std::uint32_t index, const Found* first, const Found* last) {
+    const Area& area = areas_[index];
+    std::vector<LightTouch>& before = area.link->touching;
+    if (before.empty() && first == last) return;
+    settled_.clear();
+    auto was = before.begin();
+    while (was != before.end() || first != last) {
+        if (first == last || (was != before.end() && was->otherId < first->otherId)) {
+            events_.OverlapEnded(was->key, *area.object, was->other);
+            ++was;
+        } else if (was == before.end() || first->otherId < was->otherId) {
+            std::uint64_t key = ContactEvents::ownKeyBit | ++lastKey_;
+            events_.OverlapBegan(key, *area.object, *first->other);
+            settled_.push_back({first->otherId, key, first->other});
+            ++first;
+        } else {
+            settled_.push_back(std::move(*was));
+            ++was;
+            ++first;
+        }
+    }
+    before.swap(settled_);
+}
+
+// One step of Box2D's island solver for a lone dynamic body: gravity and forces, the cap on
+// how far one step may carry it, then the new pose.
+void LightBodies::Move(float seconds, b2Vec2 gravity) {
+    const float h = seconds;
+    for (Body* body : bodies_) {
+        BodyLink& link = *body->link_;
+        b2Vec2 force = std::exchange(link.lightForce, b2Vec2_zero);
+        if (!link.lightMoving || !(h > 0)) continue;
+        b2Body& b = *link.follower.body;
+        b2Vec2 v = b.GetLinearVelocity();
+        float w = b.GetAngularVelocity();
+        float mass = b.GetMass();
+        v += h * (1.0f / mass) * (b.GetGravityScale() * mass * gravity + force);
+        b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+        float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        b2Vec2 centre = b.GetWorldCenter() + h * v;
+        float angle = b.GetAngle() + h * w;
+        b.SetLinearVelocity(v);
+        if (w != b.GetAngularVelocity()) b.SetAngularVelocity(w);
+        b2Vec2 local = b.GetLocalCenter();
+        b.SetTransform(local == b2Vec2_zero ? centre : centre - b2Mul(b2Rot(angle), local), angle);
+        for (Shape* shape : link.shapes) Refit(*shape->link_);
+    }
+}
+
+void LightBodies::RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, float maxFraction) const {
+    b2RayCastInput input{from, to, maxFraction};
+    b2AABB reach = SegmentBox(from, to, maxFraction);
+    for (Body* body : bodies_)
+        for (Shape* shape : body->link_->shapes) {
+            const ShapeLink& area = *shape->link_;
+            if (!area.fixture || !b2TestOverlap(area.lightBox, reach) || !body->WantsEnabled()) continue;
+            b2RayCastOutput output;
+            if (!area.fixture->RayCast(&output, input, 0)) continue;
+            float fraction = output.fraction;
+            float answer = callback.ReportFixture(area.fixture, (1 - fraction) * from + fraction * to, output.normal, fraction);
+            if (answer == 0) return;
+            if (answer > 0 && answer < input.maxFraction) {
+                input.maxFraction = answer;
+                reach = SegmentBox(from, to, answer);
+            }
+        }
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,75 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/detail/Links.h"
+
+namespace platform::detail {
+
+class ContactEvents;
+
+/// The light path: bodies made only of trigger areas (shots, coins, pickups) are moved and
+/// overlapped here instead of in Box2D's solver, which costs every body an island, a
+/// broad-phase move and contacts to keep. Their Box2D bodies stay switched off and only hold
+/// their state (pose, velocity, mass, fixtures). Each step finds what their areas overlap at
+/// the poses the step starts from, as Box2D's sensors do, and then moves them as Box2D would
+/// move a dynamic body (gravity, forces, the same limits), so the game sees the same motion
+/// and the same trigger events.
+class LightBodies {
+public:
+    explicit LightBodies(ContactEvents& events) : events_(events) {}
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    /// Records the entered and left overlaps of the light areas at the poses they have now.
+    void Touch(b2World& world);
+    /// Moves every light body taking part by one step of `seconds`.
+    void Move(float seconds, b2Vec2 gravity);
+    /// A shape leaving a light body: its overlaps end now (their left events follow).
+    void EndTouches(ShapeLink& link, Object& object);
+    /// Refreshes the box of a light shape whose body moved or whose geometry changed.
+    static void Refit(ShapeLink& link);
+    /// Reports the light shapes (all triggers) the segment meets, as `b2World::RayCast` does.
+    void RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, float maxFraction) const;
+    /// A new id for a fixture.
+    std::uint64_t NewFixtureId() { return ++lastFixtureId_; }
+
+private:
+    struct Area {
+        ShapeLink* link;
+        Object* object;
+        const b2Body* body;
+    };
+    struct Found {
+        std::uint32_t area;
+        std::uint64_t otherId;
+        Object* other;
+        bool operator<(const Found& o) const { return area != o.area ? area < o.area : otherId < o.otherId; }
+    };
+
+    void CollectAreas();
+    void FindInWorld(b2World& world);
+    void FindAmongLight();
+    void Settle(std::uint32_t area, const Found* first, const Found* last);
+
+    ContactEvents& events_;
+    std::vector<Body*> bodies_;
+    std::uint64_t lastFixtureId_ = 0;
+    std::uint64_t lastKey_ = 0;
+    // Scratch of one step, kept to reuse its memory.
+    std::vector<Area> areas_;
+    std::vector<Found> found_;
+    struct Kind {
+        b2Filter filter;
+        std::uint32_t count;
+        bool swept;
+    };
+    std::vector<Kind> kinds_;
+    std::vector<std::uint32_t> kindOf_;
+    std::vector<std::uint32_t> sweep_;
+    std::vector<LightTouch> settled_;
+};
+
+}  // namespace platform::detail
