@@ -136,9 +136,11 @@ void Shape::Build() {
     auto& state = *engine().physics().state_;
     link_->fixture = target->CreateFixture(&def);
     link_->fixtureId = state.light.NewFixtureId();
-    if (!body) return;
-    body->ApplyType();
-    if (body->link_->light) detail::LightBodies::Refit(*link_);
+    if (body) body->ApplyType();
+    if (body && body->link_->light)
+        detail::LightBodies::Refit(*link_);
+    else
+        state.light.List(*link_);
 }
 
 void Shape::Unbuild() {
@@ -158,6 +160,7 @@ void Shape::Unbuild() {
 }
 
 void Shape::Detach() {
+    engine().physics().state_->light.Unlist(*link_);
     link_->built = false;
     link_->fixture = nullptr;
     link_->body = nullptr;
@@ -234,13 +237,17 @@ void Shape::SetDensity(float density) {
 
 void Shape::SetCollisionGroup(int group) {
     group_ = group;
-    if (link_ && link_->fixture) link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
+    if (!link_ || !link_->fixture) return;
+    link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
+    if (link_->listedLayer >= 0) engine().physics().state_->light.List(*link_);
 }
 
 void Shape::SetCollisionLayer(int layer, std::uint16_t meets) {
     layer_ = std::clamp(layer, 0, 15);
     meets_ = meets;
-    if (link_ && link_->fixture) link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
+    if (!link_ || !link_->fixture) return;
+    link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
+    if (link_->listedLayer >= 0) engine().physics().state_->light.List(*link_);
 }
 
 

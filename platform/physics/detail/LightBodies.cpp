@@ -1,6 +1,7 @@
 #include "platform/physics/detail/LightBodies.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "platform/core/Object.h"
@@ -11,6 +12,9 @@
 namespace platform::detail {
 
 namespace {
+/// At most this many shapes on an area's layers are tested one by one rather than queried.
+constexpr std::size_t fewShapes = 8;
+
 // Box2D's default contact filter.
 bool Meet(const b2Filter& a, const b2Filter& b) {
     if (a.groupIndex == b.groupIndex && a.groupIndex != 0) return a.groupIndex > 0;
@@ -19,6 +23,12 @@ bool Meet(const b2Filter& a, const b2Filter& b) {
 
 bool Overlap(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+}
+
+// Each layer an area meets, as a bit.
+template <class F>
+void ForEachLayer(std::uint16_t mask, F&& f) {
+    for (unsigned bits = mask; bits; bits &= bits - 1) f(std::size_t(std::countr_zero(bits)));
 }
 
 bool SameFilter(const b2Filter& a, const b2Filter& b) {
@@ -38,7 +48,10 @@ void LightBodies::Add(Body& body) {
     link.light = true;
     link.lightIndex = bodies_.size();
     bodies_.push_back(&body);
-    for (Shape* shape : link.shapes) Refit(*shape->link_);
+    for (Shape* shape : link.shapes) {
+        Unlist(*shape->link_);
+        Refit(*shape->link_);
+    }
 }
 
 void LightBodies::Remove(Body& body) {
@@ -50,6 +63,28 @@ void LightBodies::Remove(Body& body) {
     bodies_.pop_back();
     link.light = link.lightMoving = false;
     link.lightForce.SetZero();
+    for (Shape* shape : link.shapes) List(*shape->link_);
+}
+
+void LightBodies::List(ShapeLink& link) {
+    int layer = link.fixture ? std::countr_zero(link.fixture->GetFilterData().categoryBits) : -1;
+    if (layer == link.listedLayer) return;
+    Unlist(link);
+    if (layer < 0 || layer >= int(byLayer_.size())) return;
+    auto& list = byLayer_[std::size_t(layer)];
+    link.listedLayer = layer;
+    link.layerSlot = list.size();
+    list.push_back(&link);
+}
+
+void LightBodies::Unlist(ShapeLink& link) {
+    if (link.listedLayer < 0) return;
+    auto& list = byLayer_[std::size_t(link.listedLayer)];
+    ShapeLink* last = list.back();
+    list[link.layerSlot] = last;
+    last->layerSlot = link.layerSlot;
+    list.pop_back();
+    link.listedLayer = -1;
 }
 
 void LightBodies::EndTouches(ShapeLink& link, Object& object) {
@@ -112,10 +147,32 @@ void LightBodies::FindInWorld(b2World& world) {
         }
     } query(found_);
     for (std::uint32_t i = 0; i < areas_.size(); ++i) {
+        if (FindAmongFew(i)) continue;
         query.area = i;
         query.self = areas_[i].link->fixture;
         world.QueryAABB(&query, areas_[i].link->lightBox);
     }
+}
+
+// The shapes on the area's layers one by one, when they are few; false when they are many.
+bool LightBodies::FindAmongFew(std::uint32_t index) {
+    const Area& area = areas_[index];
+    const b2Fixture& self = *area.link->fixture;
+    const b2Filter& filter = self.GetFilterData();
+    std::size_t count = 0;
+    ForEachLayer(filter.maskBits, [&](std::size_t layer) { count += byLayer_[layer].size(); });
+    if (count > fewShapes) return false;
+    ForEachLayer(filter.maskBits, [&](std::size_t layer) {
+        for (ShapeLink* link : byLayer_[layer]) {
+            b2Fixture* other = link->fixture;
+            if (!other->GetBody()->IsEnabled() || !b2TestOverlap(other->GetAABB(0), area.link->lightBox)) continue;
+            if (Meet(filter, other->GetFilterData()) && Overlap(self, *other)) {
+                Shape& shape = ShapeOf(*other);
+                found_.push_back({index, link->fixtureId, &shape.object()});
+            }
+        }
+    });
+    return true;
 }
 
 // Light areas among themselves, in a sweep along x. Areas come in a few kinds of filter, and

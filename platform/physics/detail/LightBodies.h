@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     static void Refit(ShapeLink& link);
     /// Reports the light shapes (all triggers) the segment meets, as `b2World::RayCast` does.
     void RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, float maxFraction) const;
+    /// Shapes in Box2D's world are listed by layer: an area whose layers hold few shapes (a coin
+    /// meets the paddle and the death area) tests those instead of querying the world.
+    void List(ShapeLink& link);
+    void Unlist(ShapeLink& link);
     /// A new id for a fixture.
     std::uint64_t NewFixtureId() { return ++lastFixtureId_; }
 
@@ -51,11 +56,13 @@ private:
 
     void CollectAreas();
     void FindInWorld(b2World& world);
+    bool FindAmongFew(std::uint32_t area);
     void FindAmongLight();
     void Settle(std::uint32_t area, const Found* first, const Found* last);
 
     ContactEvents& events_;
     std::vector<Body*> bodies_;
+    std::array<std::vector<ShapeLink*>, 16> byLayer_;
     std::uint64_t lastFixtureId_ = 0;
     std::uint64_t lastKey_ = 0;
     // Scratch of one step, kept to reuse its memory.

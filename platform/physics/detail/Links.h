@@ -58,6 +58,8 @@ struct ShapeLink {
     std::shared_ptr<StaticBody> stand;
     ShapePose pose;
     std::size_t index = 0;        ///< slot in the world's list of shapes
+    int listedLayer = -1;         ///< in Box2D's world: its layer in the light path's lists
+    std::size_t layerSlot = 0;
     /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
     b2AABB lightBox{};
     std::vector<LightTouch> touching;
