@@ -104,7 +104,8 @@ void Body::ApplyType() {
     bool triggersOnly = HasOnlySensors(*b);
     bool light = triggersOnly && type_ != BodyType::Static;
     b2BodyType type = light ? b2_dynamicBody : ToB2(type_);
-    if (b->GetType() != type) b->SetType(type);
+    bool retyped = b->GetType() != type;
+    if (retyped) b->SetType(type);
     b->SetGravityScale(triggersOnly && type_ == BodyType::Kinematic ? 0 : gravityScale_);
     auto& lightBodies = engine().physics().state_->light;
     if (light != link_->light) {
@@ -114,15 +115,22 @@ void Body::ApplyType() {
         } else {
             lightBodies.Remove(*this);
         }
+    } else if (retyped && !light) {
+        Reindex();  // static and moving shapes are indexed apart
     }
     ApplyEnabled();
 }
 
 void Body::Sync() {
     ApplyEnabled();
-    link_->follower.Follow(object());
+    if (link_->follower.Follow(object()) && type_ == BodyType::Static) Reindex();
     if (pendingForce_ != Vec2{}) PushForce(std::exchange(pendingForce_, {}));
     if (pendingImpulse_ != Vec2{}) link_->follower.body->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
+}
+
+void Body::Reindex() {
+    auto& index = engine().physics().state_->light.index;
+    for (Shape* shape : link_->shapes) index.List(*shape->link_);
 }
 
 // Box2D keeps a switched-off body's forces to itself, so a light body keeps its own.

@@ -72,6 +72,7 @@ private:
     void ApplyType();
     void Sync();
     void PushForce(Vec2 force);
+    void Reindex();
 
     BodyType type_;
     Vec2 velocity_;

@@ -100,7 +100,14 @@ void Shape::Sync() {
         link_->pose = *pose;
         Reshape();
     }
-    if (link_->stand) link_->stand->follower.Follow(*frame);
+    if (link_->stand && link_->stand->follower.Follow(*frame)) Reindex(*link_->stand->follower.body);
+}
+
+// Static shapes sit in the light path's index by where they are.
+void Shape::Reindex(b2Body& body) {
+    auto& index = engine().physics().state_->light.index;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        index.List(*reinterpret_cast<Shape*>(f->GetUserData().pointer)->link_);
 }
 
 void Shape::Build() {
@@ -140,7 +147,7 @@ void Shape::Build() {
     if (body && body->link_->light)
         detail::LightBodies::Refit(*link_);
     else
-        state.light.List(*link_);
+        state.light.index.List(*link_);
 }
 
 void Shape::Unbuild() {
@@ -160,7 +167,7 @@ void Shape::Unbuild() {
 }
 
 void Shape::Detach() {
-    engine().physics().state_->light.Unlist(*link_);
+    engine().physics().state_->light.index.Unlist(*link_);
     link_->built = false;
     link_->fixture = nullptr;
     link_->body = nullptr;
@@ -198,7 +205,10 @@ void Shape::Reshape() {
     b2Body* body = fixture->GetBody();
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes its broad-phase boxes
     body->ResetMassData();
-    if (link_->body && link_->body->link_->light) detail::LightBodies::Refit(*link_);
+    if (link_->body && link_->body->link_->light)
+        detail::LightBodies::Refit(*link_);
+    else
+        engine().physics().state_->light.index.List(*link_);
 }
 
 void Shape::SetTrigger(bool trigger) {
@@ -239,7 +249,7 @@ void Shape::SetCollisionGroup(int group) {
     group_ = group;
     if (!link_ || !link_->fixture) return;
     link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
-    if (link_->listedLayer >= 0) engine().physics().state_->light.List(*link_);
+    if (link_->indexed != detail::ShapeLink::Indexed::No) engine().physics().state_->light.index.List(*link_);
 }
 
 void Shape::SetCollisionLayer(int layer, std::uint16_t meets) {
@@ -247,7 +257,7 @@ void Shape::SetCollisionLayer(int layer, std::uint16_t meets) {
     meets_ = meets;
     if (!link_ || !link_->fixture) return;
     link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
-    if (link_->listedLayer >= 0) engine().physics().state_->light.List(*link_);
+    if (link_->indexed != detail::ShapeLink::Indexed::No) engine().physics().state_->light.index.List(*link_);
 }
 
 

@@ -7,6 +7,8 @@
 #include "platform/core/Vec2.h"
 #include "platform/physics/PhysicsMaterial.h"
 
+class b2Body;
+
 namespace platform {
 
 class Body;
@@ -88,6 +90,7 @@ private:
     void Rebuild();
     void Reshape();
     void Detach();
+    void Reindex(b2Body& body);
 
     bool trigger_ = false;
     PhysicsMaterial material_;

@@ -19,15 +19,16 @@ void Follower::Destroy() {
     body = nullptr;
 }
 
-void Follower::Follow(const Object& object) {
+bool Follower::Follow(const Object& object) {
     Vec2 p = object.position();
     float r = object.rotation();
-    if (p == position && r == rotation) return;
+    if (p == position && r == rotation) return false;
     position = p;
     rotation = r;
     angle = ToRadians(r);
     body->SetTransform(ToB2(p), angle);
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    return true;
 }
 
 void Follower::WriteBack(Object& object) {

@@ -20,8 +20,8 @@ struct Follower {
     /// Creates the body at the object's pose.
     void Create(b2World& world, b2BodyDef def, const Object& object);
     void Destroy();
-    /// Teleports the body (and wakes it) when code moved the object since.
-    void Follow(const Object& object);
+    /// Teleports the body (and wakes it) when code moved the object since; true when it did.
+    bool Follow(const Object& object);
     /// Moves the object to where the body went during the step.
     void WriteBack(Object& object);
 };

@@ -1,7 +1,6 @@
 #include "platform/physics/detail/LightBodies.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "platform/core/Object.h"
@@ -12,23 +11,10 @@
 namespace platform::detail {
 
 namespace {
-/// At most this many shapes on an area's layers are tested one by one rather than queried.
-constexpr std::size_t fewShapes = 8;
-
-// Box2D's default contact filter.
-bool Meet(const b2Filter& a, const b2Filter& b) {
-    if (a.groupIndex == b.groupIndex && a.groupIndex != 0) return a.groupIndex > 0;
-    return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
-}
+bool Meet(const b2Filter& a, const b2Filter& b) { return ShapeIndex::Meet(a, b); }
 
 bool Overlap(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
-}
-
-// Each layer an area meets, as a bit.
-template <class F>
-void ForEachLayer(std::uint16_t mask, F&& f) {
-    for (unsigned bits = mask; bits; bits &= bits - 1) f(std::size_t(std::countr_zero(bits)));
 }
 
 bool SameFilter(const b2Filter& a, const b2Filter& b) {
@@ -49,7 +35,7 @@ void LightBodies::Add(Body& body) {
     link.lightIndex = bodies_.size();
     bodies_.push_back(&body);
     for (Shape* shape : link.shapes) {
-        Unlist(*shape->link_);
+        index.Unlist(*shape->link_);
         Refit(*shape->link_);
     }
 }
@@ -63,28 +49,7 @@ void LightBodies::Remove(Body& body) {
     bodies_.pop_back();
     link.light = link.lightMoving = false;
     link.lightForce.SetZero();
-    for (Shape* shape : link.shapes) List(*shape->link_);
-}
-
-void LightBodies::List(ShapeLink& link) {
-    int layer = link.fixture ? std::countr_zero(link.fixture->GetFilterData().categoryBits) : -1;
-    if (layer == link.listedLayer) return;
-    Unlist(link);
-    if (layer < 0 || layer >= int(byLayer_.size())) return;
-    auto& list = byLayer_[std::size_t(layer)];
-    link.listedLayer = layer;
-    link.layerSlot = list.size();
-    list.push_back(&link);
-}
-
-void LightBodies::Unlist(ShapeLink& link) {
-    if (link.listedLayer < 0) return;
-    auto& list = byLayer_[std::size_t(link.listedLayer)];
-    ShapeLink* last = list.back();
-    list[link.layerSlot] = last;
-    last->layerSlot = link.layerSlot;
-    list.pop_back();
-    link.listedLayer = -1;
+    for (Shape* shape : link.shapes) index.List(*shape->link_);
 }
 
 void LightBodies::EndTouches(ShapeLink& link, Object& object) {
@@ -98,10 +63,10 @@ void LightBodies::Refit(ShapeLink& link) {
     if (const b2Fixture* f = link.fixture) f->GetShape()->ComputeAABB(&link.lightBox, f->GetBody()->GetTransform(), 0);
 }
 
-void LightBodies::Touch(b2World& world) {
+void LightBodies::Touch() {
     CollectAreas();
     found_.clear();
-    FindInWorld(world);
+    FindInWorld();
     FindAmongLight();
     std::sort(found_.begin(), found_.end());
     const Found* next = found_.data();
@@ -131,48 +96,15 @@ void LightBodies::CollectAreas() {
     }
 }
 
-// Shapes in Box2D's world: a query of each area's box, then Box2D's own filter and overlap test.
-void LightBodies::FindInWorld(b2World& world) {
-    struct Query final : b2QueryCallback {
-        std::vector<Found>& found;
-        std::uint32_t area = 0;
-        const b2Fixture* self = nullptr;
-        explicit Query(std::vector<Found>& f) : found(f) {}
-        bool ReportFixture(b2Fixture* other) override {
-            if (Meet(self->GetFilterData(), other->GetFilterData()) && Overlap(*self, *other)) {
-                Shape& shape = ShapeOf(*other);
-                found.push_back({area, shape.link_->fixtureId, &shape.object()});
-            }
-            return true;
-        }
-    } query(found_);
+// Shapes in Box2D's world: the index's candidates, then Box2D's own overlap test.
+void LightBodies::FindInWorld() {
     for (std::uint32_t i = 0; i < areas_.size(); ++i) {
-        if (FindAmongFew(i)) continue;
-        query.area = i;
-        query.self = areas_[i].link->fixture;
-        world.QueryAABB(&query, areas_[i].link->lightBox);
+        const b2Fixture& self = *areas_[i].link->fixture;
+        met_.clear();
+        index.Query(areas_[i].link->lightBox, self.GetFilterData(), met_);
+        for (ShapeLink* other : met_)
+            if (Overlap(self, *other->fixture)) found_.push_back({i, other->fixtureId, &ShapeOf(*other->fixture).object()});
     }
-}
-
-// The shapes on the area's layers one by one, when they are few; false when they are many.
-bool LightBodies::FindAmongFew(std::uint32_t index) {
-    const Area& area = areas_[index];
-    const b2Fixture& self = *area.link->fixture;
-    const b2Filter& filter = self.GetFilterData();
-    std::size_t count = 0;
-    ForEachLayer(filter.maskBits, [&](std::size_t layer) { count += byLayer_[layer].size(); });
-    if (count > fewShapes) return false;
-    ForEachLayer(filter.maskBits, [&](std::size_t layer) {
-        for (ShapeLink* link : byLayer_[layer]) {
-            b2Fixture* other = link->fixture;
-            if (!other->GetBody()->IsEnabled() || !b2TestOverlap(other->GetAABB(0), area.link->lightBox)) continue;
-            if (Meet(filter, other->GetFilterData()) && Overlap(self, *other)) {
-                Shape& shape = ShapeOf(*other);
-                found_.push_back({index, link->fixtureId, &shape.object()});
-            }
-        }
-    });
-    return true;
 }
 
 // Light areas among themselves, in a sweep along x. Areas come in a few kinds of filter, and

@@ -1,11 +1,11 @@
 #pragma once
 #include <box2d/box2d.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/physics/detail/Links.h"
+#include "platform/physics/detail/ShapeIndex.h"
 
 namespace platform::detail {
 
@@ -15,9 +15,9 @@ class ContactEvents;
 /// overlapped here instead of in Box2D's solver, which costs every body an island, a
 /// broad-phase move and contacts to keep. Their Box2D bodies stay switched off and only hold
 /// their state (pose, velocity, mass, fixtures). Each step finds what their areas overlap at
-/// the poses the step starts from, as Box2D's sensors do, and then moves them as Box2D would
-/// move a dynamic body (gravity, forces, the same limits), so the game sees the same motion
-/// and the same trigger events.
+/// the poses the step starts from, as Box2D's sensors do (through an index of the world's
+/// shapes made for many small queries), then moves them as Box2D would move a dynamic body
+/// (gravity, forces, the same limits): the game sees the same motion and trigger events.
 class LightBodies {
 public:
     explicit LightBodies(ContactEvents& events) : events_(events) {}
@@ -25,7 +25,7 @@ public:
     void Add(Body& body);
     void Remove(Body& body);
     /// Records the entered and left overlaps of the light areas at the poses they have now.
-    void Touch(b2World& world);
+    void Touch();
     /// Moves every light body taking part by one step of `seconds`.
     void Move(float seconds, b2Vec2 gravity);
     /// A shape leaving a light body: its overlaps end now (their left events follow).
@@ -34,10 +34,8 @@ public:
     static void Refit(ShapeLink& link);
     /// Reports the light shapes (all triggers) the segment meets, as `b2World::RayCast` does.
     void RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, float maxFraction) const;
-    /// Shapes in Box2D's world are listed by layer: an area whose layers hold few shapes (a coin
-    /// meets the paddle and the death area) tests those instead of querying the world.
-    void List(ShapeLink& link);
-    void Unlist(ShapeLink& link);
+    /// The shapes in Box2D's world, as the light areas look for them.
+    ShapeIndex index;
     /// A new id for a fixture.
     std::uint64_t NewFixtureId() { return ++lastFixtureId_; }
 
@@ -55,19 +53,18 @@ private:
     };
 
     void CollectAreas();
-    void FindInWorld(b2World& world);
-    bool FindAmongFew(std::uint32_t area);
+    void FindInWorld();
     void FindAmongLight();
     void Settle(std::uint32_t area, const Found* first, const Found* last);
 
     ContactEvents& events_;
     std::vector<Body*> bodies_;
-    std::array<std::vector<ShapeLink*>, 16> byLayer_;
     std::uint64_t lastFixtureId_ = 0;
     std::uint64_t lastKey_ = 0;
     // Scratch of one step, kept to reuse its memory.
     std::vector<Area> areas_;
     std::vector<Found> found_;
+    std::vector<ShapeLink*> met_;
     struct Kind {
         b2Filter filter;
         std::uint32_t count;

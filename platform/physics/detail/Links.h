@@ -58,8 +58,11 @@ struct ShapeLink {
     std::shared_ptr<StaticBody> stand;
     ShapePose pose;
     std::size_t index = 0;        ///< slot in the world's list of shapes
-    int listedLayer = -1;         ///< in Box2D's world: its layer in the light path's lists
-    std::size_t layerSlot = 0;
+    /// In Box2D's world: where the light path's `ShapeIndex` holds it.
+    enum class Indexed : std::uint8_t { No, InCells, Big, Moving } indexed = Indexed::No;
+    int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< InCells
+    std::size_t movingKind = 0, movingSlot = 0;           ///< Moving
+    std::uint64_t queryStamp = 0;                         ///< the last query that met it
     /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
     b2AABB lightBox{};
     std::vector<LightTouch> touching;

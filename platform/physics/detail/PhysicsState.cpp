@@ -61,7 +61,7 @@ void PhysicsState::Step(float seconds) {
     SyncDirty(shapes_, shapeDirty_, [](Shape& shape) { shape.Sync(); });
     events_.BeginStep();
     // Light areas overlap at the poses the step starts from, as Box2D's sensors do in it.
-    light.Touch(world);
+    light.Touch();
     world.Step(seconds, velocityIterations, positionIterations);
     light.Move(seconds, world.GetGravity());
     for (std::size_t i = 0; i < bodies_.size(); ++i) WriteBack(i);

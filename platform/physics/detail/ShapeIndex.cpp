@@ -1,0 +1,114 @@
+#include "platform/physics/detail/ShapeIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/detail/Links.h"
+
+namespace platform::detail {
+
+namespace {
+bool SameFilter(const b2Filter& a, const b2Filter& b) {
+    return a.categoryBits == b.categoryBits && a.maskBits == b.maskBits && a.groupIndex == b.groupIndex;
+}
+
+void SwapRemove(std::vector<ShapeLink*>& list, std::size_t slot) {
+    list[slot] = list.back();
+    list[slot]->movingSlot = slot;
+    list.pop_back();
+}
+}  // namespace
+
+// The cells a box covers; false for a box too large (or not finite) for them.
+bool ShapeIndex::Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
+    constexpr float far = 1e6f;
+    float fx0 = std::floor(box.lowerBound.x / cellSize), fy0 = std::floor(box.lowerBound.y / cellSize);
+    float fx1 = std::floor(box.upperBound.x / cellSize), fy1 = std::floor(box.upperBound.y / cellSize);
+    if (!(fx0 >= -far && fy0 >= -far && fx1 <= far && fy1 <= far && fx0 <= fx1 && fy0 <= fy1)) return false;
+    if ((fx1 - fx0 + 1) * (fy1 - fy0 + 1) > float(maxCells)) return false;
+    x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
+    return true;
+}
+
+void ShapeIndex::List(ShapeLink& link) {
+    Unlist(link);
+    const b2Fixture* fixture = link.fixture;
+    if (!fixture) return;
+    const b2Body& body = *fixture->GetBody();
+    if (body.GetType() != b2_staticBody) {
+        const b2Filter& filter = fixture->GetFilterData();
+        auto kind = std::find_if(moving_.begin(), moving_.end(), [&](const Moving& m) { return SameFilter(m.filter, filter); });
+        if (kind == moving_.end()) kind = moving_.insert(moving_.end(), Moving{filter, {}});
+        link.indexed = ShapeLink::Indexed::Moving;
+        link.movingKind = std::size_t(kind - moving_.begin());
+        link.movingSlot = kind->links.size();
+        kind->links.push_back(&link);
+        return;
+    }
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+    int x0, y0, x1, y1;
+    if (!Cells(box, x0, y0, x1, y1)) {
+        link.indexed = ShapeLink::Indexed::Big;
+        big_.push_back({&link, box});
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y)].push_back({&link, box});
+    link.indexed = ShapeLink::Indexed::InCells;
+    link.cellX0 = x0, link.cellY0 = y0, link.cellX1 = x1, link.cellY1 = y1;
+}
+
+void ShapeIndex::Unlist(ShapeLink& link) {
+    switch (link.indexed) {
+        case ShapeLink::Indexed::No: return;
+        case ShapeLink::Indexed::Moving: SwapRemove(moving_[link.movingKind].links, link.movingSlot); break;
+        case ShapeLink::Indexed::Big: std::erase_if(big_, [&](const Entry& e) { return e.link == &link; }); break;
+        case ShapeLink::Indexed::InCells:
+            for (int y = link.cellY0; y <= link.cellY1; ++y)
+                for (int x = link.cellX0; x <= link.cellX1; ++x) {
+                    auto& bucket = buckets_[Bucket(x, y)];
+                    auto it = std::find_if(bucket.begin(), bucket.end(), [&](const Entry& e) { return e.link == &link; });
+                    *it = bucket.back();
+                    bucket.pop_back();
+                }
+            break;
+    }
+    link.indexed = ShapeLink::Indexed::No;
+}
+
+// A static shape met in this query for the first time.
+bool ShapeIndex::Accept(ShapeLink& link, const b2Filter& filter) {
+    if (link.queryStamp == stamp_) return false;
+    link.queryStamp = stamp_;
+    const b2Fixture& fixture = *link.fixture;
+    return fixture.GetBody()->IsEnabled() && Meet(filter, fixture.GetFilterData());
+}
+
+void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, std::vector<ShapeLink*>& found) {
+    ++stamp_;
+    for (const Moving& kind : moving_) {
+        if (!Meet(filter, kind.filter)) continue;
+        for (ShapeLink* link : kind.links) {
+            const b2Fixture& fixture = *link->fixture;
+            // Box2D keeps a moving body's boxes up to date, a little larger than the shape.
+            if (fixture.GetBody()->IsEnabled() && b2TestOverlap(fixture.GetAABB(0), box)) found.push_back(link);
+        }
+    }
+    for (const Entry& e : big_)
+        if (b2TestOverlap(e.box, box) && Accept(*e.link, filter)) found.push_back(e.link);
+    int x0, y0, x1, y1;
+    if (!Cells(box, x0, y0, x1, y1)) {
+        // A query box too large for cells looks at every static shape.
+        for (auto& bucket : buckets_)
+            for (const Entry& e : bucket)
+                if (b2TestOverlap(e.box, box) && Accept(*e.link, filter)) found.push_back(e.link);
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (const Entry& e : buckets_[Bucket(x, y)])
+                if (b2TestOverlap(e.box, box) && Accept(*e.link, filter)) found.push_back(e.link);
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,61 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace platform::detail {
+
+struct ShapeLink;
+
+/// The shapes of Box2D's world, indexed for the light path's overlap queries, which are many
+/// (one per shot or coin and step) and small. Static shapes (blocks, walls) sit in a hashed
+/// grid of cells, moving ones (balls, the paddle, enemies) in lists by collision filter: a
+/// query looks at the cells its box covers and at the lists whose filter meets its own, so a
+/// shot never looks at a ball, and a coin only at the paddle and the few shapes near it.
+class ShapeIndex {
+public:
+    /// Indexes the shape as its fixture stands now (call again when it moved, changed its
+    /// filter or its body's type); a shape without a fixture leaves the index.
+    void List(ShapeLink& link);
+    void Unlist(ShapeLink& link);
+
+    /// Adds to `found`, once each, the indexed shapes of enabled bodies whose boxes overlap
+    /// `box` and whose filters and `filter` let each other meet.
+    void Query(const b2AABB& box, const b2Filter& filter, std::vector<ShapeLink*>& found);
+
+    /// Box2D's default contact filter.
+    static bool Meet(const b2Filter& a, const b2Filter& b) {
+        if (a.groupIndex == b.groupIndex && a.groupIndex != 0) return a.groupIndex > 0;
+        return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
+    }
+
+private:
+    static constexpr float cellSize = 1;
+    static constexpr std::size_t bucketCount = 4096;  ///< a power of two
+    /// A shape covering more cells than this is looked at by every query instead.
+    static constexpr int maxCells = 256;
+
+    struct Entry {
+        ShapeLink* link;
+        b2AABB box;
+    };
+    struct Moving {
+        b2Filter filter;
+        std::vector<ShapeLink*> links;
+    };
+
+    static std::size_t Bucket(int x, int y) {
+        return (std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u) & (bucketCount - 1);
+    }
+    static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
+    bool Accept(ShapeLink& link, const b2Filter& filter);
+
+    std::vector<std::vector<Entry>> buckets_ = std::vector<std::vector<Entry>>(bucketCount);
+    std::vector<Entry> big_;
+    std::vector<Moving> moving_;
+    std::uint64_t stamp_ = 0;
+};
+
+}  // namespace platform::detail
