@@ -123,7 +123,11 @@ void Body::ApplyType() {
 
 void Body::Sync() {
     ApplyEnabled();
-    if (link_->follower.Follow(object()) && type_ == BodyType::Static) Reindex();
+    if (link_->follower.Follow(object())) {
+        if (type_ == BodyType::Static) Reindex();
+        if (link_->light)
+            for (Shape* shape : link_->shapes) detail::LightBodies::Refit(*shape->link_);
+    }
     if (pendingForce_ != Vec2{}) PushForce(std::exchange(pendingForce_, {}));
     if (pendingImpulse_ != Vec2{}) link_->follower.body->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
 }

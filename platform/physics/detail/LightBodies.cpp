@@ -79,6 +79,7 @@ void LightBodies::Touch() {
 }
 
 // The areas taking part this step; those that stopped (frozen, switched off) end their overlaps.
+// Their boxes are up to date: refitted whenever they moved or changed.
 void LightBodies::CollectAreas() {
     areas_.clear();
     for (Body* body : bodies_) {
@@ -90,7 +91,6 @@ void LightBodies::CollectAreas() {
                 EndTouches(area, shape->object());
                 continue;
             }
-            Refit(area);  // code may have moved the body since the last step
             areas_.push_back({&area, &shape->object(), link.follower.body});
         }
     }
