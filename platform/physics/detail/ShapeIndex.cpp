@@ -12,6 +12,12 @@ bool SameFilter(const b2Filter& a, const b2Filter& b) {
     return a.categoryBits == b.categoryBits && a.maskBits == b.maskBits && a.groupIndex == b.groupIndex;
 }
 
+// The cell of a coordinate within the index's range.
+int Floor(float v) {
+    int i = int(v);
+    return i - (float(i) > v);
+}
+
 void SwapRemove(std::vector<ShapeLink*>& list, std::size_t slot) {
     list[slot] = list.back();
     list[slot]->movingSlot = slot;
@@ -22,12 +28,10 @@ void SwapRemove(std::vector<ShapeLink*>& list, std::size_t slot) {
 // The cells a box covers; false for a box too large (or not finite) for them.
 bool ShapeIndex::Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) {
     constexpr float far = 1e6f;
-    float fx0 = std::floor(box.lowerBound.x / cellSize), fy0 = std::floor(box.lowerBound.y / cellSize);
-    float fx1 = std::floor(box.upperBound.x / cellSize), fy1 = std::floor(box.upperBound.y / cellSize);
-    if (!(fx0 >= -far && fy0 >= -far && fx1 <= far && fy1 <= far && fx0 <= fx1 && fy0 <= fy1)) return false;
-    if ((fx1 - fx0 + 1) * (fy1 - fy0 + 1) > float(maxCells)) return false;
-    x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
-    return true;
+    const b2Vec2 lo = box.lowerBound, hi = box.upperBound;
+    if (!(lo.x >= -far && lo.y >= -far && hi.x <= far && hi.y <= far && lo.x <= hi.x && lo.y <= hi.y)) return false;
+    x0 = Floor(lo.x), y0 = Floor(lo.y), x1 = Floor(hi.x), y1 = Floor(hi.y);
+    return (x1 - x0 + 1) * (y1 - y0 + 1) <= maxCells;
 }
 
 void ShapeIndex::List(ShapeLink& link) {
@@ -50,11 +54,11 @@ void ShapeIndex::List(ShapeLink& link) {
     int x0, y0, x1, y1;
     if (!Cells(box, x0, y0, x1, y1)) {
         link.indexed = ShapeLink::Indexed::Big;
-        big_.push_back({&link, box});
+        big_.push_back({box, fixture->GetFilterData(), &link});
         return;
     }
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y)].push_back({&link, box});
+        for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y)].push_back({box, fixture->GetFilterData(), &link});
     link.indexed = ShapeLink::Indexed::InCells;
     link.cellX0 = x0, link.cellY0 = y0, link.cellX1 = x1, link.cellY1 = y1;
 }
@@ -77,12 +81,11 @@ void ShapeIndex::Unlist(ShapeLink& link) {
     link.indexed = ShapeLink::Indexed::No;
 }
 
-// A static shape met in this query for the first time.
-bool ShapeIndex::Accept(ShapeLink& link, const b2Filter& filter) {
-    if (link.queryStamp == stamp_) return false;
-    link.queryStamp = stamp_;
-    const b2Fixture& fixture = *link.fixture;
-    return fixture.GetBody()->IsEnabled() && Meet(filter, fixture.GetFilterData());
+// A static shape this query meets, the first time it comes across it.
+bool ShapeIndex::Accept(const Entry& e, const b2AABB& box, const b2Filter& filter) {
+    if (!Meet(filter, e.filter) || !b2TestOverlap(e.box, box) || e.link->queryStamp == stamp_) return false;
+    e.link->queryStamp = stamp_;
+    return e.link->fixture->GetBody()->IsEnabled();
 }
 
 void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, std::vector<ShapeLink*>& found) {
@@ -96,19 +99,19 @@ void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, std::vector<Sh
         }
     }
     for (const Entry& e : big_)
-        if (b2TestOverlap(e.box, box) && Accept(*e.link, filter)) found.push_back(e.link);
+        if (Accept(e, box, filter)) found.push_back(e.link);
     int x0, y0, x1, y1;
     if (!Cells(box, x0, y0, x1, y1)) {
         // A query box too large for cells looks at every static shape.
         for (auto& bucket : buckets_)
             for (const Entry& e : bucket)
-                if (b2TestOverlap(e.box, box) && Accept(*e.link, filter)) found.push_back(e.link);
+                if (Accept(e, box, filter)) found.push_back(e.link);
         return;
     }
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             for (const Entry& e : buckets_[Bucket(x, y)])
-                if (b2TestOverlap(e.box, box) && Accept(*e.link, filter)) found.push_back(e.link);
+                if (Accept(e, box, filter)) found.push_back(e.link);
 }
 
 }  // namespace platform::detail

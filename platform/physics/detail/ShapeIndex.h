@@ -32,14 +32,16 @@ public:
     }
 
 private:
-    static constexpr float cellSize = 1;
+    // Cells are one unit wide, about a block's width.
     static constexpr std::size_t bucketCount = 4096;  ///< a power of two
     /// A shape covering more cells than this is looked at by every query instead.
     static constexpr int maxCells = 256;
 
+    /// A static shape in a cell, with what a query looks at first kept at hand.
     struct Entry {
-        ShapeLink* link;
         b2AABB box;
+        b2Filter filter;
+        ShapeLink* link;
     };
     struct Moving {
         b2Filter filter;
@@ -50,7 +52,7 @@ private:
         return (std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u) & (bucketCount - 1);
     }
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
-    bool Accept(ShapeLink& link, const b2Filter& filter);
+    bool Accept(const Entry& entry, const b2AABB& box, const b2Filter& filter);
 
     std::vector<std::vector<Entry>> buckets_ = std::vector<std::vector<Entry>>(bucketCount);
     std::vector<Entry> big_;
