@@ -61,7 +61,8 @@ struct ShapeLink {
     /// In Box2D's world: where the light path's `ShapeIndex` holds it.
     enum class Indexed : std::uint8_t { No, InCells, Big, Moving } indexed = Indexed::No;
     int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< InCells
-    std::size_t movingKind = 0, movingSlot = 0;           ///< Moving
+    std::size_t kind = 0;                                 ///< InCells, Moving: its filter's slot
+    std::size_t movingSlot = 0;                           ///< Moving
     std::uint64_t queryStamp = 0;                         ///< the last query that met it
     /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
     b2AABB lightBox{};

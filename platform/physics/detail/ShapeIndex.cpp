@@ -44,7 +44,7 @@ void ShapeIndex::List(ShapeLink& link) {
         auto kind = std::find_if(moving_.begin(), moving_.end(), [&](const Moving& m) { return SameFilter(m.filter, filter); });
         if (kind == moving_.end()) kind = moving_.insert(moving_.end(), Moving{filter, {}});
         link.indexed = ShapeLink::Indexed::Moving;
-        link.movingKind = std::size_t(kind - moving_.begin());
+        link.kind = std::size_t(kind - moving_.begin());
         link.movingSlot = kind->links.size();
         kind->links.push_back(&link);
         return;
@@ -57,8 +57,12 @@ void ShapeIndex::List(ShapeLink& link) {
         big_.push_back({box, fixture->GetFilterData(), &link});
         return;
     }
+    const b2Filter& filter = fixture->GetFilterData();
+    auto kind = std::find_if(staticKinds_.begin(), staticKinds_.end(), [&](const b2Filter& f) { return SameFilter(f, filter); });
+    if (kind == staticKinds_.end()) kind = staticKinds_.insert(staticKinds_.end(), filter);
+    link.kind = std::size_t(kind - staticKinds_.begin());
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y)].push_back({box, fixture->GetFilterData(), &link});
+        for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y, link.kind)].push_back({box, filter, &link});
     link.indexed = ShapeLink::Indexed::InCells;
     link.cellX0 = x0, link.cellY0 = y0, link.cellX1 = x1, link.cellY1 = y1;
 }
@@ -66,12 +70,12 @@ void ShapeIndex::List(ShapeLink& link) {
 void ShapeIndex::Unlist(ShapeLink& link) {
     switch (link.indexed) {
         case ShapeLink::Indexed::No: return;
-        case ShapeLink::Indexed::Moving: SwapRemove(moving_[link.movingKind].links, link.movingSlot); break;
+        case ShapeLink::Indexed::Moving: SwapRemove(moving_[link.kind].links, link.movingSlot); break;
         case ShapeLink::Indexed::Big: std::erase_if(big_, [&](const Entry& e) { return e.link == &link; }); break;
         case ShapeLink::Indexed::InCells:
             for (int y = link.cellY0; y <= link.cellY1; ++y)
                 for (int x = link.cellX0; x <= link.cellX1; ++x) {
-                    auto& bucket = buckets_[Bucket(x, y)];
+                    auto& bucket = buckets_[Bucket(x, y, link.kind)];
                     auto it = std::find_if(bucket.begin(), bucket.end(), [&](const Entry& e) { return e.link == &link; });
                     *it = bucket.back();
                     bucket.pop_back();
@@ -108,10 +112,13 @@ void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, std::vector<Sh
                 if (Accept(e, box, filter)) found.push_back(e.link);
         return;
     }
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            for (const Entry& e : buckets_[Bucket(x, y)])
-                if (Accept(e, box, filter)) found.push_back(e.link);
+    for (std::size_t kind = 0; kind < staticKinds_.size(); ++kind) {
+        if (!Meet(filter, staticKinds_[kind])) continue;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (const Entry& e : buckets_[Bucket(x, y, kind)])
+                    if (Accept(e, box, filter)) found.push_back(e.link);
+    }
 }
 
 }  // namespace platform::detail

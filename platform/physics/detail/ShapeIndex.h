@@ -10,10 +10,10 @@ namespace platform::detail {
 struct ShapeLink;
 
 /// The shapes of Box2D's world, indexed for the light path's overlap queries, which are many
-/// (one per shot or coin and step) and small. Static shapes (blocks, walls) sit in a hashed
-/// grid of cells, moving ones (balls, the paddle, enemies) in lists by collision filter: a
-/// query looks at the cells its box covers and at the lists whose filter meets its own, so a
-/// shot never looks at a ball, and a coin only at the paddle and the few shapes near it.
+/// (one per shot or coin and step) and small. Shapes are sorted by collision filter, and a
+/// query only looks at the filters that meet its own: so a shot never looks at a ball, and a
+/// coin only at the paddle and the death area. Moving shapes (balls, the paddle, enemies) of
+/// a filter sit in a list, static ones (blocks, walls) in a hashed grid of cells.
 class ShapeIndex {
 public:
     /// Indexes the shape as its fixture stands now (call again when it moved, changed its
@@ -48,8 +48,9 @@ private:
         std::vector<ShapeLink*> links;
     };
 
-    static std::size_t Bucket(int x, int y) {
-        return (std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u) & (bucketCount - 1);
+    static std::size_t Bucket(int x, int y, std::size_t kind) {
+        return (std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(kind) * 83492791u) &
+               (bucketCount - 1);
     }
     static bool Cells(const b2AABB& box, int& x0, int& y0, int& x1, int& y1);
     bool Accept(const Entry& entry, const b2AABB& box, const b2Filter& filter);
@@ -57,6 +58,7 @@ private:
     std::vector<std::vector<Entry>> buckets_ = std::vector<std::vector<Entry>>(bucketCount);
     std::vector<Entry> big_;
     std::vector<Moving> moving_;
+    std::vector<b2Filter> staticKinds_;
     std::uint64_t stamp_ = 0;
 };
 
