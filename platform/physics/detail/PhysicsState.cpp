@@ -52,8 +52,12 @@ void PhysicsState::Add(Shape& shape) { Enlist(shapes_, shapeDirty_, shape, shape
 void PhysicsState::Remove(Shape& shape) {
     Delist(shapes_, shapeDirty_, shape.link_->index, [](Shape& s) -> std::size_t& { return s.link_->index; });
 }
-void PhysicsState::MarkDirty(const Body& body) { bodyDirty_[body.link_->index] = 1; }
-void PhysicsState::MarkDirty(const Shape& shape) { shapeDirty_[shape.link_->index] = 1; }
+void PhysicsState::MarkDirty(const Body& body) {
+    if (&body.object() != writingBack_) bodyDirty_[body.link_->index] = 1;
+}
+void PhysicsState::MarkDirty(const Shape& shape) {
+    if (&shape.object() != writingBack_) shapeDirty_[shape.link_->index] = 1;
+}
 
 void PhysicsState::Step(float seconds) {
     SyncDirty(bodies_, bodyDirty_, [](Body& body) { body.Sync(); });
@@ -68,18 +72,24 @@ void PhysicsState::Step(float seconds) {
 }
 
 // The body moves its object to where it went. That move is the body's own: the body and its
-// shapes stay as clean as they were, since syncing them would find nothing to do.
+// shapes stay as clean as they were, since syncing them would find nothing to do. Those on
+// its object are not marked at all; those on its children are put back as they were.
 void PhysicsState::WriteBack(std::size_t slot) {
-    BodyLink& link = *bodies_[slot]->link_;
-    const b2Body& body = *link.follower.body;
-    bool moved = link.light ? link.lightMoving : body.GetType() != b2_staticBody && body.IsAwake() && body.IsEnabled();
+    Body& body = *bodies_[slot];
+    BodyLink& link = *body.link_;
+    const b2Body& b = *link.follower.body;
+    bool moved = link.light ? link.lightMoving : b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled();
     if (!moved) return;
-    std::uint8_t bodyWas = bodyDirty_[slot];
+    Object& object = body.object();
     shapesWere_.clear();
-    for (Shape* shape : link.shapes) shapesWere_.push_back(shapeDirty_[shape->link_->index]);
-    link.follower.WriteBack(bodies_[slot]->object());
-    bodyDirty_[slot] = bodyWas;
-    for (std::size_t i = 0; i < link.shapes.size(); ++i) shapeDirty_[link.shapes[i]->link_->index] = shapesWere_[i];
+    for (Shape* shape : link.shapes)
+        if (&shape->object() != &object) shapesWere_.push_back(shapeDirty_[shape->link_->index]);
+    writingBack_ = &object;
+    link.follower.WriteBack(object);
+    writingBack_ = nullptr;
+    std::size_t i = 0;
+    for (Shape* shape : link.shapes)
+        if (&shape->object() != &object) shapeDirty_[shape->link_->index] = shapesWere_[i++];
 }
 
 }  // namespace platform::detail

@@ -56,6 +56,7 @@ private:
     std::vector<Shape*> shapes_;
     std::vector<std::uint8_t> shapeDirty_;
     std::vector<std::uint8_t> shapesWere_;
+    const Object* writingBack_ = nullptr;  ///< the object a body is moving to where it went
 };
 
 }  // namespace platform::detail
