@@ -7,18 +7,13 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/detail/ContactEvents.h"
+#include "platform/physics/detail/Filters.h"
 
 namespace platform::detail {
 
 namespace {
-bool Meet(const b2Filter& a, const b2Filter& b) { return ShapeIndex::Meet(a, b); }
-
 bool Overlap(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
-}
-
-bool SameFilter(const b2Filter& a, const b2Filter& b) {
-    return a.categoryBits == b.categoryBits && a.maskBits == b.maskBits && a.groupIndex == b.groupIndex;
 }
 
 Shape& ShapeOf(b2Fixture& fixture) { return *reinterpret_cast<Shape*>(fixture.GetUserData().pointer); }

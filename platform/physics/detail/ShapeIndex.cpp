@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/detail/Filters.h"
 #include "platform/physics/detail/Links.h"
 
 namespace platform::detail {
 
 namespace {
-bool SameFilter(const b2Filter& a, const b2Filter& b) {
-    return a.categoryBits == b.categoryBits && a.maskBits == b.maskBits && a.groupIndex == b.groupIndex;
-}
-
 // The cell of a coordinate within the index's range.
 int Floor(float v) {
     int i = int(v);

@@ -25,12 +25,6 @@ public:
     /// `box` and whose filters and `filter` let each other meet.
     void Query(const b2AABB& box, const b2Filter& filter, std::vector<ShapeLink*>& found);
 
-    /// Box2D's default contact filter.
-    static bool Meet(const b2Filter& a, const b2Filter& b) {
-        if (a.groupIndex == b.groupIndex && a.groupIndex != 0) return a.groupIndex > 0;
-        return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
-    }
-
 private:
     // Cells are one unit wide, about a block's width.
     static constexpr std::size_t bucketCount = 4096;  ///< a power of two
