@@ -42,6 +42,12 @@ const Object& StaticAnchor(const Object& object) {
 // Box2D keeps fixtures of one negative group index apart; groups are 1 to 32767, 0 is none.
 int16 FilterGroup(int group) { return int16(-std::clamp(group, 0, 32767)); }
 
+bool HasSolid(const b2Body& body) {
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor()) return true;
+    return false;
+}
+
 b2Filter Filter(int group, int layer, std::uint16_t meets) {
     b2Filter filter;
     filter.groupIndex = FilterGroup(group);
@@ -127,6 +133,9 @@ void Shape::Build() {
     b2Body* target;
     if (body) {
         target = body->link_->follower.body;
+        // A trigger joining a body with nothing solid makes it light: its Box2D body goes off
+        // first, so the fixture never enters Box2D's broad phase only to leave it again.
+        if (trigger_ && body->type() != BodyType::Static && !HasSolid(*target)) target->SetEnabled(false);
     } else {
         link_->stand = detail::StaticBody::For(*engine().physics().state_, frame);
         target = link_->stand->follower.body;
