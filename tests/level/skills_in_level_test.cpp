@@ -67,7 +67,9 @@ TEST_F(SkillsInLevel, EverySkillStartsOnTheLevelsOwnObjectsAndTheTimedOnesShowTh
         Steps(c.steps);
         EXPECT_TRUE(c.started()) << "skill " << c.skill;
         EXPECT_EQ(TimerImage().color.a > 0, c.timer) << "skill " << c.skill;
-        if (c.timer) EXPECT_EQ(TimerImage().sprite.path(), "Skills/1/" + std::to_string(c.skill));
+        if (c.timer) {
+            EXPECT_EQ(TimerImage().sprite.path(), "Skills/1/" + std::to_string(c.skill));
+        }
     }
 }
 

@@ -53,7 +53,9 @@ TEST_F(GuardTest, OpenSixRisesHoldsForThreeHundredAndOneStepsAndSinksToTheCentre
     float last = Y(*bar);
     for (int i = 0; Y(*bar) != bar->targetY && i < 100; ++i) {
         Steps(1);
-        if (Y(*bar) != bar->targetY) EXPECT_NEAR(Y(*bar) - last, 0.2f, 1e-4) << "rising step " << i + 1;
+        if (Y(*bar) != bar->targetY) {
+            EXPECT_NEAR(Y(*bar) - last, 0.2f, 1e-4) << "rising step " << i + 1;
+        }
         last = Y(*bar);
     }
     ASSERT_EQ(Y(*bar), bar->targetY);
@@ -64,7 +66,9 @@ TEST_F(GuardTest, OpenSixRisesHoldsForThreeHundredAndOneStepsAndSinksToTheCentre
     EXPECT_NEAR(bar->targetY - last, 0.2f, 1e-4) << "sinking began in that step";
     while (Y(*bar) != bar->mainY && last - Y(*bar) < 10) {
         Steps(1);
-        if (Y(*bar) != bar->mainY) EXPECT_NEAR(last - Y(*bar), 0.2f, 1e-4);
+        if (Y(*bar) != bar->mainY) {
+            EXPECT_NEAR(last - Y(*bar), 0.2f, 1e-4);
+        }
         last = Y(*bar);
     }
     EXPECT_EQ(bar->object().position(), Vec2(0, bar->mainY));
