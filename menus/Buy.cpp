@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/SkillType.h"
+#include "menus/FadeIn.h"
 #include "profile/Client.h"
 #include "services/Ads.h"
 
@@ -36,13 +37,4 @@ void Buy::Set(int i) {
     _a = StartSequence(Open());
 }
 
-Sequence Buy::Open() {
-    while (AlphaGroup* group = _fadeGroup.get()) {
-        if (group->alpha >= 1) {
-            group->alpha = 1;
-            co_return;
-        }
-        group->alpha += 0.02f;
-        co_await NextFixedStep{};
-    }
-}
+Sequence Buy::Open() { co_await FadeIn(_fadeGroup); }

@@ -4,6 +4,7 @@
 
 #include "level/GameManage.h"
 #include "menus/Buy.h"
+#include "menus/FadeIn.h"
 #include "menus/SkillStoreProduct.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -38,14 +39,7 @@ void PauseStore::OnPause() {
 Sequence PauseStore::Open() {
     if (AlphaGroup* group = fadeGroup.get()) group->alpha = 0.02f;
     co_await NextFixedStep{};
-    while (AlphaGroup* group = fadeGroup.get()) {
-        if (group->alpha >= 1) {
-            group->alpha = 1;
-            co_return;
-        }
-        group->alpha += 0.02f;
-        co_await NextFixedStep{};
-    }
+    co_await FadeIn(fadeGroup);
 }
 
 void PauseStore::Hide(float a) {

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TapPoint.h"
 #include "platform/host/Host.h"
 
 // The page's side of these calls is browser_page.js (the build's --pre-js).
@@ -91,41 +92,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_status() {
     return status.c_str();
 }
 
-namespace platform::host {
-namespace {
-
-/// The first active descendant of `parent` with this name, depth first.
-Object* FindBelow(const Object& parent, std::string_view name) {
-    for (const auto& child : parent.children()) {
-        if (!child->activeSelf()) continue;
-        if (child->name() == name) return child.get();
-        if (Object* found = FindBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-/// "tile", or "tile/lock" for an object named "lock" somewhere under the first active "tile".
-Object* FindPath(const Engine& engine, std::string_view path) {
-    std::size_t slash = path.find('/');
-    Object* object = engine.Find(path.substr(0, slash));
-    while (object && slash != std::string_view::npos) {
-        path.remove_prefix(slash + 1);
-        slash = path.find('/');
-        object = FindBelow(*object, path.substr(0, slash));
-    }
-    return object;
-}
-
-}  // namespace
-}  // namespace platform::host
-
 /// Where the active object at this path ("name" or "name/child/…") shows on screen, as JSON
 /// {"x","y","width","height"} in pixels from the bottom-left; "null" when there is none or it has no
 /// layout rectangle. The page's tests tap buttons and look at pictures by name this way.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_locate(const char* path) {
     static std::string found;
     platform::Engine* engine = platform::host::AttachedEngine();
-    platform::Object* object = engine && path ? platform::host::FindPath(*engine, path) : nullptr;
+    platform::Object* object = engine && path ? platform::FindByPath(*engine, path) : nullptr;
     auto* rect = object ? object->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect) return "null";
     platform::Rect r = rect->screenRect();

@@ -114,6 +114,7 @@ void Body::ApplyType() {
             lightBodies.Add(*this);
         } else {
             lightBodies.Remove(*this);
+            Reindex();
         }
     } else if (retyped && !light) {
         Reindex();  // static and moving shapes are indexed apart

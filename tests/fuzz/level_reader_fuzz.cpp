@@ -1,8 +1,6 @@
 // Fuzzes level files: the reader, then the builder laying the level out and a few fixed steps of
 // play. Rules: every coordinate read is finite and within ±1000, every laid-out object stands at a
 // finite position, and a level holds at most the builder's cap of boxes, never two on one spot.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,22 +15,18 @@
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Storage.h"
+#include "tests/fuzz/FuzzRules.h"
 #include "tests/level/BuilderScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Check(bool rule) {
-    if (!rule) std::abort();
-}
+using namespace fuzz_rules;
 
 bool Finite(platform::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 fs::path MakeFolders() {
-    platform::SetLogSink([](platform::LogLevel, std::string_view) {});
-    std::string pattern = (fs::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
-    fs::path root = mkdtemp(pattern.data());
+    fs::path root = ScratchFolder();
     fs::create_directories(root / "resources" / "Leveller");
     fs::create_directories(root / "data");
     platform::SetResourceRoot(root / "resources");

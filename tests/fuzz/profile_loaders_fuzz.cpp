@@ -2,14 +2,11 @@
 // into "/userData.json", "/levelData.json" and "/auto.json"). Rules: a player's old bytes survive
 // (each file is left as it was or its bytes are kept aside), the loaded values are in range, and
 // what a save then writes loads back to the same records.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -18,36 +15,18 @@
 #include "platform/storage/Storage.h"
 #include "profile/KnownSkins.h"
 #include "profile/ProfileFiles.h"
+#include "tests/fuzz/FuzzRules.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Whether `bytes` are still in the folder: as the file itself or as a copy kept aside.
-bool Survives(const fs::path& folder, const std::string& name, const std::string& bytes) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string file = entry.path().filename().string();
-        if ((file == name || file.starts_with(name + ".corrupt-")) && Text(entry.path()) == bytes) return true;
-    }
-    return false;
-}
-
-void Check(bool rule) {
-    if (!rule) std::abort();
-}
+using namespace fuzz_rules;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fs::path folder = [] {
-        platform::SetLogSink([](platform::LogLevel, std::string_view) {});
-        std::string pattern = (fs::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
-        fs::path made = mkdtemp(pattern.data());
+        fs::path made = ScratchFolder();
         platform::SetDataFolder(made);
         return made;
     }();

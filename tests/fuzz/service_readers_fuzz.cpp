@@ -3,15 +3,12 @@
 // is taken only when it holds what the game makes, and then reads back the same once written; the
 // bonus state's bytes survive (as the file or kept aside), its day count stays in range, a visit
 // moves it on by at most one day, and a second visit on the same day is never due.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -21,27 +18,12 @@
 #include "platform/storage/Storage.h"
 #include "profile/CloudBlob.h"
 #include "profile/DailyBonus.h"
+#include "tests/fuzz/FuzzRules.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Check(bool rule) {
-    if (!rule) std::abort();
-}
-
-std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Survives(const fs::path& folder, const std::string& name, const std::string& bytes) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string file = entry.path().filename().string();
-        if ((file == name || file.starts_with(name + ".")) && Text(entry.path()) == bytes) return true;
-    }
-    return false;
-}
+using namespace fuzz_rules;
 
 void CloudCopyRules(std::string_view blob) {
     CloudCopy copy = ReadCloudBlob(blob);
@@ -77,9 +59,7 @@ void BonusRules(const fs::path& folder, const std::string& state) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fs::path folder = [] {
-        platform::SetLogSink([](platform::LogLevel, std::string_view) {});
-        std::string pattern = (fs::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
-        fs::path made = mkdtemp(pattern.data());
+        fs::path made = ScratchFolder();
         platform::SetDataFolder(made);
         return made;
     }();

@@ -9,6 +9,7 @@
 #include "profile/ProfileFiles.h"
 #include "profile/RecordFile.h"
 #include "tests/platform/data_fixtures.h"
+#include "tests/support/FilesAtAFixedTime.h"
 
 namespace {
 
@@ -16,27 +17,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-class ProfileFilesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        platform::SetDataFolder(temp.path);
-        platform::SetUtcNowSource([] { return sys_days{2026y / December / 23} + 10h + 15min; });
-    }
-    void TearDown() override {
-        platform::SetDataFolder({});
-        platform::SetUtcNowSource({});
-    }
-    std::vector<std::string> Listing() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(temp.path)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string File(const char* name) const { return data_fixtures::FileText(temp.path / name); }
-    void Put(const char* name, std::string_view text) const { data_fixtures::PutFile(temp.path / name, text); }
-
-    data_fixtures::TempFolder temp;
-};
+using ProfileFilesTest = testing_support::FilesAtAFixedTime;
 
 TEST_F(ProfileFilesTest, FirstLaunchWritesOnlyTheLevelProgress) {
     Player player = LoadPlayer();

@@ -17,6 +17,7 @@
 #include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
 #include "tests/platform/data_fixtures.h"
+#include "tests/support/FilesAtAFixedTime.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
 
@@ -28,21 +29,7 @@ using namespace std::chrono_literals;
 
 const char* const kAside = ".corrupt-20261223-101500";
 
-class TamperedFilesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        platform::SetDataFolder(temp.path);
-        platform::SetUtcNowSource([] { return sys_days{2026y / December / 23} + 10h + 15min; });
-    }
-    void TearDown() override {
-        platform::SetDataFolder({});
-        platform::SetUtcNowSource({});
-    }
-    std::string File(const std::string& name) const { return data_fixtures::FileText(temp.path / name); }
-    void Put(const std::string& name, std::string_view text) const { data_fixtures::PutFile(temp.path / name, text); }
-
-    data_fixtures::TempFolder temp;
-};
+using TamperedFilesTest = testing_support::FilesAtAFixedTime;
 
 // Runs `check` in a child process as an unprivileged user (tests run as root in CI, and root
 // reads and writes whatever the modes say); true when it returned true.

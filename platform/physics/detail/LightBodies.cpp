@@ -44,7 +44,6 @@ void LightBodies::Remove(Body& body) {
     bodies_.pop_back();
     link.light = link.lightMoving = false;
     link.lightForce.SetZero();
-    for (Shape* shape : link.shapes) index.List(*shape->link_);
 }
 
 void LightBodies::EndTouches(ShapeLink& link, Object& object) {

@@ -22,7 +22,9 @@ class LightBodies {
 public:
     explicit LightBodies(ContactEvents& events) : events_(events) {}
 
+    /// A body joining the light path: its shapes leave the world's index.
     void Add(Body& body);
+    /// A body leaving it: its overlaps end now (their left events follow).
     void Remove(Body& body);
     /// Records the entered and left overlaps of the light areas at the poses they have now.
     void Touch();

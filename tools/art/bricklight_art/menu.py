@@ -279,25 +279,6 @@ def broken_heart():
     return surf
 
 
-def eye(ctx, cx, cy, s):
-    """The colour-blind switch's emblem: an eye with a three-colour iris."""
-    ctx.move_to(cx - s * 0.42, cy)
-    ctx.curve_to(cx - s * 0.2, cy - s * 0.34, cx + s * 0.2, cy - s * 0.34, cx + s * 0.42, cy)
-    ctx.curve_to(cx + s * 0.2, cy + s * 0.34, cx - s * 0.2, cy + s * 0.34, cx - s * 0.42, cy)
-    ctx.close_path()
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.fill()
-    for k, hue in enumerate((356, 52, 218)):
-        ctx.move_to(cx, cy)
-        ctx.arc(cx, cy, s * 0.19, -math.pi / 2 + k * 2 * math.pi / 3, -math.pi / 2 + (k + 1) * 2 * math.pi / 3)
-        ctx.close_path()
-        ctx.set_source_rgb(*hsv(hue, 0.85, 0.9))
-        ctx.fill()
-    ctx.arc(cx, cy, s * 0.08, 0, 2 * math.pi)
-    ctx.set_source_rgb(0.05, 0.06, 0.15)
-    ctx.fill()
-
-
 def generate():
     save(road(), "Image/Map/road")
     save(halo(), "Image/Map/halo")

@@ -1,0 +1,38 @@
+// What the fuzz harnesses share: the rule check, a quiet scratch folder, and whether a player's
+// bytes survived a load.
+#pragma once
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+#include "tests/platform/data_fixtures.h"
+
+namespace fuzz_rules {
+
+/// A broken rule stops the run, so the fuzzer keeps the input.
+inline void Check(bool rule) {
+    if (!rule) std::abort();
+}
+
+/// A fresh folder for the run's files, with the log silenced (inputs make it loud).
+inline std::filesystem::path ScratchFolder() {
+    platform::SetLogSink([](platform::LogLevel, std::string_view) {});
+    std::string pattern = (std::filesystem::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
+    return mkdtemp(pattern.data());
+}
+
+/// Whether `bytes` are still in the folder: as the file `name` itself or as a copy kept aside.
+inline bool Survives(const std::filesystem::path& folder, const std::string& name, const std::string& bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string file = entry.path().filename().string();
+        if ((file == name || file.starts_with(name + ".corrupt-")) && data_fixtures::FileText(entry.path()) == bytes)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace fuzz_rules
