@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Log.h"
+#include "platform/storage/Storage.h"
 #include "tests/platform/data_fixtures.h"
 
 namespace fuzz_rules {
@@ -23,6 +24,16 @@ inline std::filesystem::path ScratchFolder() {
     platform::SetLogSink([](platform::LogLevel, std::string_view) {});
     std::string pattern = (std::filesystem::temp_directory_path() / "bricklight-fuzz-XXXXXX").string();
     return mkdtemp(pattern.data());
+}
+
+/// The run's data folder: a scratch folder made the first time it is asked for.
+inline const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path made = ScratchFolder();
+        platform::SetDataFolder(made);
+        return made;
+    }();
+    return folder;
 }
 
 /// Whether `bytes` are still in the folder: as the file `name` itself or as a copy kept aside.

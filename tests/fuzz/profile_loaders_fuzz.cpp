@@ -25,11 +25,7 @@ using namespace fuzz_rules;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = [] {
-        fs::path made = ScratchFolder();
-        platform::SetDataFolder(made);
-        return made;
-    }();
+    const fs::path& folder = DataFolder();
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string parts[3];
     for (int i = 0; i < 3; ++i) {

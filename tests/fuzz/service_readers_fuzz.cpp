@@ -58,11 +58,7 @@ void BonusRules(const fs::path& folder, const std::string& state) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = [] {
-        fs::path made = ScratchFolder();
-        platform::SetDataFolder(made);
-        return made;
-    }();
+    const fs::path& folder = DataFolder();
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t split = input.find('\0');
     CloudCopyRules(input.substr(0, split));
