@@ -42,6 +42,7 @@ Object& Engine::NewObject(std::string name, Object* parent) {
     Object& ref = *object;
     ref.parent_ = parent;
     ref.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    if (isBuilding()) ref.buildNumber_ = buildNumber_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
     return ref;
 }
@@ -86,7 +87,9 @@ Object* Engine::Find(std::string_view name) const {
 }
 
 void Engine::BeginBuilding() {
-    if (building_++ == 0) attachedWhileBuilding_ = 0;
+    if (building_++ > 0) return;
+    attachedWhileBuilding_ = 0;
+    ++buildNumber_;
 }
 
 namespace {
@@ -101,12 +104,19 @@ bool EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots
 }  // namespace
 
 void Engine::FinishBuilding(Object& root) {
-    if (--building_ > 0) return;
-    if (EndsTree(root, roots_))
-        hooks_.Appended(root, attachedWhileBuilding_);
-    else
-        hooks_.Invalidate();
+    if (--building_ > 0) {
+        createAfterBuilding_.emplace_back(&root);  // it may lie outside the outer subtree
+        return;
+    }
+    hooks_.Built(root, attachedWhileBuilding_, EndsTree(root, roots_));
     root.RunCreatedHooks();
+    RunCreatedHooksLeftByBuilding();
+}
+
+// Running them twice does nothing: each component's created hook comes once.
+void Engine::RunCreatedHooksLeftByBuilding() {
+    for (const Ref<Object>& o : std::exchange(createAfterBuilding_, {}))
+        if (o) o->RunCreatedHooks();
 }
 
 Object& Engine::Instantiate(const Template& t, Object* parent) {
@@ -200,6 +210,7 @@ void Engine::LoadSceneNow(const std::function<void(Engine&)>& assembly, std::str
     hooks_.Invalidate();
     // Created hooks of the new scene's objects, in tree order (kept objects already ran theirs).
     for (std::size_t i = firstNew; i < roots_.size(); ++i) roots_[i]->RunCreatedHooks();
+    RunCreatedHooksLeftByBuilding();
 }
 
 void Engine::LoadPendingScene() {

@@ -127,8 +127,10 @@ private:
 
     Object& NewObject(std::string name, Object* parent);
     void BeginBuilding();
-    void TreeOrderChanged() {
-        hooks_.Invalidate();
+    /// Objects moved in the tree, or a component joined one: the hook lists are walked anew
+    /// only when `listed` (a component acting in hooks moved or joined).
+    void TreeOrderChanged(bool listed) {
+        if (listed) hooks_.Invalidate();
         NoteLayoutChange();
     }
     // Components are freed only by deferred destruction, so raw pointers to them stay valid
@@ -144,6 +146,7 @@ private:
     void FlushDestroyed();
     void DestroyTree(Object& object);
     void FinishBuilding(Object& root);
+    void RunCreatedHooksLeftByBuilding();
     void LoadPendingScene();
     void ClearScene();
 
@@ -151,6 +154,10 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     HookLists hooks_;
     std::size_t attachedWhileBuilding_ = 0;
+    std::uint64_t buildNumber_ = 0;  ///< counts outermost builds; objects made in one carry it
+    /// Objects outside the subtree being built that got components, and subtrees built inside
+    /// another build: their created hooks run when the outermost build ends.
+    std::vector<Ref<Object>> createAfterBuilding_;
     std::vector<Component*> active_;
     std::vector<const Object*> walk_;
     std::vector<Waiter> fixedWaiters_;

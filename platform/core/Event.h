@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,16 +17,27 @@ public:
     using Token = std::uint64_t;
 
 private:
+    // Handlers stay in token order, so a removal finds its own by binary search. A removed
+    // handler leaves an empty slot, squeezed out once empty slots are half of them and no raise
+    // is walking the list: many listeners coming and going (shots, coins) stay cheap.
     struct State {
         std::vector<std::pair<Token, std::shared_ptr<Handler>>> handlers;
+        std::size_t removed = 0;
+        int raising = 0;
         Token lastToken = 0;
+
         void Remove(Token token) {
-            std::erase_if(handlers, [token](auto& h) { return h.first == token; });
+            auto it = std::lower_bound(handlers.begin(), handlers.end(), token,
+                                       [](const auto& h, Token t) { return h.first < t; });
+            if (it == handlers.end() || it->first != token || !it->second) return;
+            it->second.reset();
+            ++removed;
+            Squeeze();
         }
-        bool Contains(Token token) const {
-            for (auto& h : handlers)
-                if (h.first == token) return true;
-            return false;
+        void Squeeze() {
+            if (raising > 0 || removed * 2 <= handlers.size()) return;
+            std::erase_if(handlers, [](const auto& h) { return !h.second; });
+            removed = 0;
         }
     };
 
@@ -44,14 +56,24 @@ public:
     }
     /// Removes a handler; unknown tokens are ignored.
     void Unsubscribe(Token token) { state_->Remove(token); }
-    bool HasSubscribers() const { return !state_->handlers.empty(); }
-    std::size_t SubscriberCount() const { return state_->handlers.size(); }
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
+    std::size_t SubscriberCount() const { return state_->handlers.size() - state_->removed; }
 
+    /// Calls the handlers subscribed before the raise began that are still subscribed.
     void Raise() {
-        auto keepAlive = state_;
-        auto snapshot = state_->handlers;
-        for (auto& [token, handler] : snapshot)
-            if (keepAlive->Contains(token)) (*handler)();
+        auto state = state_;  // a handler may destroy the event
+        struct Walking {
+            State& state;
+            explicit Walking(State& s) : state(s) { ++state.raising; }
+            ~Walking() {
+                --state.raising;
+                state.Squeeze();
+            }
+        } walking(*state);
+        const std::size_t count = state->handlers.size();
+        for (std::size_t i = 0; i < count; ++i)
+            // A copy keeps the handler alive should it unsubscribe itself.
+            if (std::shared_ptr<Handler> handler = state->handlers[i].second) (*handler)();
     }
 
     /// A subscription that can outlive the event safely (components hold these).

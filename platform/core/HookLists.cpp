@@ -30,14 +30,16 @@ void HookLists::Rebuild(const std::vector<std::unique_ptr<Object>>& roots) {
     stale_ = false;
 }
 
-void HookLists::Appended(const Object& subtree, std::size_t attached) {
+void HookLists::Built(const Object& subtree, std::size_t attached, bool endsTree) {
     if (stale_) return;
     for (const Object* at = &subtree; at; at = at->parent())
         if (at->isDestroying()) return;  // freed with its destroyed ancestor
-    if (CountComponents(subtree) == attached)
-        Add(subtree);
-    else
+    if (CountComponents(subtree) != attached)
         stale_ = true;  // components were added elsewhere too
+    else if (endsTree)
+        Add(subtree);
+    else if (subtree.listedBelow_ > 0)
+        stale_ = true;  // they belong somewhere inside the lists
 }
 
 void HookLists::DropDestroying() {

@@ -12,17 +12,19 @@ class Object;
 /// Per hook (before first step, fixed step, frame), the components whose type defines it, in
 /// tree order: the order of a depth-first walk of the whole tree, components in the order they
 /// were added. A step or frame touches only these. The lists are rebuilt by a walk only after
-/// the tree's order changed; a new subtree at the very end of the tree is appended, and the
-/// components of destroyed objects are dropped, without one.
+/// the order of their components changed; a new subtree at the very end of the tree is
+/// appended, subtrees without such components come and move, and the components of destroyed
+/// objects are dropped, without one.
 class HookLists {
 public:
     enum List { started, fixedStep, frame, listCount };
 
     /// The tree's order changed: the next snapshot walks the tree.
     void Invalidate() { stale_ = true; }
-    /// `subtree` was just built and ends the tree; `attached` components were added while it
-    /// was built. Appends its components when they are all of them, else invalidates.
-    void Appended(const Object& subtree, std::size_t attached);
+    /// `subtree` was just built; `attached` components were added while it was built. When
+    /// they are all its own, those acting in hooks are appended if the subtree `endsTree`, and
+    /// a subtree without any changes nothing; else the lists are walked anew.
+    void Built(const Object& subtree, std::size_t attached, bool endsTree);
     /// Drops the components of objects being destroyed (before they are freed).
     void DropDestroying();
     /// The components of `list` that act now (created, enabled, active in the hierarchy, not

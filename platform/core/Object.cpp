@@ -48,10 +48,11 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (c.definesHook(hookStarted | hookFixedStep | hookFrame)) CountListed(1);
-    if (engine_->isBuilding())
+    if (engine_->isBuilding()) {
         ++engine_->attachedWhileBuilding_;
-    else
-        engine_->TreeOrderChanged();
+        if (buildNumber_ != engine_->buildNumber_) engine_->createAfterBuilding_.emplace_back(this);
+    } else
+        engine_->TreeOrderChanged(c.definesHook(hookStarted | hookFixedStep | hookFrame));
     if (!engine_->isBuilding() && activeInHierarchy() && !destroying_) {
         c.createdCalled_ = true;
         c.Created();
@@ -85,7 +86,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (parent_) parent_->CountListed(-listedBelow_);
     parent_ = parent;
     if (parent_) parent_->CountListed(listedBelow_);
-    engine_->TreeOrderChanged();
+    engine_->TreeOrderChanged(listedBelow_ > 0);
     RefreshActivity();
     TransformChanged(everything);
 
@@ -112,7 +113,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
-    engine_->TreeOrderChanged();
+    engine_->TreeOrderChanged(listedBelow_ > 0);
 }
 
 Object* Object::FindChild(std::string_view name) const {

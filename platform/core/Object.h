@@ -58,19 +58,23 @@ public:
     Object* FindChild(std::string_view name) const;
 
     // Transform (world values derive from the parents'; they are cached until this object
-    // or an ancestor changes)
+    // or an ancestor changes). Setting the value an object already has changes nothing, so
+    // nothing below it is told: a parent holding many children stays cheap to "reset".
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         TransformChanged(movedOnly);
     }
     float localRotation() const { return localRotation_; }  ///< degrees, counter-clockwise
     void SetLocalRotation(float degrees) {
+        if (degrees == localRotation_) return;
         localRotation_ = degrees;
         TransformChanged(turned);
     }
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) {
+        if (s == localScale_) return;
         localScale_ = s;
         TransformChanged(scaled);
     }
@@ -153,6 +157,7 @@ private:
     bool keepAcrossScenes_ = false;
     bool destroying_ = false;
     Object* parent_ = nullptr;
+    std::uint64_t buildNumber_ = 0;  ///< the engine's build that made it, 0 outside one
     /// Components with a first-step, step or frame hook in this subtree: the engine's lists
     /// skip subtrees without any when they walk the tree.
     std::int64_t listedBelow_ = 0;

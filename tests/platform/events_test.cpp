@@ -40,6 +40,38 @@ TEST(Events, HandlersMayRemoveThemselvesOrOthersDuringARaise) {
     EXPECT_EQ(order, "133n");
 }
 
+// Many listeners leaving in any order (shots and coins come and go by the hundred): the rest
+// keep their order and count, also when most of them leave during a raise.
+TEST(Events, ManyUnsubscribesKeepTheRestInOrder) {
+    Event e;
+    std::string order;
+    std::vector<Event::Token> tokens;
+    bool leave = false;
+    Event::Token leaver = e.Subscribe([&] {
+        if (!leave) return;
+        order += "!";
+        for (int i : {1, 2, 4, 6, 8, 9}) e.Unsubscribe(tokens[std::size_t(i)]);
+    });
+    for (char c = 'a'; c <= 'l'; ++c) tokens.push_back(e.Subscribe([&order, c] { order += c; }));
+    for (int i : {7, 0, 3, 11, 5}) e.Unsubscribe(tokens[std::size_t(i)]);
+    e.Unsubscribe(tokens[3]);  // twice: ignored
+    EXPECT_EQ(e.SubscriberCount(), 8u);
+    e.Raise();
+    EXPECT_EQ(order, "bcegijk");
+
+    order.clear();
+    leave = true;
+    e.Subscribe([&] { order += "z"; });
+    e.Raise();  // the first handler removes six of those after it
+    EXPECT_EQ(order, "!kz");
+    EXPECT_EQ(e.SubscriberCount(), 3u);
+    order.clear();
+    e.Unsubscribe(leaver);
+    e.Raise();
+    EXPECT_EQ(order, "kz");
+    EXPECT_EQ(e.SubscriberCount(), 2u);
+}
+
 using ComponentEvents = EngineFixture;
 
 struct Listener : Component {

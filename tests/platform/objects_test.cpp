@@ -142,11 +142,16 @@ TEST_F(Objects, FixedStepsFollowTheTreeOrderThroughEveryChange) {
     b.AddComponent<Recorder>(journal, "b");
     Object& b1 = Create("b1", &b);
     b1.AddComponent<Recorder>(journal, "b1");
+    Object& holder = Create("holder");  // acts in no hook itself, its child does
+    Create("h1", &holder).AddComponent<Recorder>(journal, "h1");
+    Template bare{"bare", [](Object& o) { o.SetTag("bare"); }};
+    Template reaching{"reaching", [&](Object&) { b.AddComponent<Recorder>(journal, "b-reached"); }};
     int made = 0;
     Template two{"two", [&](Object& o) {
                      o.AddComponent<Recorder>(journal, "t" + std::to_string(++made));
                      engine.CreateObject("inner", &o).AddComponent<Recorder>(journal, "t" + std::to_string(made) + "i");
                  }};
+    Template nesting{"nesting", [&](Object&) { engine.Instantiate(two); }};
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
         {"a template at the end of the tree", [&] { engine.Instantiate(two); }},
@@ -160,6 +165,11 @@ TEST_F(Objects, FixedStepsFollowTheTreeOrderThroughEveryChange) {
         {"an object destroyed", [&] { engine.Destroy(b1); }},
         {"a copy of a live tree at the end", [&] { engine.Instantiate(b); }},
         {"a copy under a child", [&] { engine.Instantiate(a, &a1); }},
+        {"a template without hooks under the first root", [&] { engine.Instantiate(bare, &a); }},
+        {"a root without hooks of its own moved to the front", [&] { holder.SetSiblingIndex(0); }},
+        {"a template without hooks adding one elsewhere", [&] { engine.Instantiate(reaching, &a); }},
+        {"a child without hooks moved", [&] { engine.Find("bare")->SetParent(&b); }},
+        {"a template building another one at the end of the tree", [&] { engine.Instantiate(nesting, &a1); }},
     };
     for (auto& [change, make] : changes) {
         make();
