@@ -110,16 +110,24 @@ void Body::ApplyType() {
     auto& lightBodies = engine().physics().state_->light;
     if (light != link_->light) {
         if (light) {
-            b->SetEnabled(false);  // its Box2D contacts end here
+            MoveToLightWorld(true);  // its Box2D contacts end here
             lightBodies.Add(*this);
         } else {
             lightBodies.Remove(*this);
+            MoveToLightWorld(false);
             Reindex();
         }
     } else if (retyped && !light) {
         Reindex();  // static and moving shapes are indexed apart
     }
     ApplyEnabled();
+}
+
+void Body::MoveToLightWorld(bool light) {
+    auto& state = *engine().physics().state_;
+    link_->follower.MoveTo(light ? state.lightWorld : state.world, !light && WantsEnabled(), [](b2Fixture&, b2Fixture& now) {
+        reinterpret_cast<Shape*>(now.GetUserData().pointer)->link_->fixture = &now;
+    });
 }
 
 void Body::Sync() {

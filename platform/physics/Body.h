@@ -70,6 +70,8 @@ private:
     bool WantsEnabled() const;
     void ApplyEnabled();
     void ApplyType();
+    /// Takes its Box2D body to the light path's world (off) or back to the solver's.
+    void MoveToLightWorld(bool light);
     void Sync();
     void PushForce(Vec2 force);
     void Reindex();

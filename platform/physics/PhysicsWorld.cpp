@@ -75,6 +75,8 @@ Vec2 PhysicsWorld::gravity() const { return FromB2(state_->world.GetGravity()); 
 
 void PhysicsWorld::SetGravity(Vec2 gravity) { state_->world.SetGravity(ToB2(gravity)); }
 
-std::size_t PhysicsWorld::bodyCount() const { return static_cast<std::size_t>(state_->world.GetBodyCount()); }
+std::size_t PhysicsWorld::bodyCount() const {
+    return static_cast<std::size_t>(state_->world.GetBodyCount() + state_->lightWorld.GetBodyCount());
+}
 
 }  // namespace platform

@@ -132,10 +132,12 @@ void Shape::Build() {
 
     b2Body* target;
     if (body) {
+        // A trigger joining a body with nothing solid makes it light: its Box2D body goes to
+        // the light path's world first, so the fixture never enters Box2D's broad phase only
+        // to leave it again.
+        if (trigger_ && body->type() != BodyType::Static && !HasSolid(*body->link_->follower.body))
+            body->MoveToLightWorld(true);
         target = body->link_->follower.body;
-        // A trigger joining a body with nothing solid makes it light: its Box2D body goes off
-        // first, so the fixture never enters Box2D's broad phase only to leave it again.
-        if (trigger_ && body->type() != BodyType::Static && !HasSolid(*target)) target->SetEnabled(false);
     } else {
         link_->stand = detail::StaticBody::For(*engine().physics().state_, frame);
         target = link_->stand->follower.body;

@@ -85,6 +85,31 @@ INSTANTIATE_TEST_SUITE_P(Motions, LightMotion,
                                            Motion{"FasterThanOneStepMayCarry", 0, {0, 160}, {}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A light body given a solid shape is solved by Box2D from then on (it bounces off a block), and
+// taking the shape away makes it light again; neither change stops or moves it.
+TEST_F(LightBodies, GainingAndLosingASolidShapeKeepsItsMotion) {
+    Object& block = Block({0, 3}, {4, 0.5f}, "block");
+    Object& light = Light({0, 0});
+    Body& body = BodyOf(light);
+    body.SetGravityScale(0);
+    body.SetVelocity({0, 5});
+    engine.RunFixedSteps(5);
+    auto& solid = light.AddComponent<CircleShape>(0.2f);
+    solid.SetMaterial({.friction = 0, .bounciness = 1});
+    EXPECT_EQ(body.velocity(), (Vec2{0, 5}));
+    EXPECT_NEAR(light.position().y, 5 * 5 * Time::fixedDeltaTime, 1e-4);
+    ASSERT_TRUE(RunUntil([&] { return Log(block).Count("begin") > 0; }, 60));
+    engine.RunFixedStep();
+    EXPECT_NEAR(body.velocity().y, -5, 1e-3);
+
+    solid.SetEnabled(false);
+    const float y = light.position().y;
+    engine.RunFixedSteps(2);
+    EXPECT_NEAR(body.velocity().y, -5, 1e-3);
+    EXPECT_NEAR(light.position().y, y - 2 * 5 * Time::fixedDeltaTime, 1e-4);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);  // the block's and the light one
+}
+
 enum class Leaving { AreaFrozen, AreaShapeOff, ZoneShapeOff, ZoneDeactivated };
 
 class LightLeaving : public LightBodies, public ::testing::WithParamInterface<Leaving> {};

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/Follower.h"
 
+#include <vector>
+
 #include "platform/core/Object.h"
 #include "platform/physics/detail/Box2DConvert.h"
 
@@ -17,6 +19,43 @@ void Follower::Create(b2World& world, b2BodyDef def, const Object& object) {
 void Follower::Destroy() {
     if (body) body->GetWorld()->DestroyBody(body);
     body = nullptr;
+}
+
+void Follower::MoveTo(b2World& world, bool enabled, const std::function<void(b2Fixture&, b2Fixture&)>& moved) {
+    if (body->GetWorld() == &world) return;
+    b2BodyDef def;
+    def.type = body->GetType();
+    def.position = body->GetPosition();
+    def.angle = body->GetAngle();
+    def.linearVelocity = body->GetLinearVelocity();
+    def.angularVelocity = body->GetAngularVelocity();
+    def.linearDamping = body->GetLinearDamping();
+    def.angularDamping = body->GetAngularDamping();
+    def.allowSleep = body->IsSleepingAllowed();
+    def.awake = body->IsAwake();
+    def.fixedRotation = body->IsFixedRotation();
+    def.bullet = body->IsBullet();
+    def.enabled = enabled;
+    def.userData = body->GetUserData();
+    def.gravityScale = body->GetGravityScale();
+    b2Body* made = world.CreateBody(&def);
+    // Box2D puts a new fixture first: made from the last, they keep their order.
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
+        b2FixtureDef fd;
+        fd.shape = (*f)->GetShape();
+        fd.userData = (*f)->GetUserData();
+        fd.friction = (*f)->GetFriction();
+        fd.restitution = (*f)->GetRestitution();
+        fd.restitutionThreshold = (*f)->GetRestitutionThreshold();
+        fd.density = (*f)->GetDensity();
+        fd.isSensor = (*f)->IsSensor();
+        fd.filter = (*f)->GetFilterData();
+        moved(**f, *made->CreateFixture(&fd));
+    }
+    body->GetWorld()->DestroyBody(body);
+    body = made;
 }
 
 bool Follower::Follow(const Object& object) {

@@ -42,6 +42,9 @@ private:
 
 public:
     b2World world;
+    /// Holds the Box2D bodies of the light path, switched off: never stepped, so Box2D's
+    /// solver does not walk them every step.
+    b2World lightWorld{b2Vec2_zero};
     /// Bodies of trigger areas only, moved outside Box2D's solver.
     LightBodies light{events_};
     /// The shared static bodies by anchor object (see `StaticBody`).
