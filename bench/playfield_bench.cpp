@@ -78,15 +78,17 @@ private:
 };
 
 /// One fixed step of the field above with `state.range(0)` bullets and `state.range(1)` coins
-/// in flight. Bullets break blocks fast, so the field is laid out anew every 100 steps.
+/// in flight. Bullets break blocks fast, so the field is laid out anew every 100 steps. Only
+/// the step is timed, by hand: pausing the benchmark's own clock around the top-up every
+/// iteration would add that pause's cost (about 0.45 µs here) to every step.
 void BM_PlayFieldStepWithShots(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     constexpr int stepsPerShotField = 100;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Shots> shots;
     int played = stepsPerShotField;
     double standing = 0, fields = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         if (played == stepsPerShotField) {
             if (engine) {
                 standing += double(engine->Find("blocks")->childCount());
@@ -99,8 +101,9 @@ void BM_PlayFieldStepWithShots(benchmark::State& state) {
             played = 0;
         }
         shots->TopUp();
-        state.ResumeTiming();
+        auto start = Clock::now();
         engine->RunFixedStep();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         ++played;
     }
     if (fields > 0) state.counters["blocks_standing_after_100_steps"] = standing / fields;
@@ -162,6 +165,12 @@ BENCHMARK(BM_GameAgainstBareTwin)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayFieldStepWithShots)->Args({100, 100})->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldStepWithShots)
+    ->Args({100, 100})
+    ->Iterations(5000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -72,10 +72,14 @@ void LightBodies::Touch() {
     }
 }
 
-// The areas taking part this step; those that stopped (frozen, switched off) end their overlaps.
-// Their boxes are up to date: refitted whenever they moved or changed.
+// The areas taking part this step, each with the kind of its filter; those that stopped (frozen,
+// switched off) end their overlaps. Their boxes are up to date: refitted whenever they moved or
+// changed. Areas come in a few kinds of filter (shots of one group, drops that meet only
+// catchers), and what a kind meets is worked out once.
 void LightBodies::CollectAreas() {
     areas_.clear();
+    kinds_.clear();
+    kindOf_.clear();
     for (Body* body : bodies_) {
         BodyLink& link = *body->link_;
         link.lightMoving = body->WantsEnabled();
@@ -86,8 +90,19 @@ void LightBodies::CollectAreas() {
                 continue;
             }
             areas_.push_back({&area, &shape->object(), link.follower.body});
+            const b2Filter& filter = area.fixture->GetFilterData();
+            std::size_t k = kinds_.size();
+            while (k > 0 && !SameFilter(kinds_[k - 1].filter, filter)) --k;
+            if (k == 0) {
+                kinds_.push_back({filter, 0, false});
+                k = kinds_.size();
+            }
+            ++kinds_[k - 1].count;
+            kindOf_.push_back(std::uint32_t(k - 1));
         }
     }
+    if (reaches_.size() < kinds_.size()) reaches_.resize(kinds_.size());
+    for (std::size_t k = 0; k < kinds_.size(); ++k) index.Find(kinds_[k].filter, reaches_[k]);
 }
 
 // Shapes in Box2D's world: the index's candidates, then Box2D's own overlap test.
@@ -95,29 +110,15 @@ void LightBodies::FindInWorld() {
     for (std::uint32_t i = 0; i < areas_.size(); ++i) {
         const b2Fixture& self = *areas_[i].link->fixture;
         met_.clear();
-        index.Query(areas_[i].link->lightBox, self.GetFilterData(), met_);
+        index.Query(areas_[i].link->lightBox, self.GetFilterData(), reaches_[kindOf_[i]], met_);
         for (ShapeLink* other : met_)
             if (Overlap(self, *other->fixture)) found_.push_back({i, other->fixtureId, &ShapeOf(*other->fixture).object()});
     }
 }
 
-// Light areas among themselves, in a sweep along x. Areas come in a few kinds of filter, and
-// most kinds never meet each other (shots of one group, drops that meet only catchers): only
+// Light areas among themselves, in a sweep along x. Most kinds never meet each other: only
 // areas of kinds that meet some kind present are swept.
 void LightBodies::FindAmongLight() {
-    kinds_.clear();
-    kindOf_.clear();
-    for (const Area& area : areas_) {
-        const b2Filter& filter = area.link->fixture->GetFilterData();
-        std::size_t k = kinds_.size();
-        while (k > 0 && !SameFilter(kinds_[k - 1].filter, filter)) --k;
-        if (k == 0) {
-            kinds_.push_back({filter, 0, false});
-            k = kinds_.size();
-        }
-        ++kinds_[k - 1].count;
-        kindOf_.push_back(std::uint32_t(k - 1));
-    }
     for (std::size_t a = 0; a < kinds_.size(); ++a)
         for (std::size_t b = a; b < kinds_.size(); ++b)
             if ((a != b || kinds_[a].count > 1) && Meet(kinds_[a].filter, kinds_[b].filter))

@@ -73,7 +73,8 @@ private:
         bool swept;
     };
     std::vector<Kind> kinds_;
-    std::vector<std::uint32_t> kindOf_;
+    std::vector<ShapeIndex::Reach> reaches_;  ///< by kind; only grows, to keep its memory
+    std::vector<std::uint32_t> kindOf_;       ///< by area
     std::vector<std::uint32_t> sweep_;
     std::vector<LightTouch> settled_;
 };

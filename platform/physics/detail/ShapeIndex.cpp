@@ -89,18 +89,26 @@ bool ShapeIndex::Accept(const Entry& e, const b2AABB& box, const b2Filter& filte
     return e.link->fixture->GetBody()->IsEnabled();
 }
 
-void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, std::vector<ShapeLink*>& found) {
+void ShapeIndex::Find(const b2Filter& filter, Reach& reach) const {
+    reach.moving.clear();
+    reach.statics.clear();
+    for (std::uint32_t kind = 0; kind < moving_.size(); ++kind)
+        if (Meet(filter, moving_[kind].filter)) reach.moving.push_back(kind);
+    for (std::uint32_t kind = 0; kind < staticKinds_.size(); ++kind)
+        if (Meet(filter, staticKinds_[kind])) reach.statics.push_back(kind);
+}
+
+void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, const Reach& reach, std::vector<ShapeLink*>& found) {
     ++stamp_;
-    for (const Moving& kind : moving_) {
-        if (!Meet(filter, kind.filter)) continue;
-        for (ShapeLink* link : kind.links) {
+    for (std::uint32_t kind : reach.moving)
+        for (ShapeLink* link : moving_[kind].links) {
             const b2Fixture& fixture = *link->fixture;
             // Box2D keeps a moving body's boxes up to date, a little larger than the shape.
             if (fixture.GetBody()->IsEnabled() && b2TestOverlap(fixture.GetAABB(0), box)) found.push_back(link);
         }
-    }
     for (const Entry& e : big_)
         if (Accept(e, box, filter)) found.push_back(e.link);
+    if (reach.statics.empty()) return;
     int x0, y0, x1, y1;
     if (!Cells(box, x0, y0, x1, y1)) {
         // A query box too large for cells looks at every static shape.
@@ -109,13 +117,11 @@ void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, std::vector<Sh
                 if (Accept(e, box, filter)) found.push_back(e.link);
         return;
     }
-    for (std::size_t kind = 0; kind < staticKinds_.size(); ++kind) {
-        if (!Meet(filter, staticKinds_[kind])) continue;
+    for (std::uint32_t kind : reach.statics)
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 for (const Entry& e : buckets_[Bucket(x, y, kind)])
                     if (Accept(e, box, filter)) found.push_back(e.link);
-    }
 }
 
 }  // namespace platform::detail

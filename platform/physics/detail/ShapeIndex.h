@@ -21,9 +21,16 @@ public:
     void List(ShapeLink& link);
     void Unlist(ShapeLink& link);
 
+    /// The index's filters that meet `filter`: worked out once for the many queries of a
+    /// step that share a filter, valid while no shape is listed or unlisted.
+    struct Reach {
+        std::vector<std::uint32_t> moving, statics;  ///< slots of `moving_` and `staticKinds_`
+    };
+    void Find(const b2Filter& filter, Reach& reach) const;
+
     /// Adds to `found`, once each, the indexed shapes of enabled bodies whose boxes overlap
-    /// `box` and whose filters and `filter` let each other meet.
-    void Query(const b2AABB& box, const b2Filter& filter, std::vector<ShapeLink*>& found);
+    /// `box` and whose filters and `filter` (whose reach is `reach`) let each other meet.
+    void Query(const b2AABB& box, const b2Filter& filter, const Reach& reach, std::vector<ShapeLink*>& found);
 
 private:
     // Cells are one unit wide, about a block's width.
