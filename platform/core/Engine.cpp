@@ -92,23 +92,12 @@ void Engine::BeginBuilding() {
     ++buildNumber_;
 }
 
-namespace {
-// True when nothing follows `o` in a depth-first walk of the tree.
-bool EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots) {
-    for (const Object* at = &o; at; at = at->parent()) {
-        const auto& siblings = at->parent() ? at->parent()->children() : roots;
-        if (siblings.back().get() != at) return false;
-    }
-    return true;
-}
-}  // namespace
-
 void Engine::FinishBuilding(Object& root) {
     if (--building_ > 0) {
         createAfterBuilding_.emplace_back(&root);  // it may lie outside the outer subtree
         return;
     }
-    hooks_.Built(root, attachedWhileBuilding_, EndsTree(root, roots_));
+    hooks_.Built(root, attachedWhileBuilding_, roots_);
     root.RunCreatedHooks();
     RunCreatedHooksLeftByBuilding();
 }

@@ -10,12 +10,12 @@ namespace {
 constexpr std::uint8_t listBits[HookLists::listCount] = {hookStarted, hookFixedStep, hookFrame};
 }  // namespace
 
-void HookLists::Add(const Object& o) {
+void HookLists::Add(const Object& o, Lists& into) {
     if (o.isDestroying() || o.listedBelow_ == 0) return;
     for (auto& c : o.components())
         for (int list = 0; list < listCount; ++list)
-            if (c->hooks_ & listBits[list]) lists_[list].push_back(c.get());
-    for (auto& child : o.children()) Add(*child);
+            if (c->hooks_ & listBits[list]) into[list].push_back(c.get());
+    for (auto& child : o.children()) Add(*child, into);
 }
 
 std::size_t HookLists::CountComponents(const Object& o) const {
@@ -26,20 +26,60 @@ std::size_t HookLists::CountComponents(const Object& o) const {
 
 void HookLists::Rebuild(const std::vector<std::unique_ptr<Object>>& roots) {
     for (auto& list : lists_) list.clear();
-    for (auto& root : roots) Add(*root);
+    for (auto& root : roots) Add(*root, lists_);
     stale_ = false;
 }
 
-void HookLists::Built(const Object& subtree, std::size_t attached, bool endsTree) {
+void HookLists::Built(const Object& subtree, std::size_t attached, const std::vector<std::unique_ptr<Object>>& roots) {
     if (stale_) return;
     for (const Object* at = &subtree; at; at = at->parent())
         if (at->isDestroying()) return;  // freed with its destroyed ancestor
-    if (CountComponents(subtree) != attached)
+    if (CountComponents(subtree) != attached) {
         stale_ = true;  // components were added elsewhere too
-    else if (endsTree)
-        Add(subtree);
-    else if (subtree.listedBelow_ > 0)
-        stale_ = true;  // they belong somewhere inside the lists
+        return;
+    }
+    if (subtree.listedBelow_ == 0) return;
+    if (EndsTree(subtree, roots)) return Add(subtree, lists_);
+    for (auto& list : added_) list.clear();
+    Add(subtree, added_);
+    for (int list = 0; list < listCount; ++list) {
+        auto& to = lists_[list];
+        if (added_[list].empty()) continue;
+        // The lists are in tree order: the subtree's components go before the first one after it.
+        auto at = std::partition_point(to.begin(), to.end(),
+                                       [&](const Component* c) { return !Follows(c->object(), subtree, roots); });
+        to.insert(at, added_[list].begin(), added_[list].end());
+    }
+}
+
+// True when nothing follows `o` in a depth-first walk of the tree.
+bool HookLists::EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots) {
+    for (const Object* at = &o; at; at = at->parent()) {
+        const auto& siblings = at->parent() ? at->parent()->children() : roots;
+        if (siblings.back().get() != at) return false;
+    }
+    return true;
+}
+
+// Whether a depth-first walk meets `o` after all of `subtree` (which does not hold `o`).
+bool HookLists::Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
+    auto chain = [](const Object& from, std::vector<const Object*>& to) {
+        to.clear();
+        for (const Object* at = &from; at; at = at->parent()) to.push_back(at);
+        std::reverse(to.begin(), to.end());
+    };
+    chain(o, chainA_);
+    chain(subtree, chainB_);
+    std::size_t i = 0;
+    while (i < chainA_.size() && i < chainB_.size() && chainA_[i] == chainB_[i]) ++i;
+    // An ancestor of the subtree comes before it; the subtree holds nothing listed yet.
+    if (i == chainA_.size() || i == chainB_.size()) return false;
+    const auto& siblings = i == 0 ? roots : chainA_[i - 1]->children();
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == chainA_[i]) return false;
+        if (sibling.get() == chainB_[i]) return true;
+    }
+    return false;
 }
 
 void HookLists::DropDestroying() {

@@ -12,9 +12,9 @@ class Object;
 /// Per hook (before first step, fixed step, frame), the components whose type defines it, in
 /// tree order: the order of a depth-first walk of the whole tree, components in the order they
 /// were added. A step or frame touches only these. The lists are rebuilt by a walk only after
-/// the order of their components changed; a new subtree at the very end of the tree is
-/// appended, subtrees without such components come and move, and the components of destroyed
-/// objects are dropped, without one.
+/// the order of their components changed; without one, a new subtree's components join them
+/// where the tree has them, subtrees without such components come and move, and the
+/// components of destroyed objects are dropped.
 class HookLists {
 public:
     enum List { started, fixedStep, frame, listCount };
@@ -22,9 +22,9 @@ public:
     /// The tree's order changed: the next snapshot walks the tree.
     void Invalidate() { stale_ = true; }
     /// `subtree` was just built; `attached` components were added while it was built. When
-    /// they are all its own, those acting in hooks are appended if the subtree `endsTree`, and
-    /// a subtree without any changes nothing; else the lists are walked anew.
-    void Built(const Object& subtree, std::size_t attached, bool endsTree);
+    /// they are all its own, those acting in hooks join the lists where the tree has them;
+    /// else the lists are walked anew.
+    void Built(const Object& subtree, std::size_t attached, const std::vector<std::unique_ptr<Object>>& roots);
     /// Drops the components of objects being destroyed (before they are freed).
     void DropDestroying();
     /// The components of `list` that act now (created, enabled, active in the hierarchy, not
@@ -32,12 +32,17 @@ public:
     const std::vector<Component*>& Snapshot(List list, const std::vector<std::unique_ptr<Object>>& roots);
 
 private:
+    using Lists = std::array<std::vector<Component*>, listCount>;
     void Rebuild(const std::vector<std::unique_ptr<Object>>& roots);
-    void Add(const Object& subtree);
+    static void Add(const Object& subtree, Lists& into);
     std::size_t CountComponents(const Object& subtree) const;
+    static bool EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots);
+    bool Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
 
-    std::array<std::vector<Component*>, listCount> lists_;
-    std::array<std::vector<Component*>, listCount> snapshots_;
+    Lists lists_;
+    Lists snapshots_;
+    Lists added_;  ///< scratch: a new subtree's components
+    std::vector<const Object*> chainA_, chainB_;  ///< scratch: paths from the roots
     bool stale_ = true;
 };
 

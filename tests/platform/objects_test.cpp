@@ -159,6 +159,7 @@ TEST_F(Objects, FixedStepsFollowTheTreeOrderThroughEveryChange) {
         {"a component on an object in the middle", [&] { a1.AddComponent<Recorder>(journal, "a1bis"); }},
         {"a child moved to the other root", [&] { a1.SetParent(&b); }},
         {"a root moved to the front", [&] { b.SetSiblingIndex(0); }},
+        {"a template under a child with a sibling after it", [&] { engine.Instantiate(two, &b1); }},
         {"a subtree switched off", [&] { b.SetActive(false); }},
         {"a component switched off", [&] { a.GetComponent<Recorder>()->enabled = false; }},
         {"the subtree back on", [&] { b.SetActive(true); }},
