@@ -127,10 +127,15 @@ private:
 
     Object& NewObject(std::string name, Object* parent);
     void BeginBuilding();
-    /// Objects moved in the tree, or a component joined one: the hook lists are walked anew
-    /// only when `listed` (a component acting in hooks moved or joined).
-    void TreeOrderChanged(bool listed) {
+    /// A component joined an object in the tree: the hook lists are walked anew when it acts
+    /// in hooks (`listed`).
+    void ComponentAttached(bool listed) {
         if (listed) hooks_.Invalidate();
+        NoteLayoutChange();
+    }
+    /// An object (and its subtree) moved in the tree.
+    void SubtreeMoved(const Object& subtree) {
+        hooks_.Moved(subtree, roots_);
         NoteLayoutChange();
     }
     // Components are freed only by deferred destruction, so raw pointers to them stay valid

@@ -10,11 +10,12 @@ namespace {
 constexpr std::uint8_t listBits[HookLists::listCount] = {hookStarted, hookFixedStep, hookFrame};
 }  // namespace
 
+// A component that had its first step is not listed for it again.
 void HookLists::Add(const Object& o, Lists& into) {
     if (o.isDestroying() || o.listedBelow_ == 0) return;
     for (auto& c : o.components())
         for (int list = 0; list < listCount; ++list)
-            if (c->hooks_ & listBits[list]) into[list].push_back(c.get());
+            if (c->hooks_ & listBits[list] && !(list == started && c->startedCalled_)) into[list].push_back(c.get());
     for (auto& child : o.children()) Add(*child, into);
 }
 
@@ -42,10 +43,35 @@ void HookLists::Built(const Object& subtree, std::size_t attached, const std::ve
     if (EndsTree(subtree, roots)) return Add(subtree, lists_);
     for (auto& list : added_) list.clear();
     Add(subtree, added_);
+    Insert(subtree, roots);
+}
+
+// Its components stand together in each list (tree order): they are taken out and put where
+// the subtree stands now. Lists that do not hold them as expected are walked anew.
+void HookLists::Moved(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
+    if (stale_ || subtree.listedBelow_ == 0) return;
+    for (auto& list : added_) list.clear();
+    Add(subtree, added_);
+    for (int list = 0; list < listCount; ++list) {
+        const auto& mine = added_[list];
+        if (mine.empty()) continue;
+        auto& from = lists_[list];
+        auto first = std::find(from.begin(), from.end(), mine.front());
+        if (std::size_t(from.end() - first) < mine.size() || !std::equal(mine.begin(), mine.end(), first)) {
+            stale_ = true;
+            return;
+        }
+        from.erase(first, first + std::ptrdiff_t(mine.size()));
+    }
+    Insert(subtree, roots);
+}
+
+// The lists are in tree order: the subtree's components (`added_`) go before the first one
+// that follows it.
+void HookLists::Insert(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
     for (int list = 0; list < listCount; ++list) {
         auto& to = lists_[list];
         if (added_[list].empty()) continue;
-        // The lists are in tree order: the subtree's components go before the first one after it.
         auto at = std::partition_point(to.begin(), to.end(),
                                        [&](const Component* c) { return !Follows(c->object(), subtree, roots); });
         to.insert(at, added_[list].begin(), added_[list].end());

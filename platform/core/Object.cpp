@@ -52,7 +52,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
         ++engine_->attachedWhileBuilding_;
         if (buildNumber_ != engine_->buildNumber_) engine_->createAfterBuilding_.emplace_back(this);
     } else
-        engine_->TreeOrderChanged(c.definesHook(hookStarted | hookFixedStep | hookFrame));
+        engine_->ComponentAttached(c.definesHook(hookStarted | hookFixedStep | hookFrame));
     if (!engine_->isBuilding() && activeInHierarchy() && !destroying_) {
         c.createdCalled_ = true;
         c.Created();
@@ -86,7 +86,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (parent_) parent_->CountListed(-listedBelow_);
     parent_ = parent;
     if (parent_) parent_->CountListed(listedBelow_);
-    engine_->TreeOrderChanged(listedBelow_ > 0);
+    engine_->SubtreeMoved(*this);
     RefreshActivity();
     TransformChanged(everything);
 
@@ -113,7 +113,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
-    engine_->TreeOrderChanged(listedBelow_ > 0);
+    engine_->SubtreeMoved(*this);
 }
 
 Object* Object::FindChild(std::string_view name) const {
