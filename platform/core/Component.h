@@ -92,7 +92,7 @@ public:
 protected:
     /// For components that follow their object (physics): `ObjectChanged` is called when the
     /// object or an ancestor moves, turns, scales, changes parent or activity, and when
-    /// `enabled` changes.
+    /// `enabled` changes. Called in the constructor, before the component joins its object.
     void WatchObject() { watchesObject_ = true; }
     virtual void ObjectChanged() {}
 

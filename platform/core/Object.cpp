@@ -47,6 +47,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    if (c.watchesObject_) watchers_.push_back(&c);
     if (c.definesHook(hookStarted | hookFixedStep | hookFrame)) CountListed(1);
     if (engine_->isBuilding()) {
         ++engine_->attachedWhileBuilding_;
@@ -188,8 +189,7 @@ void Object::CountListed(std::int64_t delta) {
 }
 
 void Object::TellWatchers() {
-    for (auto& c : components_)
-        if (c->watchesObject_) c->ObjectChanged();
+    for (std::size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->ObjectChanged();
 }
 
 }  // namespace platform

@@ -163,6 +163,7 @@ private:
     std::int64_t listedBelow_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> watchers_;  ///< the components that watch it, in order
     Vec2 localPosition_;
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
