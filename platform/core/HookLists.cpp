@@ -87,23 +87,28 @@ bool HookLists::EndsTree(const Object& o, const std::vector<std::unique_ptr<Obje
     return true;
 }
 
-// Whether a depth-first walk meets `o` after all of `subtree` (which does not hold `o`).
+namespace {
+int Depth(const Object& o) {
+    int depth = 0;
+    for (const Object* at = o.parent(); at; at = at->parent()) ++depth;
+    return depth;
+}
+}  // namespace
+
+// Whether a depth-first walk meets `o` after all of `subtree` (which does not hold `o`): the
+// order of their ancestors that are siblings decides.
 bool HookLists::Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
-    auto chain = [](const Object& from, std::vector<const Object*>& to) {
-        to.clear();
-        for (const Object* at = &from; at; at = at->parent()) to.push_back(at);
-        std::reverse(to.begin(), to.end());
-    };
-    chain(o, chainA_);
-    chain(subtree, chainB_);
-    std::size_t i = 0;
-    while (i < chainA_.size() && i < chainB_.size() && chainA_[i] == chainB_[i]) ++i;
-    // An ancestor of the subtree comes before it; the subtree holds nothing listed yet.
-    if (i == chainA_.size() || i == chainB_.size()) return false;
-    const auto& siblings = i == 0 ? roots : chainA_[i - 1]->children();
+    const Object* a = &o;
+    const Object* b = &subtree;
+    int da = Depth(o), db = Depth(subtree);
+    for (; da > db; --da) a = a->parent();
+    for (; db > da; --db) b = b->parent();
+    if (a == b) return false;  // an ancestor of the subtree comes before it
+    while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+    const auto& siblings = a->parent() ? a->parent()->children() : roots;
     for (const auto& sibling : siblings) {
-        if (sibling.get() == chainA_[i]) return false;
-        if (sibling.get() == chainB_[i]) return true;
+        if (sibling.get() == a) return false;
+        if (sibling.get() == b) return true;
     }
     return false;
 }

@@ -40,12 +40,11 @@ private:
     std::size_t CountComponents(const Object& subtree) const;
     void Insert(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
     static bool EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots);
-    bool Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
+    static bool Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
 
     Lists lists_;
     Lists snapshots_;
     Lists added_;  ///< scratch: a new subtree's components
-    std::vector<const Object*> chainA_, chainB_;  ///< scratch: paths from the roots
     bool stale_ = true;
 };
 
