@@ -97,7 +97,7 @@ void Engine::FinishBuilding(Object& root) {
         createAfterBuilding_.emplace_back(&root);  // it may lie outside the outer subtree
         return;
     }
-    hooks_.Built(root, attachedWhileBuilding_, roots_);
+    hooks_.Built(root, attachedWhileBuilding_);
     root.RunCreatedHooks();
     RunCreatedHooksLeftByBuilding();
 }
@@ -268,8 +268,8 @@ void Engine::RunFixedStep() {
     ++time_.fixedStepCount;
     time_.deltaTime = Time::fixedDeltaTime;
 
-    const auto& starting = hooks_.Snapshot(HookLists::started, roots_);
-    const auto& stepping = hooks_.Snapshot(HookLists::fixedStep, roots_);
+    const auto& starting = hooks_.Snapshot(HookLists::started);
+    const auto& stepping = hooks_.Snapshot(HookLists::fixedStep);
     RunStartedHooks(starting);
     for (Component* c : stepping)
         if (c->isActiveAndEnabled()) c->FixedStep();
@@ -352,8 +352,8 @@ void Engine::RunFrame(double realSeconds) {
     time_.deltaTime = isCovered ? 0.f : static_cast<float>(realSeconds * time_.timeScale);
     time_.time += time_.deltaTime;
     // Covered, only the overlays act: their walk is rare and keeps the covered order as it is.
-    const auto& starting = isCovered ? CollectOverlayComponents() : hooks_.Snapshot(HookLists::started, roots_);
-    const auto& framing = isCovered ? starting : hooks_.Snapshot(HookLists::frame, roots_);
+    const auto& starting = isCovered ? CollectOverlayComponents() : hooks_.Snapshot(HookLists::started);
+    const auto& framing = isCovered ? starting : hooks_.Snapshot(HookLists::frame);
     RunStartedHooks(starting);
     for (Component* c : framing)
         if (c->isActiveAndEnabled()) c->Frame();

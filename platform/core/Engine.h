@@ -135,7 +135,7 @@ private:
     }
     /// An object (and its subtree) moved in the tree.
     void SubtreeMoved(const Object& subtree) {
-        hooks_.Moved(subtree, roots_);
+        hooks_.Moved(subtree);
         NoteLayoutChange();
     }
     // Components are freed only by deferred destruction, so raw pointers to them stay valid
@@ -157,7 +157,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Ref<Object>> pendingDestroy_;
-    HookLists hooks_;
+    HookLists hooks_{roots_};
     std::size_t attachedWhileBuilding_ = 0;
     std::uint64_t buildNumber_ = 0;  ///< counts outermost builds; objects made in one carry it
     /// Objects outside the subtree being built that got components, and subtrees built inside

@@ -9,8 +9,8 @@
 namespace platform {
 
 /// A multicast notification without arguments. Handlers run synchronously, in
-/// subscription order, on a snapshot: a handler removed during a raise is not called
-/// afterwards, one added during a raise waits for the next raise.
+/// subscription order: a handler removed during a raise is not called afterwards, one added
+/// during a raise waits for the next raise.
 class Event {
 public:
     using Handler = std::function<void()>;

@@ -25,13 +25,13 @@ std::size_t HookLists::CountComponents(const Object& o) const {
     return count;
 }
 
-void HookLists::Rebuild(const std::vector<std::unique_ptr<Object>>& roots) {
+void HookLists::Rebuild() {
     for (auto& list : lists_) list.clear();
-    for (auto& root : roots) Add(*root, lists_);
+    for (auto& root : roots_) Add(*root, lists_);
     stale_ = false;
 }
 
-void HookLists::Built(const Object& subtree, std::size_t attached, const std::vector<std::unique_ptr<Object>>& roots) {
+void HookLists::Built(const Object& subtree, std::size_t attached) {
     if (stale_) return;
     for (const Object* at = &subtree; at; at = at->parent())
         if (at->isDestroying()) return;  // freed with its destroyed ancestor
@@ -40,15 +40,15 @@ void HookLists::Built(const Object& subtree, std::size_t attached, const std::ve
         return;
     }
     if (subtree.listedBelow_ == 0) return;
-    if (EndsTree(subtree, roots)) return Add(subtree, lists_);
+    if (EndsTree(subtree)) return Add(subtree, lists_);
     for (auto& list : added_) list.clear();
     Add(subtree, added_);
-    Insert(subtree, roots);
+    Insert(subtree);
 }
 
 // Its components stand together in each list (tree order): they are taken out and put where
 // the subtree stands now. Lists that do not hold them as expected are walked anew.
-void HookLists::Moved(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
+void HookLists::Moved(const Object& subtree) {
     if (stale_ || subtree.listedBelow_ == 0) return;
     for (auto& list : added_) list.clear();
     Add(subtree, added_);
@@ -63,25 +63,25 @@ void HookLists::Moved(const Object& subtree, const std::vector<std::unique_ptr<O
         }
         from.erase(first, first + std::ptrdiff_t(mine.size()));
     }
-    Insert(subtree, roots);
+    Insert(subtree);
 }
 
 // The lists are in tree order: the subtree's components (`added_`) go before the first one
 // that follows it.
-void HookLists::Insert(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
+void HookLists::Insert(const Object& subtree) {
     for (int list = 0; list < listCount; ++list) {
         auto& to = lists_[list];
         if (added_[list].empty()) continue;
         auto at = std::partition_point(to.begin(), to.end(),
-                                       [&](const Component* c) { return !Follows(c->object(), subtree, roots); });
+                                       [&](const Component* c) { return !Follows(c->object(), subtree); });
         to.insert(at, added_[list].begin(), added_[list].end());
     }
 }
 
 // True when nothing follows `o` in a depth-first walk of the tree.
-bool HookLists::EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots) {
+bool HookLists::EndsTree(const Object& o) const {
     for (const Object* at = &o; at; at = at->parent()) {
-        const auto& siblings = at->parent() ? at->parent()->children() : roots;
+        const auto& siblings = at->parent() ? at->parent()->children() : roots_;
         if (siblings.back().get() != at) return false;
     }
     return true;
@@ -97,7 +97,7 @@ int Depth(const Object& o) {
 
 // Whether a depth-first walk meets `o` after all of `subtree` (which does not hold `o`): the
 // order of their ancestors that are siblings decides.
-bool HookLists::Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots) {
+bool HookLists::Follows(const Object& o, const Object& subtree) const {
     const Object* a = &o;
     const Object* b = &subtree;
     int da = Depth(o), db = Depth(subtree);
@@ -105,7 +105,7 @@ bool HookLists::Follows(const Object& o, const Object& subtree, const std::vecto
     for (; db > da; --db) b = b->parent();
     if (a == b) return false;  // an ancestor of the subtree comes before it
     while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
-    const auto& siblings = a->parent() ? a->parent()->children() : roots;
+    const auto& siblings = a->parent() ? a->parent()->children() : roots_;
     for (const auto& sibling : siblings) {
         if (sibling.get() == a) return false;
         if (sibling.get() == b) return true;
@@ -119,8 +119,8 @@ void HookLists::DropDestroying() {
         std::erase_if(list, [](const Component* c) { return c->object().isDestroying(); });
 }
 
-const std::vector<Component*>& HookLists::Snapshot(List list, const std::vector<std::unique_ptr<Object>>& roots) {
-    if (stale_) Rebuild(roots);
+const std::vector<Component*>& HookLists::Snapshot(List list) {
+    if (stale_) Rebuild();
     // A component's first step comes once: after it, it leaves that list for good.
     if (list == started)
         std::erase_if(lists_[started], [](const Component* c) { return c->startedCalled_; });

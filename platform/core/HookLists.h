@@ -19,29 +19,33 @@ class HookLists {
 public:
     enum List { started, fixedStep, frame, listCount };
 
-    /// The tree's order changed: the next snapshot walks the tree.
+    /// Lists for the tree whose top objects are `roots`.
+    explicit HookLists(const std::vector<std::unique_ptr<Object>>& roots) : roots_(roots) {}
+
+    /// A component acting in hooks joined an object in the tree: the next snapshot walks it.
     void Invalidate() { stale_ = true; }
     /// `subtree` was just built; `attached` components were added while it was built. When
     /// they are all its own, those acting in hooks join the lists where the tree has them;
     /// else the lists are walked anew.
-    void Built(const Object& subtree, std::size_t attached, const std::vector<std::unique_ptr<Object>>& roots);
+    void Built(const Object& subtree, std::size_t attached);
     /// `subtree` moved to another place in the tree.
-    void Moved(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
+    void Moved(const Object& subtree);
     /// Drops the components of objects being destroyed (before they are freed).
     void DropDestroying();
     /// The components of `list` that act now (created, enabled, active in the hierarchy, not
     /// being destroyed), in tree order. Valid until the next snapshot of the same list.
-    const std::vector<Component*>& Snapshot(List list, const std::vector<std::unique_ptr<Object>>& roots);
+    const std::vector<Component*>& Snapshot(List list);
 
 private:
     using Lists = std::array<std::vector<Component*>, listCount>;
-    void Rebuild(const std::vector<std::unique_ptr<Object>>& roots);
+    void Rebuild();
     static void Add(const Object& subtree, Lists& into);
     std::size_t CountComponents(const Object& subtree) const;
-    void Insert(const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
-    static bool EndsTree(const Object& o, const std::vector<std::unique_ptr<Object>>& roots);
-    static bool Follows(const Object& o, const Object& subtree, const std::vector<std::unique_ptr<Object>>& roots);
+    void Insert(const Object& subtree);
+    bool EndsTree(const Object& o) const;
+    bool Follows(const Object& o, const Object& subtree) const;
 
+    const std::vector<std::unique_ptr<Object>>& roots_;
     Lists lists_;
     Lists snapshots_;
     Lists added_;  ///< scratch: a new subtree's components

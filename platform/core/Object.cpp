@@ -48,12 +48,14 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (c.watchesObject_) watchers_.push_back(&c);
-    if (c.definesHook(hookStarted | hookFixedStep | hookFrame)) CountListed(1);
+    const bool listed = c.definesHook(hookStarted | hookFixedStep | hookFrame);
+    if (listed) CountListed(1);
     if (engine_->isBuilding()) {
         ++engine_->attachedWhileBuilding_;
         if (buildNumber_ != engine_->buildNumber_) engine_->createAfterBuilding_.emplace_back(this);
-    } else
-        engine_->ComponentAttached(c.definesHook(hookStarted | hookFixedStep | hookFrame));
+    } else {
+        engine_->ComponentAttached(listed);
+    }
     if (!engine_->isBuilding() && activeInHierarchy() && !destroying_) {
         c.createdCalled_ = true;
         c.Created();

@@ -110,11 +110,11 @@ void Body::ApplyType() {
     auto& lightBodies = engine().physics().state_->light;
     if (light != link_->light) {
         if (light) {
-            MoveToLightWorld(true);  // its Box2D contacts end here
+            MoveToWorld(true);  // its Box2D contacts end here
             lightBodies.Add(*this);
         } else {
             lightBodies.Remove(*this);
-            MoveToLightWorld(false);
+            MoveToWorld(false);
             Reindex();
         }
     } else if (retyped && !light) {
@@ -123,7 +123,7 @@ void Body::ApplyType() {
     ApplyEnabled();
 }
 
-void Body::MoveToLightWorld(bool light) {
+void Body::MoveToWorld(bool light) {
     auto& state = *engine().physics().state_;
     link_->follower.MoveTo(light ? state.lightWorld : state.world, !light && WantsEnabled(), [](b2Fixture&, b2Fixture& now) {
         reinterpret_cast<Shape*>(now.GetUserData().pointer)->link_->fixture = &now;

@@ -70,8 +70,9 @@ private:
     bool WantsEnabled() const;
     void ApplyEnabled();
     void ApplyType();
-    /// Takes its Box2D body to the light path's world (off) or back to the solver's.
-    void MoveToLightWorld(bool light);
+    /// Takes its Box2D body to the light path's world (switched off) when `light`, else to the
+    /// solver's.
+    void MoveToWorld(bool light);
     void Sync();
     void PushForce(Vec2 force);
     void Reindex();

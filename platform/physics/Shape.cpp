@@ -136,7 +136,7 @@ void Shape::Build() {
         // the light path's world first, so the fixture never enters Box2D's broad phase only
         // to leave it again.
         if (trigger_ && body->type() != BodyType::Static && !HasSolid(*body->link_->follower.body))
-            body->MoveToLightWorld(true);
+            body->MoveToWorld(true);
         target = body->link_->follower.body;
     } else {
         link_->stand = detail::StaticBody::For(*engine().physics().state_, frame);

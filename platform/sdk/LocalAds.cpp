@@ -55,7 +55,8 @@ public:
         if (state_->destroyed) return;
         state_->destroyed = true;
         if (Object* shown = state_->overlay.get()) shared_->engine.Destroy(*shown);
-        state_ = std::make_shared<State>(State{.destroyed = true});  // pending replies see the old one go
+        state_ = std::make_shared<State>();  // pending replies see the old one go
+        state_->destroyed = true;
     }
 
 private:

@@ -140,7 +140,9 @@ TEST_F(LevelResultsTest, RecordsTheWinTheBestStarsAndUnlocksTheNextLevel) {
         EXPECT_EQ(after, c.after);
         bool recorded = c.level <= int(c.before.size());
         EXPECT_EQ(Exists("levelData.json"), recorded);
-        if (recorded) EXPECT_EQ(File("levelData.json"), saved + "]}");
+        if (recorded) {
+            EXPECT_EQ(File("levelData.json"), saved + "]}");
+        }
     }
 }
 
@@ -172,7 +174,9 @@ TEST_F(LevelResultsTest, OwnedBallsAreSkippedAndTilesWithNothingToOfferHidden) {
         for (std::size_t i = 0; i + c.unowned < list.size(); ++i) owned.push_back(list[i]);
         Win(3);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(panel().skinBoxs[std::size_t(i)]->object().activeSelf(), i < c.shown) << c.unowned << " " << i;
-        if (c.shown) EXPECT_EQ(panel().skinBoxs[0]->skinName(), list[list.size() - std::size_t(c.unowned)]);
+        if (c.shown) {
+            EXPECT_EQ(panel().skinBoxs[0]->skinName(), list[list.size() - std::size_t(c.unowned)]);
+        }
     }
 }
 

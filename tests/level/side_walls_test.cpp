@@ -14,7 +14,7 @@ class SideWalls : public testing_support::ProfileFixture {};
 
 TEST_F(SideWalls, LeaveNoRoomForABallBesideTheOutermostColumn) {
     constexpr float ballRadius = 0.158f;  // at scale 1
-    const RaycastOptions walls{.accept = [](const Object& o) { return o.tag() == "wall"; }};
+    const RaycastOptions walls{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == "wall"; }};
     struct Screen {
         int width, height;
     };

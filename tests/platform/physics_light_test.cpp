@@ -139,7 +139,9 @@ TEST_P(LightLeaving, OverlapEndsInTheNextStepAndComesBack) {
         {"left", out},      {"entered", back},       {"occupied", back + 1}};
     EXPECT_EQ(LightBodies::Events(light, "zone"), expected);
     // An inactive zone's own hooks are silent.
-    if (GetParam() != Leaving::ZoneDeactivated) EXPECT_EQ(LightBodies::Events(zone, "light"), expected);
+    if (GetParam() != Leaving::ZoneDeactivated) {
+        EXPECT_EQ(LightBodies::Events(zone, "light"), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LightLeaving,

@@ -149,7 +149,9 @@ TEST_F(Buttons, APathOfNamesFindsOneOfManyButtonsOfTheSameName) {
     for (const Case& c : cases) {
         std::optional<Vec2> point = TapPoint(engine, c.path);
         EXPECT_EQ(point.has_value(), c.point.has_value()) << c.path;
-        if (point && c.point) EXPECT_EQ(*point, *c.point) << c.path;
+        if (point && c.point) {
+            EXPECT_EQ(*point, *c.point) << c.path;
+        }
     }
 }
 

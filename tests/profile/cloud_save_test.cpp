@@ -168,7 +168,9 @@ TEST_F(CloudSaveTest, TheAdFreeFlagSpreadsToBothSidesWhicheverWins) {
         Start(2, [&](Player& p) { p.noAds = c.localNoAds; });
         SignIn();
         EXPECT_TRUE(player().noAds);
-        if (c.cloudLevels == 2) EXPECT_TRUE(CloudProfile().noAds) << "the local state written back is ad-free";
+        if (c.cloudLevels == 2) {
+            EXPECT_TRUE(CloudProfile().noAds) << "the local state written back is ad-free";
+        }
     }
 }
 

@@ -208,7 +208,9 @@ TEST_F(DailyBonusTest, StateFilesItCannotUseNeverGiveTwoBonusesInADay) {
         for (auto& entry : std::filesystem::directory_iterator(folder.path))
             keptAside |= entry.path().filename().string().starts_with("time.json.");
         EXPECT_EQ(keptAside, c.keptAside);
-        if (Shown()) ASSERT_TRUE(testing_support::TapButton(engine, "dailyTakeButton"));
+        if (Shown()) {
+            ASSERT_TRUE(testing_support::TapButton(engine, "dailyTakeButton"));
+        }
         Visit();
         EXPECT_FALSE(Shown()) << "never twice in a day";
         today += days(1);

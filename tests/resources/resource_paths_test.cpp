@@ -68,13 +68,19 @@ TEST(ResourcePaths, EverySkinOfTheCatalogueHasItsPictures) {
             std::string skin = folder + "/" + std::string(name) + "/";
             SCOPED_TRACE(skin);
             EXPECT_TRUE(Present(skin + "store", 100));
-            if (folder == "Toplar") EXPECT_TRUE(Present(skin + std::string(name), 0.36f * kPixelsPerUnit));
+            if (folder == "Toplar") {
+                EXPECT_TRUE(Present(skin + std::string(name), 0.36f * kPixelsPerUnit));
+            }
             if (folder == "Tahtalar") {
                 EXPECT_TRUE(Present(skin + std::string(name), 3.3f * kPixelsPerUnit));
                 EXPECT_TRUE(Frames(skin + "kol", 6, 0.5f * kPixelsPerUnit));
             }
-            if (folder == "Tuslar") EXPECT_TRUE(Frames(skin + std::string(name), 6, 150));  // the control and its pieces
-            if (folder == "Arkaplanlar") EXPECT_TRUE(Present(skin + std::string(name), 1080));
+            if (folder == "Tuslar") {
+                EXPECT_TRUE(Frames(skin + std::string(name), 6, 150));  // the control and its pieces
+            }
+            if (folder == "Arkaplanlar") {
+                EXPECT_TRUE(Present(skin + std::string(name), 1080));
+            }
         }
     }
 }

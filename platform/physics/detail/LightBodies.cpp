@@ -90,19 +90,22 @@ void LightBodies::CollectAreas() {
                 continue;
             }
             areas_.push_back({&area, &shape->object(), link.follower.body});
-            const b2Filter& filter = area.fixture->GetFilterData();
-            std::size_t k = kinds_.size();
-            while (k > 0 && !SameFilter(kinds_[k - 1].filter, filter)) --k;
-            if (k == 0) {
-                kinds_.push_back({filter, 0, false});
-                k = kinds_.size();
-            }
-            ++kinds_[k - 1].count;
-            kindOf_.push_back(std::uint32_t(k - 1));
+            kindOf_.push_back(KindOf(area.fixture->GetFilterData()));
         }
     }
     if (reaches_.size() < kinds_.size()) reaches_.resize(kinds_.size());
     for (std::size_t k = 0; k < kinds_.size(); ++k) index.Find(kinds_[k].filter, reaches_[k]);
+}
+
+// The slot of the kind of `filter` among this step's kinds, counting one more area of it.
+std::uint32_t LightBodies::KindOf(const b2Filter& filter) {
+    for (std::uint32_t k = 0; k < kinds_.size(); ++k)
+        if (SameFilter(kinds_[k].filter, filter)) {
+            ++kinds_[k].count;
+            return k;
+        }
+    kinds_.push_back({filter, 1, false});
+    return std::uint32_t(kinds_.size() - 1);
 }
 
 // Shapes in Box2D's world: the index's candidates, then Box2D's own overlap test.

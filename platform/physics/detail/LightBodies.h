@@ -55,6 +55,7 @@ private:
     };
 
     void CollectAreas();
+    std::uint32_t KindOf(const b2Filter& filter);
     void FindInWorld();
     void FindAmongLight();
     void Settle(std::uint32_t area, const Found* first, const Found* last);
