@@ -50,9 +50,10 @@ Body::~Body() {
     if (!link_) return;
     auto& state = *engine().physics().state_;
     if (link_->light) state.light.Remove(*this);
-    for (Shape* shape : link_->shapes) {
-        shape->Detach();  // their fixtures go with the body; they stand on their own next step
-        state.MarkDirty(*shape);
+    for (detail::ShapeLink* shape : link_->shapes) {
+        Shape& owner = *shape->shape;
+        owner.Detach();  // their fixtures go with the body; they stand on their own next step
+        state.MarkDirty(owner);
     }
     link_->follower.Destroy();
     state.Remove(*this);
@@ -61,12 +62,15 @@ Body::~Body() {
 void Body::Created() { Build(); }
 
 void Body::ObjectChanged() {
+    if (detail::PhysicsState::IsWritingBack(object())) return;  // its own move: nothing to catch up
     if (link_) engine().physics().state_->MarkDirty(*this);
 }
 
 void Body::Build() {
     if (link_) return;
     link_ = std::make_unique<detail::BodyLink>();
+    link_->owner = this;
+    link_->object = &object();
     b2BodyDef def;
     def.type = ToB2(type_);
     def.linearVelocity = ToB2(velocity_);
@@ -94,7 +98,8 @@ bool Body::WantsEnabled() const { return enabled && simulated_ && object().activ
 // A light body's Box2D body stays off: the light path moves it while it wants to take part.
 void Body::ApplyEnabled() {
     b2Body* b = link_->follower.body;
-    if (bool want = WantsEnabled() && !link_->light; b->IsEnabled() != want) b->SetEnabled(want);
+    link_->wants = WantsEnabled();
+    if (bool want = link_->wants && !link_->light; b->IsEnabled() != want) b->SetEnabled(want);
 }
 
 // A body of triggers only takes the light path, as a dynamic body (a kinematic one without
@@ -135,7 +140,7 @@ void Body::Sync() {
     if (link_->follower.Follow(object())) {
         if (type_ == BodyType::Static) Reindex();
         if (link_->light)
-            for (Shape* shape : link_->shapes) detail::LightBodies::Refit(*shape->link_);
+            for (detail::ShapeLink* shape : link_->shapes) detail::LightBodies::Refit(*shape);
     }
     if (pendingForce_ != Vec2{}) PushForce(std::exchange(pendingForce_, {}));
     if (pendingImpulse_ != Vec2{}) link_->follower.body->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
@@ -143,7 +148,7 @@ void Body::Sync() {
 
 void Body::Reindex() {
     auto& index = engine().physics().state_->light.index;
-    for (Shape* shape : link_->shapes) index.List(*shape->link_);
+    for (detail::ShapeLink* shape : link_->shapes) index.List(*shape);
 }
 
 // Box2D keeps a switched-off body's forces to itself, so a light body keeps its own.

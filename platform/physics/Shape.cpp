@@ -77,11 +77,14 @@ Shape::~Shape() {
 
 void Shape::Created() {
     link_ = std::make_unique<detail::ShapeLink>();
+    link_->shape = this;
+    link_->object = &object();
     engine().physics().state_->Add(*this);
     Sync();
 }
 
 void Shape::ObjectChanged() {
+    if (detail::PhysicsState::IsWritingBack(object())) return;  // moved with its body
     if (link_) engine().physics().state_->MarkDirty(*this);
 }
 
@@ -124,7 +127,7 @@ void Shape::Build() {
     link_->pose = *PoseIn(frame, object());
     if (body) {
         body->Build();
-        body->link_->shapes.push_back(this);
+        body->link_->shapes.push_back(link_.get());
     }
     detail::B2ShapeStorage storage;
     b2Shape* shape = detail::MakeB2Shape(Outline(), link_->pose, storage);
@@ -163,8 +166,8 @@ void Shape::Build() {
 
 void Shape::Unbuild() {
     if (Body* body = link_->body) {
-        if (body->link_->light) engine().physics().state_->light.EndTouches(*link_, object());
-        std::erase(body->link_->shapes, this);
+        if (body->link_->light) engine().physics().state_->light.EndTouches(*link_);
+        std::erase(body->link_->shapes, link_.get());
         if (link_->fixture) {
             body->link_->follower.body->DestroyFixture(link_->fixture);
             body->ApplyType();

@@ -28,27 +28,27 @@ void LightBodies::Add(Body& body) {
     BodyLink& link = *body.link_;
     link.light = true;
     link.lightIndex = bodies_.size();
-    bodies_.push_back(&body);
-    for (Shape* shape : link.shapes) {
-        index.Unlist(*shape->link_);
-        Refit(*shape->link_);
+    bodies_.push_back(&link);
+    for (ShapeLink* shape : link.shapes) {
+        index.Unlist(*shape);
+        Refit(*shape);
     }
 }
 
 void LightBodies::Remove(Body& body) {
     BodyLink& link = *body.link_;
-    for (Shape* shape : link.shapes) EndTouches(*shape->link_, shape->object());
-    Body* last = bodies_.back();
+    for (ShapeLink* shape : link.shapes) EndTouches(*shape);
+    BodyLink* last = bodies_.back();
     bodies_[link.lightIndex] = last;
-    last->link_->lightIndex = link.lightIndex;
+    last->lightIndex = link.lightIndex;
     bodies_.pop_back();
     link.light = link.lightMoving = false;
     link.lightForce.SetZero();
 }
 
-void LightBodies::EndTouches(ShapeLink& link, Object& object) {
+void LightBodies::EndTouches(ShapeLink& link) {
     if (link.touching.empty()) return;
-    Ref<Object> self(object);
+    Ref<Object> self(*link.object);
     for (const LightTouch& touch : link.touching) events_.OverlapEnded(touch.key, self, touch.other);
     link.touching.clear();
 }
@@ -73,23 +73,23 @@ void LightBodies::Touch() {
 }
 
 // The areas taking part this step, each with the kind of its filter; those that stopped (frozen,
-// switched off) end their overlaps. Their boxes are up to date: refitted whenever they moved or
+// switched off: as their bodies last applied it) end their overlaps. Their boxes are up to date: refitted whenever they moved or
 // changed. Areas come in a few kinds of filter (shots of one group, drops that meet only
 // catchers), and what a kind meets is worked out once.
 void LightBodies::CollectAreas() {
     areas_.clear();
     kinds_.clear();
     kindOf_.clear();
-    for (Body* body : bodies_) {
-        BodyLink& link = *body->link_;
-        link.lightMoving = body->WantsEnabled();
-        for (Shape* shape : link.shapes) {
-            ShapeLink& area = *shape->link_;
+    for (BodyLink* body : bodies_) {
+        BodyLink& link = *body;
+        link.lightMoving = link.wants;
+        for (ShapeLink* shape : link.shapes) {
+            ShapeLink& area = *shape;
             if (!link.lightMoving || !area.fixture) {
-                EndTouches(area, shape->object());
+                EndTouches(area);
                 continue;
             }
-            areas_.push_back({&area, &shape->object(), link.follower.body});
+            areas_.push_back({&area, area.object, link.follower.body});
             kindOf_.push_back(KindOf(area.fixture->GetFilterData()));
         }
     }
@@ -178,8 +178,8 @@ void LightBodies::Settle(std::uint32_t index, const Found* first, const Found* l
 // how far one step may carry it, then the new pose.
 void LightBodies::Move(float seconds, b2Vec2 gravity) {
     const float h = seconds;
-    for (Body* body : bodies_) {
-        BodyLink& link = *body->link_;
+    for (BodyLink* body : bodies_) {
+        BodyLink& link = *body;
         b2Vec2 force = std::exchange(link.lightForce, b2Vec2_zero);
         if (!link.lightMoving || !(h > 0)) continue;
         b2Body& b = *link.follower.body;
@@ -197,17 +197,17 @@ void LightBodies::Move(float seconds, b2Vec2 gravity) {
         if (w != b.GetAngularVelocity()) b.SetAngularVelocity(w);
         b2Vec2 local = b.GetLocalCenter();
         b.SetTransform(local == b2Vec2_zero ? centre : centre - b2Mul(b2Rot(angle), local), angle);
-        for (Shape* shape : link.shapes) Refit(*shape->link_);
+        for (ShapeLink* shape : link.shapes) Refit(*shape);
     }
 }
 
 void LightBodies::RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, float maxFraction) const {
     b2RayCastInput input{from, to, maxFraction};
     b2AABB reach = SegmentBox(from, to, maxFraction);
-    for (Body* body : bodies_)
-        for (Shape* shape : body->link_->shapes) {
-            const ShapeLink& area = *shape->link_;
-            if (!area.fixture || !b2TestOverlap(area.lightBox, reach) || !body->WantsEnabled()) continue;
+    for (const BodyLink* body : bodies_)
+        for (const ShapeLink* shape : body->shapes) {
+            const ShapeLink& area = *shape;
+            if (!area.fixture || !b2TestOverlap(area.lightBox, reach) || !body->owner->WantsEnabled()) continue;
             b2RayCastOutput output;
             if (!area.fixture->RayCast(&output, input, 0)) continue;
             float fraction = output.fraction;

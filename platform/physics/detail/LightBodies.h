@@ -31,7 +31,7 @@ public:
     /// Moves every light body taking part by one step of `seconds`.
     void Move(float seconds, b2Vec2 gravity);
     /// A shape leaving a light body: its overlaps end now (their left events follow).
-    void EndTouches(ShapeLink& link, Object& object);
+    void EndTouches(ShapeLink& link);
     /// Refreshes the box of a light shape whose body moved or whose geometry changed.
     static void Refit(ShapeLink& link);
     /// Reports the light shapes (all triggers) the segment meets, as `b2World::RayCast` does.
@@ -61,7 +61,7 @@ private:
     void Settle(std::uint32_t area, const Found* first, const Found* last);
 
     ContactEvents& events_;
-    std::vector<Body*> bodies_;
+    std::vector<BodyLink*> bodies_;
     std::uint64_t lastFixtureId_ = 0;
     std::uint64_t lastKey_ = 0;
     // Scratch of one step, kept to reuse its memory.

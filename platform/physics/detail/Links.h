@@ -19,17 +19,24 @@ class Shape;
 
 namespace platform::detail {
 
-/// A `Body`'s side in Box2D: its body and the shapes built onto it.
-struct BodyLink {
+struct ShapeLink;
+
+/// A `Body`'s side in Box2D: its body and the shapes built onto it. What every step reads
+/// comes first, in one cache line: the light path and the write-back walk hundreds of these
+/// per step, and reach neither the `Body` nor its `Shape`s.
+struct alignas(64) BodyLink {
     Follower follower;
-    std::vector<Shape*> shapes;
-    std::size_t index = 0;  ///< slot in the world's list of bodies
+    Object* object = nullptr;  ///< the body's object
+    std::vector<ShapeLink*> shapes;
     /// Moved by the light path (`LightBodies`): its Box2D body stays switched off and only
     /// holds its state.
     bool light = false;
-    bool lightMoving = false;     ///< light only: it took part in the last step
-    std::size_t lightIndex = 0;   ///< light only: slot in the light path's list
-    b2Vec2 lightForce{0, 0};      ///< light only: forces for the next step
+    bool lightMoving = false;  ///< light only: it took part in the last step
+    bool wants = false;        ///< it wants to take part, as last applied (`Body::ApplyEnabled`)
+    b2Vec2 lightForce{0, 0};   ///< light only: forces for the next step
+    Body* owner = nullptr;
+    std::size_t index = 0;       ///< slot in the world's list of bodies
+    std::size_t lightIndex = 0;  ///< light only: slot in the light path's list
 };
 
 /// Where a shape's object sits in its body's frame: the shape's points are scaled, turned
@@ -49,24 +56,27 @@ struct LightTouch {
 };
 
 /// A `Shape`'s side in Box2D: its fixture, the body it is on, or the static body it shares.
-struct ShapeLink {
-    bool built = false;           ///< built as it stands (a shape of no area has no fixture)
+/// What the light path and the index's queries read every step comes first, in one cache line.
+struct alignas(64) ShapeLink {
     b2Fixture* fixture = nullptr;
     /// Names the fixture while it lives and never again (a fixture's address may come back).
     std::uint64_t fixtureId = 0;
-    Body* body = nullptr;         ///< the `Body` it is on, else it stands on `stand`
-    std::shared_ptr<StaticBody> stand;
-    ShapePose pose;
-    std::size_t index = 0;        ///< slot in the world's list of shapes
-    /// In Box2D's world: where the light path's `ShapeIndex` holds it.
-    enum class Indexed : std::uint8_t { No, InCells, Big, Moving } indexed = Indexed::No;
-    int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< InCells
-    std::size_t kind = 0;                                 ///< InCells, Moving: its filter's slot
-    std::size_t movingSlot = 0;                           ///< Moving
-    std::uint64_t queryStamp = 0;                         ///< the last query that met it
+    std::uint64_t queryStamp = 0;  ///< the last query that met it
     /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
     b2AABB lightBox{};
     std::vector<LightTouch> touching;
+    Shape* shape = nullptr;
+    Object* object = nullptr;      ///< the shape's object
+    bool built = false;            ///< built as it stands (a shape of no area has no fixture)
+    /// In Box2D's world: where the light path's `ShapeIndex` holds it.
+    enum class Indexed : std::uint8_t { No, InCells, Big, Moving } indexed = Indexed::No;
+    Body* body = nullptr;          ///< the `Body` it is on, else it stands on `stand`
+    std::shared_ptr<StaticBody> stand;
+    ShapePose pose;
+    std::size_t index = 0;         ///< slot in the world's list of shapes
+    int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< InCells
+    std::size_t kind = 0;                                 ///< InCells, Moving: its filter's slot
+    std::size_t movingSlot = 0;                           ///< Moving
 };
 
 }  // namespace platform::detail

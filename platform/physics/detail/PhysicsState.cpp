@@ -29,6 +29,8 @@ void Delist(std::vector<T*>& list, std::vector<std::uint8_t>& dirty, std::size_t
     dirty.pop_back();
 }
 
+bool Moves(const b2Body& b) { return b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled(); }
+
 // Syncs the dirty members in list order (the order every member used to be synced in).
 template <class T>
 void SyncDirty(const std::vector<T*>& list, std::vector<std::uint8_t>& dirty, auto sync) {
@@ -44,23 +46,21 @@ PhysicsState::PhysicsState() : world(b2Vec2(0, -9.81f)) { world.SetContactListen
 
 PhysicsState::~PhysicsState() { world.SetContactListener(nullptr); }
 
-void PhysicsState::Add(Body& body) { Enlist(bodies_, bodyDirty_, body, body.link_->index); }
+thread_local const Object* PhysicsState::writingBack_ = nullptr;
+
+void PhysicsState::Add(Body& body) { Enlist(bodies_, bodyDirty_, *body.link_, body.link_->index); }
 void PhysicsState::Remove(Body& body) {
-    Delist(bodies_, bodyDirty_, body.link_->index, [](Body& b) -> std::size_t& { return b.link_->index; });
+    Delist(bodies_, bodyDirty_, body.link_->index, [](BodyLink& b) -> std::size_t& { return b.index; });
 }
 void PhysicsState::Add(Shape& shape) { Enlist(shapes_, shapeDirty_, shape, shape.link_->index); }
 void PhysicsState::Remove(Shape& shape) {
     Delist(shapes_, shapeDirty_, shape.link_->index, [](Shape& s) -> std::size_t& { return s.link_->index; });
 }
-void PhysicsState::MarkDirty(const Body& body) {
-    if (&body.object() != writingBack_) bodyDirty_[body.link_->index] = 1;
-}
-void PhysicsState::MarkDirty(const Shape& shape) {
-    if (&shape.object() != writingBack_) shapeDirty_[shape.link_->index] = 1;
-}
+void PhysicsState::MarkDirty(const Body& body) { bodyDirty_[body.link_->index] = 1; }
+void PhysicsState::MarkDirty(const Shape& shape) { shapeDirty_[shape.link_->index] = 1; }
 
 void PhysicsState::Step(float seconds) {
-    SyncDirty(bodies_, bodyDirty_, [](Body& body) { body.Sync(); });
+    SyncDirty(bodies_, bodyDirty_, [](BodyLink& body) { body.owner->Sync(); });
     // Building a shape may build its body, which only adds to `bodies_`.
     SyncDirty(shapes_, shapeDirty_, [](Shape& shape) { shape.Sync(); });
     events_.BeginStep();
@@ -75,21 +75,18 @@ void PhysicsState::Step(float seconds) {
 // shapes stay as clean as they were, since syncing them would find nothing to do. Those on
 // its object are not marked at all; those on its children are put back as they were.
 void PhysicsState::WriteBack(std::size_t slot) {
-    Body& body = *bodies_[slot];
-    BodyLink& link = *body.link_;
-    const b2Body& b = *link.follower.body;
-    bool moved = link.light ? link.lightMoving : b.GetType() != b2_staticBody && b.IsAwake() && b.IsEnabled();
-    if (!moved) return;
-    Object& object = body.object();
+    BodyLink& link = *bodies_[slot];
+    if (link.light ? !link.lightMoving : !Moves(*link.follower.body)) return;
+    Object& object = *link.object;
     shapesWere_.clear();
-    for (Shape* shape : link.shapes)
-        if (&shape->object() != &object) shapesWere_.push_back(shapeDirty_[shape->link_->index]);
+    for (const ShapeLink* shape : link.shapes)
+        if (shape->object != &object) shapesWere_.push_back(shapeDirty_[shape->index]);
     writingBack_ = &object;
     link.follower.WriteBack(object);
     writingBack_ = nullptr;
     std::size_t i = 0;
-    for (Shape* shape : link.shapes)
-        if (&shape->object() != &object) shapeDirty_[shape->link_->index] = shapesWere_[i++];
+    for (const ShapeLink* shape : link.shapes)
+        if (shape->object != &object) shapeDirty_[shape->index] = shapesWere_[i++];
 }
 
 }  // namespace platform::detail
