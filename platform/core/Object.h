@@ -16,7 +16,7 @@ class Engine;
 
 /// A node of the scene tree: name, tag, active flag, transform, children and components.
 /// Objects are created and destroyed through the `Engine`; hold them by `Ref<Object>`.
-class Object final {
+class alignas(64) Object final {
 public:
     ~Object();
     Object(const Object&) = delete;
@@ -148,21 +148,11 @@ private:
     /// Adds `delta` to the count of listed components of this object and its ancestors.
     void CountListed(std::int64_t delta);
 
+    // The tree and the transform first, close together: physics moves hundreds of objects
+    // every step, and each move reads these and nothing else of the object.
     Engine* engine_;
-    Life life_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    bool active_ = true;
-    bool activeInHierarchy_ = true;
-    bool keepAcrossScenes_ = false;
-    bool destroying_ = false;
     Object* parent_ = nullptr;
-    std::uint64_t buildNumber_ = 0;  ///< the engine's build that made it, 0 outside one
-    /// Components with a first-step, step or frame hook in this subtree: the engine's lists
-    /// skip subtrees without any when they walk the tree.
-    std::int64_t listedBelow_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     std::vector<Component*> watchers_;  ///< the components that watch it, in order
     Vec2 localPosition_;
     float localRotation_ = 0;
@@ -174,6 +164,18 @@ private:
         std::uint8_t valid = 0;  ///< bits of `Staleness`: position 1, rotation 2, scale 4
     };
     mutable WorldCache world_;
+    bool active_ = true;
+    bool activeInHierarchy_ = true;
+    bool keepAcrossScenes_ = false;
+    bool destroying_ = false;
+    Life life_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::uint64_t buildNumber_ = 0;  ///< the engine's build that made it, 0 outside one
+    /// Components with a first-step, step or frame hook in this subtree: the engine's lists
+    /// skip subtrees without any when they walk the tree.
+    std::int64_t listedBelow_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace platform

@@ -153,8 +153,10 @@ void Body::Reindex() {
 
 // Box2D keeps a switched-off body's forces to itself, so a light body keeps its own.
 void Body::PushForce(Vec2 force) {
-    if (link_->light)
+    if (link_->light) {
         link_->lightForce += ToB2(force);
+        link_->lightForced = true;
+    }
     else
         link_->follower.body->ApplyForceToCenter(ToB2(force), true);
 }

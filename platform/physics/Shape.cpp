@@ -128,6 +128,7 @@ void Shape::Build() {
     if (body) {
         body->Build();
         body->link_->shapes.push_back(link_.get());
+        if (&object() != &body->object()) ++body->link_->childShapes;
     }
     detail::B2ShapeStorage storage;
     b2Shape* shape = detail::MakeB2Shape(Outline(), link_->pose, storage);
@@ -168,6 +169,7 @@ void Shape::Unbuild() {
     if (Body* body = link_->body) {
         if (body->link_->light) engine().physics().state_->light.EndTouches(*link_);
         std::erase(body->link_->shapes, link_.get());
+        if (&object() != &body->object()) --body->link_->childShapes;
         if (link_->fixture) {
             body->link_->follower.body->DestroyFixture(link_->fixture);
             body->ApplyType();

@@ -42,7 +42,7 @@ void LightBodies::Remove(Body& body) {
     bodies_[link.lightIndex] = last;
     last->lightIndex = link.lightIndex;
     bodies_.pop_back();
-    link.light = link.lightMoving = false;
+    link.light = link.lightMoving = link.lightForced = false;
     link.lightForce.SetZero();
 }
 
@@ -180,7 +180,8 @@ void LightBodies::Move(float seconds, b2Vec2 gravity) {
     const float h = seconds;
     for (BodyLink* body : bodies_) {
         BodyLink& link = *body;
-        b2Vec2 force = std::exchange(link.lightForce, b2Vec2_zero);
+        b2Vec2 force = b2Vec2_zero;
+        if (link.lightForced) force = std::exchange(link.lightForce, b2Vec2_zero), link.lightForced = false;
         if (!link.lightMoving || !(h > 0)) continue;
         b2Body& b = *link.follower.body;
         b2Vec2 v = b.GetLinearVelocity();

@@ -32,8 +32,10 @@ struct alignas(64) BodyLink {
     /// holds its state.
     bool light = false;
     bool lightMoving = false;  ///< light only: it took part in the last step
+    bool lightForced = false;  ///< light only: `lightForce` holds forces for the next step
     bool wants = false;        ///< it wants to take part, as last applied (`Body::ApplyEnabled`)
-    b2Vec2 lightForce{0, 0};   ///< light only: forces for the next step
+    std::uint16_t childShapes = 0;  ///< shapes on descendants of its object
+    b2Vec2 lightForce{0, 0};
     Body* owner = nullptr;
     std::size_t index = 0;       ///< slot in the world's list of bodies
     std::size_t lightIndex = 0;  ///< light only: slot in the light path's list
@@ -59,14 +61,14 @@ struct LightTouch {
 /// What the light path and the index's queries read every step comes first, in one cache line.
 struct alignas(64) ShapeLink {
     b2Fixture* fixture = nullptr;
-    /// Names the fixture while it lives and never again (a fixture's address may come back).
-    std::uint64_t fixtureId = 0;
     std::uint64_t queryStamp = 0;  ///< the last query that met it
     /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
     b2AABB lightBox{};
     std::vector<LightTouch> touching;
-    Shape* shape = nullptr;
     Object* object = nullptr;      ///< the shape's object
+    /// Names the fixture while it lives and never again (a fixture's address may come back).
+    std::uint64_t fixtureId = 0;
+    Shape* shape = nullptr;
     bool built = false;            ///< built as it stands (a shape of no area has no fixture)
     /// In Box2D's world: where the light path's `ShapeIndex` holds it.
     enum class Indexed : std::uint8_t { No, InCells, Big, Moving } indexed = Indexed::No;

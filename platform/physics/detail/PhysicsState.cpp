@@ -78,10 +78,15 @@ void PhysicsState::WriteBack(std::size_t slot) {
     BodyLink& link = *bodies_[slot];
     if (link.light ? !link.lightMoving : !Moves(*link.follower.body)) return;
     Object& object = *link.object;
+    writingBack_ = &object;
+    if (link.childShapes == 0) {
+        link.follower.WriteBack(object);
+        writingBack_ = nullptr;
+        return;
+    }
     shapesWere_.clear();
     for (const ShapeLink* shape : link.shapes)
         if (shape->object != &object) shapesWere_.push_back(shapeDirty_[shape->index]);
-    writingBack_ = &object;
     link.follower.WriteBack(object);
     writingBack_ = nullptr;
     std::size_t i = 0;
