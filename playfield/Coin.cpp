@@ -24,8 +24,9 @@ void Coin::Started() {
 void Coin::FixedStep() {
     // The corridor lies 0.35 right of the centre line. A frozen coin keeps its velocity as it
     // is, so that it falls on with it when play resumes.
+    if (std::fabs(object().position().x - 0.35f) <= _sabitwidth * 0.5f) return;
     Body* body = _physics.get();
-    if (!body || !body->simulated() || std::fabs(object().position().x - 0.35f) <= _sabitwidth * 0.5f) return;
+    if (!body || !body->simulated()) return;
     Vec2 v = body->velocity();
     body->SetVelocity({-v.x, v.y});
 }

@@ -76,17 +76,22 @@ Picture Load(std::string_view path) { return LoadFile(path, IfMissing::Log); }
 Picture TryLoad(std::string_view path) { return LoadFile(path, IfMissing::Quiet); }
 
 // A folder is listed once, like a picture is read once: effects ask for theirs every time
-// they play. Kept by the folder on disk, so another resource root lists its own.
+// they play (every broken block), so the lookup builds no path. Another resource root lists
+// its folders anew.
 std::vector<Picture> LoadAll(std::string_view folder) {
     static std::map<std::string, std::vector<Picture>, std::less<>> listed;
-    std::string key = (ResourceRoot() / std::string(folder)).string();
-    if (auto it = listed.find(key); it != listed.end()) return it->second;
+    static std::string listedRoot;
+    if (const std::string& root = ResourceRoot().native(); root != listedRoot) {
+        listed.clear();
+        listedRoot = root;
+    }
+    if (auto it = listed.find(folder); it != listed.end()) return it->second;
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     std::vector<Picture> pictures;
     for (const std::filesystem::path& file : ListResources(folder, ResourceKind::Picture))
         if (Picture p = Load(prefix + file.stem().string())) pictures.push_back(p);
-    listed.emplace(std::move(key), pictures);
+    listed.emplace(std::string(folder), pictures);
     return pictures;
 }
 

@@ -93,7 +93,10 @@ std::optional<std::string> ReadRegularFile(const fs::path& file, std::string& wh
 
 }  // namespace
 
-fs::path ResourceRoot() { return RootOverride().empty() ? fs::path(BRICKLIGHT_RESOURCES) : RootOverride(); }
+const fs::path& ResourceRoot() {
+    static const fs::path built(BRICKLIGHT_RESOURCES);
+    return RootOverride().empty() ? built : RootOverride();
+}
 
 void SetResourceRoot(fs::path root) { RootOverride() = std::move(root); }
 

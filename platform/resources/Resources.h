@@ -9,7 +9,7 @@ namespace platform {
 
 /// The folder that packaged resources are read from: the one set by SetResourceRoot, else the
 /// build's copy of resources/ (BRICKLIGHT_RESOURCES).
-std::filesystem::path ResourceRoot();
+const std::filesystem::path& ResourceRoot();
 
 /// Sets the resource folder (tests use their own); an empty path restores the build's copy.
 void SetResourceRoot(std::filesystem::path root);

@@ -55,8 +55,10 @@ void ShapeIndex::List(ShapeLink& link) {
         return;
     }
     const b2Filter& filter = fixture->GetFilterData();
-    auto kind = std::find_if(staticKinds_.begin(), staticKinds_.end(), [&](const b2Filter& f) { return SameFilter(f, filter); });
-    if (kind == staticKinds_.end()) kind = staticKinds_.insert(staticKinds_.end(), filter);
+    auto kind = std::find_if(staticKinds_.begin(), staticKinds_.end(), [&](const StaticKind& k) { return SameFilter(k.filter, filter); });
+    if (kind == staticKinds_.end()) kind = staticKinds_.insert(staticKinds_.end(), {filter, box, 0});
+    if (kind->count++ == 0) kind->bounds = box;
+    kind->bounds.Combine(box);
     link.kind = std::size_t(kind - staticKinds_.begin());
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y, link.kind)].push_back({box, filter, &link});
@@ -70,6 +72,7 @@ void ShapeIndex::Unlist(ShapeLink& link) {
         case ShapeLink::Indexed::Moving: SwapRemove(moving_[link.kind].links, link.movingSlot); break;
         case ShapeLink::Indexed::Big: std::erase_if(big_, [&](const Entry& e) { return e.link == &link; }); break;
         case ShapeLink::Indexed::InCells:
+            --staticKinds_[link.kind].count;
             for (int y = link.cellY0; y <= link.cellY1; ++y)
                 for (int x = link.cellX0; x <= link.cellX1; ++x) {
                     auto& bucket = buckets_[Bucket(x, y, link.kind)];
@@ -95,7 +98,7 @@ void ShapeIndex::Find(const b2Filter& filter, Reach& reach) const {
     for (std::uint32_t kind = 0; kind < moving_.size(); ++kind)
         if (Meet(filter, moving_[kind].filter)) reach.moving.push_back(kind);
     for (std::uint32_t kind = 0; kind < staticKinds_.size(); ++kind)
-        if (Meet(filter, staticKinds_[kind])) reach.statics.push_back(kind);
+        if (Meet(filter, staticKinds_[kind].filter)) reach.statics.push_back(kind);
 }
 
 void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, const Reach& reach, std::vector<ShapeLink*>& found) {
@@ -117,11 +120,13 @@ void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, const Reach& r
                 if (Accept(e, box, filter)) found.push_back(e.link);
         return;
     }
-    for (std::uint32_t kind : reach.statics)
+    for (std::uint32_t kind : reach.statics) {
+        if (!b2TestOverlap(staticKinds_[kind].bounds, box)) continue;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 for (const Entry& e : buckets_[Bucket(x, y, kind)])
                     if (Accept(e, box, filter)) found.push_back(e.link);
+    }
 }
 
 }  // namespace platform::detail

@@ -48,6 +48,13 @@ private:
         b2Filter filter;
         std::vector<ShapeLink*> links;
     };
+    /// The static shapes of one filter: a query whose box misses where they all lie (coins
+    /// above the death area, shots under the blocks) skips their cells.
+    struct StaticKind {
+        b2Filter filter;
+        b2AABB bounds;  ///< covers every shape listed since the kind last held none
+        std::size_t count = 0;
+    };
 
     static std::size_t Bucket(int x, int y, std::size_t kind) {
         return (std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(kind) * 83492791u) &
@@ -59,7 +66,7 @@ private:
     std::vector<std::vector<Entry>> buckets_ = std::vector<std::vector<Entry>>(bucketCount);
     std::vector<Entry> big_;
     std::vector<Moving> moving_;
-    std::vector<b2Filter> staticKinds_;
+    std::vector<StaticKind> staticKinds_;
     std::uint64_t stamp_ = 0;
 };
 
