@@ -151,6 +151,25 @@ void Object::SetPosition(Vec2 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
+void Object::SetPoseFromWatcher(Vec2 worldPosition, std::optional<float> worldDegrees) {
+    Vec2 position = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    std::uint8_t stale = 0;
+    if (position != localPosition_) {
+        localPosition_ = position;
+        stale |= movedOnly;
+    }
+    if (worldDegrees) {
+        float degrees = parent_ ? *worldDegrees - parent_->rotation() : *worldDegrees;
+        if (degrees != localRotation_) {
+            localRotation_ = degrees;
+            stale |= turned;
+        }
+    }
+    if (stale == 0) return;
+    world_.valid &= std::uint8_t(~stale);
+    for (auto& child : children_) child->TransformChanged(Staleness(stale));
+}
+
 float Object::rotation() const {
     if (!(world_.valid & 2)) {
         world_.rotation = parent_ ? parent_->rotation() + localRotation_ : localRotation_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,6 +83,11 @@ public:
     void SetPosition(Vec2 world);
     float rotation() const;
     void SetRotation(float worldDegrees);
+    /// A move made by one of the object's own watching components (a physics body writing
+    /// back where its step took it), which it and the others on the object need not hear of:
+    /// as `SetPosition` and then `SetRotation` (when a rotation is given), but only the
+    /// watchers below the object are told.
+    void SetPoseFromWatcher(Vec2 worldPosition, std::optional<float> worldDegrees);
     Vec2 lossyScale() const;
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;

@@ -62,7 +62,6 @@ Body::~Body() {
 void Body::Created() { Build(); }
 
 void Body::ObjectChanged() {
-    if (detail::PhysicsState::IsWritingBack(object())) return;  // its own move: nothing to catch up
     if (link_) engine().physics().state_->MarkDirty(*this);
 }
 

@@ -84,7 +84,6 @@ void Shape::Created() {
 }
 
 void Shape::ObjectChanged() {
-    if (detail::PhysicsState::IsWritingBack(object())) return;  // moved with its body
     if (link_) engine().physics().state_->MarkDirty(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/physics/detail/Follower.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -71,12 +72,14 @@ bool Follower::Follow(const Object& object) {
 }
 
 void Follower::WriteBack(Object& object) {
-    object.SetPosition(FromB2(body->GetPosition()));
     // An unturned body leaves the rotation as code set it, free of degree-radian rounding.
+    std::optional<float> turned;
     if (body->GetAngle() != angle) {
         angle = body->GetAngle();
-        object.SetRotation(ToDegrees(angle));
+        turned = ToDegrees(angle);
     }
+    // The body and its shapes on the object moved it themselves: only those below are told.
+    object.SetPoseFromWatcher(FromB2(body->GetPosition()), turned);
     // Read back what the object holds, so rounding in its parents never looks like a move.
     position = object.position();
     rotation = object.rotation();

@@ -16,7 +16,6 @@ bool Overlap(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }
 
-Shape& ShapeOf(b2Fixture& fixture) { return *reinterpret_cast<Shape*>(fixture.GetUserData().pointer); }
 
 b2AABB SegmentBox(b2Vec2 from, b2Vec2 to, float fraction) {
     b2Vec2 end = from + fraction * (to - from);
@@ -79,20 +78,22 @@ void LightBodies::Touch() {
 void LightBodies::CollectAreas() {
     areas_.clear();
     kinds_.clear();
-    kindOf_.clear();
+    firstArea_.clear();
     for (BodyLink* body : bodies_) {
         BodyLink& link = *body;
         link.lightMoving = link.wants;
+        firstArea_.push_back(std::uint32_t(areas_.size()));
         for (ShapeLink* shape : link.shapes) {
             ShapeLink& area = *shape;
             if (!link.lightMoving || !area.fixture) {
                 EndTouches(area);
                 continue;
             }
-            areas_.push_back({&area, area.object, link.follower.body});
-            kindOf_.push_back(KindOf(area.fixture->GetFilterData()));
+            const b2Filter& filter = area.fixture->GetFilterData();
+            areas_.push_back({&area, area.object, link.follower.body, area.lightBox, filter, !area.touching.empty(), KindOf(filter)});
         }
     }
+    firstArea_.push_back(std::uint32_t(areas_.size()));
     if (reaches_.size() < kinds_.size()) reaches_.resize(kinds_.size());
     for (std::size_t k = 0; k < kinds_.size(); ++k) index.Find(kinds_[k].filter, reaches_[k]);
 }
@@ -111,11 +112,11 @@ std::uint32_t LightBodies::KindOf(const b2Filter& filter) {
 // Shapes in Box2D's world: the index's candidates, then Box2D's own overlap test.
 void LightBodies::FindInWorld() {
     for (std::uint32_t i = 0; i < areas_.size(); ++i) {
-        const b2Fixture& self = *areas_[i].link->fixture;
+        const Area& area = areas_[i];
         met_.clear();
-        index.Query(areas_[i].link->lightBox, self.GetFilterData(), reaches_[kindOf_[i]], met_);
+        index.Query(area.box, area.filter, reaches_[area.kind], met_);
         for (ShapeLink* other : met_)
-            if (Overlap(self, *other->fixture)) found_.push_back({i, other->fixtureId, &ShapeOf(*other->fixture).object()});
+            if (Overlap(*area.link->fixture, *other->fixture)) found_.push_back({i, other->fixtureId, other->object});
     }
 }
 
@@ -128,20 +129,18 @@ void LightBodies::FindAmongLight() {
                 kinds_[a].swept = kinds_[b].swept = true;
     sweep_.clear();
     for (std::uint32_t i = 0; i < areas_.size(); ++i)
-        if (kinds_[kindOf_[i]].swept) sweep_.push_back(i);
+        if (kinds_[areas_[i].kind].swept) sweep_.push_back(i);
     if (sweep_.size() < 2) return;
     std::sort(sweep_.begin(), sweep_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return areas_[a].link->lightBox.lowerBound.x < areas_[b].link->lightBox.lowerBound.x;
+        return areas_[a].box.lowerBound.x < areas_[b].box.lowerBound.x;
     });
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
         const Area& a = areas_[sweep_[i]];
         for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
             const Area& b = areas_[sweep_[j]];
-            if (b.link->lightBox.lowerBound.x > a.link->lightBox.upperBound.x) break;
-            if (a.body == b.body || !b2TestOverlap(a.link->lightBox, b.link->lightBox)) continue;
-            if (!Meet(a.link->fixture->GetFilterData(), b.link->fixture->GetFilterData()) ||
-                !Overlap(*a.link->fixture, *b.link->fixture))
-                continue;
+            if (b.box.lowerBound.x > a.box.upperBound.x) break;
+            if (a.body == b.body || !b2TestOverlap(a.box, b.box)) continue;
+            if (!Meet(a.filter, b.filter) || !Overlap(*a.link->fixture, *b.link->fixture)) continue;
             // The pair is kept by its older area.
             bool aFirst = a.link->fixtureId < b.link->fixtureId;
             found_.push_back(aFirst ? Found{sweep_[i], b.link->fixtureId, b.object} : Found{sweep_[j], a.link->fixtureId, a.object});
@@ -152,8 +151,8 @@ void LightBodies::FindAmongLight() {
 // Compares what an area overlaps now (sorted by id) with what it overlapped.
 void LightBodies::Settle(std::uint32_t index, const Found* first, const Found* last) {
     const Area& area = areas_[index];
+    if (!area.touching && first == last) return;
     std::vector<LightTouch>& before = area.link->touching;
-    if (before.empty() && first == last) return;
     settled_.clear();
     auto was = before.begin();
     while (was != before.end() || first != last) {
@@ -178,8 +177,8 @@ void LightBodies::Settle(std::uint32_t index, const Found* first, const Found* l
 // how far one step may carry it, then the new pose.
 void LightBodies::Move(float seconds, b2Vec2 gravity) {
     const float h = seconds;
-    for (BodyLink* body : bodies_) {
-        BodyLink& link = *body;
+    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) {
+        BodyLink& link = *bodies_[slot];
         b2Vec2 force = b2Vec2_zero;
         if (link.lightForced) force = std::exchange(link.lightForce, b2Vec2_zero), link.lightForced = false;
         if (!link.lightMoving || !(h > 0)) continue;
@@ -198,7 +197,7 @@ void LightBodies::Move(float seconds, b2Vec2 gravity) {
         if (w != b.GetAngularVelocity()) b.SetAngularVelocity(w);
         b2Vec2 local = b.GetLocalCenter();
         b.SetTransform(local == b2Vec2_zero ? centre : centre - b2Mul(b2Rot(angle), local), angle);
-        for (ShapeLink* shape : link.shapes) Refit(*shape);
+        for (std::uint32_t a = firstArea_[slot]; a < firstArea_[slot + 1]; ++a) Refit(*areas_[a].link);
     }
 }
 

@@ -28,7 +28,9 @@ public:
     void Remove(Body& body);
     /// Records the entered and left overlaps of the light areas at the poses they have now.
     void Touch();
-    /// Moves every light body taking part by one step of `seconds`.
+    /// Moves every light body taking part by one step of `seconds`. Follows `Touch` in the
+    /// same step, with no body joining or leaving in between (Box2D's step, which runs no
+    /// game code, comes between them): it refits the areas `Touch` collected.
     void Move(float seconds, b2Vec2 gravity);
     /// A shape leaving a light body: its overlaps end now (their left events follow).
     void EndTouches(ShapeLink& link);
@@ -42,10 +44,15 @@ public:
     std::uint64_t NewFixtureId() { return ++lastFixtureId_; }
 
 private:
+    /// A light area taking part in this step, with what finding its overlaps reads at hand.
     struct Area {
         ShapeLink* link;
         Object* object;
         const b2Body* body;
+        b2AABB box;
+        b2Filter filter;
+        bool touching;        ///< it overlapped something after the last step
+        std::uint32_t kind;   ///< slot in `kinds_`
     };
     struct Found {
         std::uint32_t area;
@@ -75,7 +82,7 @@ private:
     };
     std::vector<Kind> kinds_;
     std::vector<ShapeIndex::Reach> reaches_;  ///< by kind; only grows, to keep its memory
-    std::vector<std::uint32_t> kindOf_;       ///< by area
+    std::vector<std::uint32_t> firstArea_;    ///< by body slot, and one past the last
     std::vector<std::uint32_t> sweep_;
     std::vector<LightTouch> settled_;
 };

@@ -46,8 +46,6 @@ PhysicsState::PhysicsState() : world(b2Vec2(0, -9.81f)) { world.SetContactListen
 
 PhysicsState::~PhysicsState() { world.SetContactListener(nullptr); }
 
-thread_local const Object* PhysicsState::writingBack_ = nullptr;
-
 void PhysicsState::Add(Body& body) { Enlist(bodies_, bodyDirty_, *body.link_, body.link_->index); }
 void PhysicsState::Remove(Body& body) {
     Delist(bodies_, bodyDirty_, body.link_->index, [](BodyLink& b) -> std::size_t& { return b.index; });
@@ -78,17 +76,11 @@ void PhysicsState::WriteBack(std::size_t slot) {
     BodyLink& link = *bodies_[slot];
     if (link.light ? !link.lightMoving : !Moves(*link.follower.body)) return;
     Object& object = *link.object;
-    writingBack_ = &object;
-    if (link.childShapes == 0) {
-        link.follower.WriteBack(object);
-        writingBack_ = nullptr;
-        return;
-    }
+    if (link.childShapes == 0) return link.follower.WriteBack(object);
     shapesWere_.clear();
     for (const ShapeLink* shape : link.shapes)
         if (shape->object != &object) shapesWere_.push_back(shapeDirty_[shape->index]);
     link.follower.WriteBack(object);
-    writingBack_ = nullptr;
     std::size_t i = 0;
     for (const ShapeLink* shape : link.shapes)
         if (shape->object != &object) shapeDirty_[shape->index] = shapesWere_[i++];

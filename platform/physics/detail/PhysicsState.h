@@ -36,10 +36,6 @@ public:
     /// left alone, as nothing about them changed.
     void MarkDirty(const Body& body);
     void MarkDirty(const Shape& shape);
-    /// True while a body moves `object` to where the step took it: that move is the body's
-    /// own, and its watchers have nothing to catch up. Asked for every watcher of every moved
-    /// object, so it is answered without reaching the world.
-    static bool IsWritingBack(const Object& object) { return &object == writingBack_; }
 
 private:
     ContactEvents events_;  // first: the world and the light path report to it
@@ -63,7 +59,6 @@ private:
     std::vector<Shape*> shapes_;
     std::vector<std::uint8_t> shapeDirty_;
     std::vector<std::uint8_t> shapesWere_;
-    static thread_local const Object* writingBack_;  ///< the object a body is moving to where it went
 };
 
 }  // namespace platform::detail
