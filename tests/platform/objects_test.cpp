@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/core/Scenes.h"
 #include "tests/support/EngineFixture.h"
@@ -30,6 +32,53 @@ TEST_F(Objects, WorldTransformFollowsParents) {
     child.SetPosition({2, 5});
     EXPECT_NEAR(child.localPosition().x, 2, 1e-5);  // 4 up in world = 2 along local x
     EXPECT_NEAR(child.localPosition().y, 0, 1e-5);
+}
+
+// Counts how often its object tells it of a change.
+class Watcher final : public Component {
+public:
+    Watcher() { WatchObject(); }
+    int told = 0;
+
+protected:
+    void ObjectChanged() override { ++told; }
+};
+
+// A move made by one of an object's own watchers (a body writing back its step) lands where
+// SetPosition and SetRotation would put it, and only the watchers below the object hear of it.
+TEST_F(Objects, AMoveByAnOwnWatcherTellsOnlyTheWatchersBelow) {
+    auto tree = [&](const char* name) -> std::pair<Object*, Object*> {
+        Object& parent = Create(std::string(name) + "-parent");
+        parent.SetLocalPosition({1, 2});
+        parent.SetLocalRotation(30);
+        Object& mover = Create(name, &parent);
+        mover.SetLocalScale({2, 1});
+        Object& child = Create(std::string(name) + "-child", &mover);
+        child.SetLocalPosition({1, 0});
+        return {&mover, &child};
+    };
+    auto [mover, child] = tree("quiet");
+    auto [twin, twinChild] = tree("plain");
+    auto& own = mover->AddComponent<Watcher>();
+    auto& below = child->AddComponent<Watcher>();
+
+    mover->SetPoseFromWatcher({4, -3}, 75.f);
+    twin->SetPosition({4, -3});
+    twin->SetRotation(75);
+    EXPECT_EQ(own.told, 0);
+    EXPECT_EQ(below.told, 1);  // once for both changes
+    EXPECT_EQ(mover->localPosition(), twin->localPosition());
+    EXPECT_EQ(mover->localRotation(), twin->localRotation());
+    EXPECT_EQ(child->position(), twinChild->position());
+    EXPECT_EQ(child->rotation(), twinChild->rotation());
+
+    // Without a rotation it keeps its own; the pose it has already changes nothing.
+    mover->SetPoseFromWatcher({5, -3}, std::nullopt);
+    EXPECT_EQ(mover->localRotation(), twin->localRotation());
+    EXPECT_EQ(below.told, 2);
+    mover->SetPoseFromWatcher({5, -3}, std::nullopt);
+    EXPECT_EQ(below.told, 2);
+    EXPECT_EQ(own.told, 0);
 }
 
 TEST_F(Objects, ReparentingKeepsWorldPositionAndOrdersChildren) {
