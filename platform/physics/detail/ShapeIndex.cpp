@@ -111,7 +111,9 @@ void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, const Reach& r
         }
     for (const Entry& e : big_)
         if (Accept(e, box, filter)) found.push_back(e.link);
-    if (reach.statics.empty()) return;
+    // Most queries lie away from every static kind they meet: they stop before any cell.
+    auto near = [&](std::uint32_t kind) { return b2TestOverlap(staticKinds_[kind].bounds, box); };
+    if (std::none_of(reach.statics.begin(), reach.statics.end(), near)) return;
     int x0, y0, x1, y1;
     if (!Cells(box, x0, y0, x1, y1)) {
         // A query box too large for cells looks at every static shape.
@@ -121,7 +123,7 @@ void ShapeIndex::Query(const b2AABB& box, const b2Filter& filter, const Reach& r
         return;
     }
     for (std::uint32_t kind : reach.statics) {
-        if (!b2TestOverlap(staticKinds_[kind].bounds, box)) continue;
+        if (!near(kind)) continue;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 for (const Entry& e : buckets_[Bucket(x, y, kind)])
