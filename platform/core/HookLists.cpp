@@ -105,10 +105,16 @@ bool HookLists::Follows(const Object& o, const Object& subtree) const {
     for (; db > da; --db) b = b->parent();
     if (a == b) return false;  // an ancestor of the subtree comes before it
     while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+    // Looked for from both ends at once: a subtree built or moved is most often its parent's
+    // last child, and parents of short-lived objects have hundreds of them.
     const auto& siblings = a->parent() ? a->parent()->children() : roots_;
-    for (const auto& sibling : siblings) {
-        if (sibling.get() == a) return false;
-        if (sibling.get() == b) return true;
+    for (std::size_t front = 0, back = siblings.size(); front < back;) {
+        const Object* first = siblings[front++].get();
+        if (first == a) return false;
+        if (first == b) return true;
+        const Object* last = siblings[--back].get();
+        if (last == a) return true;
+        if (last == b) return false;
     }
     return false;
 }
