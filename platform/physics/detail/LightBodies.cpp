@@ -175,30 +175,28 @@ void LightBodies::Settle(std::uint32_t index, const Found* first, const Found* l
 
 // One step of Box2D's island solver for a lone dynamic body: gravity and forces, the cap on
 // how far one step may carry it, then the new pose.
-void LightBodies::Move(float seconds, b2Vec2 gravity) {
+void LightBodies::Move(BodyLink& link, float seconds, b2Vec2 gravity) {
     const float h = seconds;
-    for (std::size_t slot = 0; slot < bodies_.size(); ++slot) {
-        BodyLink& link = *bodies_[slot];
-        b2Vec2 force = b2Vec2_zero;
-        if (link.lightForced) force = std::exchange(link.lightForce, b2Vec2_zero), link.lightForced = false;
-        if (!link.lightMoving || !(h > 0)) continue;
-        b2Body& b = *link.follower.body;
-        b2Vec2 v = b.GetLinearVelocity();
-        float w = b.GetAngularVelocity();
-        float mass = b.GetMass();
-        v += h * (1.0f / mass) * (b.GetGravityScale() * mass * gravity + force);
-        b2Vec2 translation = h * v;
-        if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
-        float rotation = h * w;
-        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
-        b2Vec2 centre = b.GetWorldCenter() + h * v;
-        float angle = b.GetAngle() + h * w;
-        b.SetLinearVelocity(v);
-        if (w != b.GetAngularVelocity()) b.SetAngularVelocity(w);
-        b2Vec2 local = b.GetLocalCenter();
-        b.SetTransform(local == b2Vec2_zero ? centre : centre - b2Mul(b2Rot(angle), local), angle);
-        for (std::uint32_t a = firstArea_[slot]; a < firstArea_[slot + 1]; ++a) Refit(*areas_[a].link);
-    }
+    b2Vec2 force = b2Vec2_zero;
+    if (link.lightForced) force = std::exchange(link.lightForce, b2Vec2_zero), link.lightForced = false;
+    if (!link.lightMoving || !(h > 0)) return;
+    b2Body& b = *link.follower.body;
+    b2Vec2 v = b.GetLinearVelocity();
+    float w = b.GetAngularVelocity();
+    float mass = b.GetMass();
+    v += h * (1.0f / mass) * (b.GetGravityScale() * mass * gravity + force);
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    b2Vec2 centre = b.GetWorldCenter() + h * v;
+    float angle = b.GetAngle() + h * w;
+    b.SetLinearVelocity(v);
+    if (w != b.GetAngularVelocity()) b.SetAngularVelocity(w);
+    b2Vec2 local = b.GetLocalCenter();
+    b.SetTransform(local == b2Vec2_zero ? centre : centre - b2Mul(b2Rot(angle), local), angle);
+    const std::size_t slot = link.lightIndex;
+    for (std::uint32_t a = firstArea_[slot]; a < firstArea_[slot + 1]; ++a) Refit(*areas_[a].link);
 }
 
 void LightBodies::RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, float maxFraction) const {

@@ -28,10 +28,11 @@ public:
     void Remove(Body& body);
     /// Records the entered and left overlaps of the light areas at the poses they have now.
     void Touch();
-    /// Moves every light body taking part by one step of `seconds`. Follows `Touch` in the
-    /// same step, with no body joining or leaving in between (Box2D's step, which runs no
-    /// game code, comes between them): it refits the areas `Touch` collected.
-    void Move(float seconds, b2Vec2 gravity);
+    /// Moves the light body by one step of `seconds` when it takes part, and drops the forces
+    /// it was given for the step. Follows `Touch` in the same step, with no body joining or
+    /// leaving in between (Box2D's step, which runs no game code, comes between them): it
+    /// refits the areas `Touch` collected.
+    void Move(BodyLink& link, float seconds, b2Vec2 gravity);
     /// A shape leaving a light body: its overlaps end now (their left events follow).
     void EndTouches(ShapeLink& link);
     /// Refreshes the box of a light shape whose body moved or whose geometry changed.

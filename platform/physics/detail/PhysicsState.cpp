@@ -65,15 +65,19 @@ void PhysicsState::Step(float seconds) {
     // Light areas overlap at the poses the step starts from, as Box2D's sensors do in it.
     light.Touch();
     world.Step(seconds, velocityIterations, positionIterations);
-    light.Move(seconds, world.GetGravity());
-    for (std::size_t i = 0; i < bodies_.size(); ++i) WriteBack(i);
+    // A light body moves where it is written back: what both read of it is fetched once, and
+    // the write-back keeps its order.
+    const b2Vec2 gravity = world.GetGravity();
+    for (BodyLink* body : bodies_) {
+        if (body->light) light.Move(*body, seconds, gravity);
+        WriteBack(*body);
+    }
 }
 
 // The body moves its object to where it went. That move is the body's own: the body and its
 // shapes stay as clean as they were, since syncing them would find nothing to do. Those on
 // its object are not marked at all; those on its children are put back as they were.
-void PhysicsState::WriteBack(std::size_t slot) {
-    BodyLink& link = *bodies_[slot];
+void PhysicsState::WriteBack(BodyLink& link) {
     if (link.light ? !link.lightMoving : !Moves(*link.follower.body)) return;
     Object& object = *link.object;
     if (link.childShapes == 0) return link.follower.WriteBack(object);

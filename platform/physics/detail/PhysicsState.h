@@ -51,7 +51,7 @@ public:
     std::unordered_map<const Object*, std::weak_ptr<class StaticBody>> statics_;
 
 private:
-    void WriteBack(std::size_t slot);
+    void WriteBack(BodyLink& link);
 
     // Parallel to the lists: 1 where the member needs catching up.
     std::vector<BodyLink*> bodies_;
