@@ -16,7 +16,6 @@ bool Overlap(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }
 
-
 b2AABB SegmentBox(b2Vec2 from, b2Vec2 to, float fraction) {
     b2Vec2 end = from + fraction * (to - from);
     return {b2Min(from, end), b2Max(from, end)};
@@ -71,10 +70,12 @@ void LightBodies::Touch() {
     }
 }
 
-// The areas taking part this step, each with the kind of its filter; those that stopped (frozen,
-// switched off: as their bodies last applied it) end their overlaps. Their boxes are up to date: refitted whenever they moved or
-// changed. Areas come in a few kinds of filter (shots of one group, drops that meet only
-// catchers), and what a kind meets is worked out once.
+// The areas taking part this step, each with the kind of its filter and what finding its
+// overlaps reads; those that stopped (frozen, switched off, as their bodies last applied it)
+// end their overlaps. Their boxes are up to date: refitted whenever they moved or changed.
+// Areas come in a few kinds of filter (shots of one group, drops that meet only catchers),
+// and what a kind meets is worked out once. Each body's areas follow one another, from
+// `firstArea_[slot]`.
 void LightBodies::CollectAreas() {
     areas_.clear();
     kinds_.clear();

@@ -34,7 +34,7 @@ struct alignas(64) BodyLink {
     bool lightMoving = false;  ///< light only: it took part in the last step
     bool lightForced = false;  ///< light only: `lightForce` holds forces for the next step
     bool wants = false;        ///< it wants to take part, as last applied (`Body::ApplyEnabled`)
-    std::uint16_t childShapes = 0;  ///< shapes on descendants of its object
+    std::uint32_t childShapes = 0;  ///< shapes on descendants of its object
     b2Vec2 lightForce{0, 0};
     Body* owner = nullptr;
     std::size_t index = 0;       ///< slot in the world's list of bodies

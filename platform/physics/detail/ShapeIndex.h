@@ -48,8 +48,8 @@ private:
         b2Filter filter;
         std::vector<ShapeLink*> links;
     };
-    /// The static shapes of one filter: a query whose box misses where they all lie (coins
-    /// above the death area, shots under the blocks) skips their cells.
+    /// The static shapes of one filter: a query whose box misses where they all lie (a coin
+    /// far above the death area) skips their cells.
     struct StaticKind {
         b2Filter filter;
         b2AABB bounds;  ///< covers every shape listed since the kind last held none
