@@ -41,8 +41,7 @@ void HookLists::Built(const Object& subtree, std::size_t attached) {
     }
     if (subtree.listedBelow_ == 0) return;
     if (EndsTree(subtree)) return Add(subtree, lists_);
-    for (auto& list : added_) list.clear();
-    Add(subtree, added_);
+    Gather(subtree);
     Insert(subtree);
 }
 
@@ -50,8 +49,7 @@ void HookLists::Built(const Object& subtree, std::size_t attached) {
 // the subtree stands now. Lists that do not hold them as expected are walked anew.
 void HookLists::Moved(const Object& subtree) {
     if (stale_ || subtree.listedBelow_ == 0) return;
-    for (auto& list : added_) list.clear();
-    Add(subtree, added_);
+    Gather(subtree);
     for (int list = 0; list < listCount; ++list) {
         const auto& mine = added_[list];
         if (mine.empty()) continue;
@@ -64,6 +62,11 @@ void HookLists::Moved(const Object& subtree) {
         from.erase(first, first + std::ptrdiff_t(mine.size()));
     }
     Insert(subtree);
+}
+
+void HookLists::Gather(const Object& subtree) {
+    for (auto& list : added_) list.clear();
+    Add(subtree, added_);
 }
 
 // The lists are in tree order: the subtree's components (`added_`) go before the first one

@@ -41,6 +41,8 @@ private:
     void Rebuild();
     static void Add(const Object& subtree, Lists& into);
     std::size_t CountComponents(const Object& subtree) const;
+    /// Puts the subtree's listed components into `added_`.
+    void Gather(const Object& subtree);
     void Insert(const Object& subtree);
     bool EndsTree(const Object& o) const;
     bool Follows(const Object& o, const Object& subtree) const;

@@ -155,9 +155,9 @@ void Body::PushForce(Vec2 force) {
     if (link_->light) {
         link_->lightForce += ToB2(force);
         link_->lightForced = true;
-    }
-    else
+    } else {
         link_->follower.body->ApplyForceToCenter(ToB2(force), true);
+    }
 }
 
 void Body::SetType(BodyType type) {

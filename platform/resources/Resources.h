@@ -8,7 +8,8 @@
 namespace platform {
 
 /// The folder that packaged resources are read from: the one set by SetResourceRoot, else the
-/// build's copy of resources/ (BRICKLIGHT_RESOURCES).
+/// build's copy of resources/ (BRICKLIGHT_RESOURCES). The reference reads the new folder after a
+/// SetResourceRoot: copy it to keep the old one.
 const std::filesystem::path& ResourceRoot();
 
 /// Sets the resource folder (tests use their own); an empty path restores the build's copy.

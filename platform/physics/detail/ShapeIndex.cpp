@@ -57,8 +57,10 @@ void ShapeIndex::List(ShapeLink& link) {
     const b2Filter& filter = fixture->GetFilterData();
     auto kind = std::find_if(staticKinds_.begin(), staticKinds_.end(), [&](const StaticKind& k) { return SameFilter(k.filter, filter); });
     if (kind == staticKinds_.end()) kind = staticKinds_.insert(staticKinds_.end(), {filter, box, 0});
-    if (kind->count++ == 0) kind->bounds = box;
-    kind->bounds.Combine(box);
+    if (kind->count++ == 0)
+        kind->bounds = box;
+    else
+        kind->bounds.Combine(box);
     link.kind = std::size_t(kind - staticKinds_.begin());
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) buckets_[Bucket(x, y, link.kind)].push_back({box, filter, &link});
