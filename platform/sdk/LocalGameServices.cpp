@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/records/RecordRead.h"
 #include "platform/storage/Storage.h"
 
 namespace platform {
@@ -21,14 +22,24 @@ std::string NewUserId() {
     return text;
 }
 
+/// The identifier an account file's text holds; none when it holds none that fits the profile's
+/// account marker (a record's string), or is not a shallow JSON object.
+std::optional<std::string> UserIdIn(std::string_view text) {
+    std::string error;
+    std::optional<RecordJson> account = ParseRecordJson(text, error);
+    if (!account || !account->is_object()) return std::nullopt;
+    auto id = account->find("userId");
+    if (id == account->end() || !id->is_string()) return std::nullopt;
+    std::string userId = id->get<std::string>();
+    if (userId.empty() || userId.size() > kMaxRecordStringBytes) return std::nullopt;
+    return userId;
+}
+
 /// The account's identifier from its file, made and saved when there is none. None when the
 /// file cannot be read as an account or the new one cannot be saved (both logged).
 std::optional<std::string> AccountId() {
     if (std::optional<std::string> text = ReadDataFile(accountFile)) {
-        nlohmann::json account = nlohmann::json::parse(*text, nullptr, false);
-        if (account.is_object() && account.contains("userId") && account["userId"].is_string() &&
-            !account["userId"].get<std::string>().empty())
-            return account["userId"].get<std::string>();
+        if (std::optional<std::string> id = UserIdIn(*text)) return id;
         LogError(std::string("game services: ") + accountFile + " holds no account; sign-in fails");
         return std::nullopt;
     }
