@@ -30,6 +30,12 @@ platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
     return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+/// A result line with `"saved":false` added when some file's last save failed.
+std::string WithSaveState(const std::string& line) {
+    if (platform::UnsavedDataFiles().empty() || !line.ends_with('}')) return line;
+    return line.substr(0, line.size() - 1) + ",\"saved\":false}";
+}
+
 /// Whether nobody is at the screen: a level opened headless or with auto-play, a run of --levels,
 /// or the menu opened headless to play rather than to take a screenshot.
 bool PlaysByItself(const Options& o, const std::string& scene) {
@@ -121,6 +127,15 @@ void App::End() {
     RestoreAutoPlay(options_);
     if (window_)
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+    // A run that plays by itself is watched by a script: it learns from the exit status that
+    // progress was lost, as a player would from the log.
+    std::vector<std::string> unsaved = platform::UnsavedDataFiles();
+    if (runner_ && !unsaved.empty()) {
+        std::string names;
+        for (const std::string& name : unsaved) names += " " + name;
+        platform::LogError("bricklight: the run could not save" + names);
+        if (exitCode_ == 0) exitCode_ = kExitUnsaved;
+    }
 }
 
 double App::FrameSeconds() {
@@ -144,11 +159,11 @@ bool App::Frame() {
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
     bool more = open && !last && !engine_.quitRequested();
-    if (runner_) {
-        if (runner_->Done()) more = false;
-        for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
-    }
+    if (runner_ && runner_->Done()) more = false;
+    // The run's end saves too (the auto-play allowance): the last line tells what it left unsaved.
     if (!more) End();
+    if (runner_)
+        for (const std::string& line : runner_->TakeLines()) std::cout << WithSaveState(line) << std::endl;
     return more;
 }
 
