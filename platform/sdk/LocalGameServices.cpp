@@ -108,9 +108,11 @@ void LocalGameServices::ReadSavedGame(const SavedGame& game,
         if (!file) return onRead(RequestStatus::Failure, {});
         // A saved game never written yet reads as empty.
         if (!DataFileExists(*file)) return onRead(RequestStatus::Success, {});
-        std::optional<std::string> text = ReadDataFile(*file);
-        if (!text) return onRead(RequestStatus::Failure, {});
-        onRead(RequestStatus::Success, std::vector<std::uint8_t>(text->begin(), text->end()));
+        DataFileContent content = LoadDataFile(*file);
+        // A failed read has the game write its own state: one too large to read goes aside first.
+        if (content.status == DataFileStatus::TooLarge) KeepDataFileAside(*file);
+        if (content.status != DataFileStatus::Read) return onRead(RequestStatus::Failure, {});
+        onRead(RequestStatus::Success, std::vector<std::uint8_t>(content.text.begin(), content.text.end()));
     });
 }
 

@@ -242,6 +242,27 @@ TEST_F(LocalGameServicesTest, ACloudFolderThatIsALinkIsNeitherReadNorWritten) {
     EXPECT_EQ(std::distance(fs::directory_iterator(outside.path / "cloud"), fs::directory_iterator()), 1);
 }
 
+TEST_F(LocalGameServicesTest, ASavedGameTooLargeToReadFailsAndIsKeptAsideBeforeItIsWrittenAgain) {
+    LocalGameServices account(engine);
+    account.Authenticate([](SignInStatus) {});
+    Frames(1);
+    const std::string huge(kMaxDataFileBytes + 1, 'x');
+    data_fixtures::PutFile(DataFolder() / "cloud" / "Deneme", huge);
+    SavedGame game{"Deneme"};
+    RequestStatus read = RequestStatus::Success;
+    account.ReadSavedGame(game, [&](RequestStatus s, std::vector<std::uint8_t>) { read = s; });
+    Frames(1);
+    EXPECT_EQ(read, RequestStatus::Failure);
+    // The game answers a failed read by writing its own state.
+    account.CommitSavedGame(game, {'n', 'e', 'w'}, [](RequestStatus) {});
+    Frames(1);
+    EXPECT_EQ(File("cloud/Deneme"), "new");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "cloud"))
+        kept += entry.path().filename().string().starts_with("Deneme.corrupt-") && data_fixtures::FileText(entry.path()) == huge;
+    EXPECT_EQ(kept, 1);
+}
+
 TEST_F(LocalGameServicesTest, AnalyticsEventsBecomeOneJsonLineEach) {
     SetUtcNowSource([] { return std::chrono::sys_days(std::chrono::year(2026) / 12 / 23) + std::chrono::hours(10); });
     LocalAnalytics analytics;
