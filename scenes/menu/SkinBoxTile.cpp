@@ -17,7 +17,7 @@ Template SkinBoxTemplate(Vec2 size) {
                 SkinBox& box = tile.AddComponent<SkinBox>();
                 box.bigButton = tile.AddComponent<Button>();
 
-                // The picture is centred in the room above the action button, a fingertip high.
+                // The picture is centred in the room above the action button's touch area.
                 float buttonBottom = -size.y / 2 + 14, buttonTop = buttonBottom + fingertip;
                 Image& picture = AddImage(tile, "picture", {0, (size.y / 2 + buttonTop) / 2}, {180, 180}, {});
                 picture.raycastTarget = false;
@@ -27,12 +27,9 @@ Template SkinBoxTemplate(Vec2 size) {
                 marker.raycastTarget = false;
                 box.isSelected = marker.object();
 
-                // The action faces are 96 pixels high, drawn taller with their rounded ends kept;
-                // the text sits beside their emblem.
-                Button& action = AddButton(tile, "action", {0, buttonBottom + fingertip / 2}, {size.x, fingertip}, {});
-                Image& actionFace = *action.object().GetComponent<Image>();
-                actionFace.type = Image::Type::Sliced;
-                actionFace.border = 48;
+                // The action faces are drawn 96 high, in the middle of their fingertip-high touch
+                // area, which stays inside the tile; the text sits beside their emblem.
+                Button& action = AddButton(tile, "action", {0, buttonBottom + fingertip / 2}, {size.x, 96}, {});
                 box.button = action;
                 Label& text = AddLabel(action.object(), "buttonText", {}, {240, 60}, "", 34);
                 text.bold = true;
