@@ -73,10 +73,10 @@ const entryMutations = [
   (e) => { e[0] = pick(values); },
 ];
 
-function mutate(bytes) {
-  const read = indexOf(bytes);
-  if (read && Array.isArray(read.index?.files) && read.index.files.length && random() < 0.6) {
-    const files = read.index.files;
+/// A mutation of the index's entries, or null when the index is too deep to copy or write again.
+function mutateEntries(read) {
+  const files = read.index.files;
+  try {
     for (let n = 1 + below(3); n > 0; n--) {
       const choice = below(4);
       if (choice === 0) files.push(structuredClone(pick(files)));
@@ -85,6 +85,17 @@ function mutate(bytes) {
       if (!files.length) break;
     }
     return new Uint8Array(pack(read.index, read.data));
+  } catch (error) {
+    if (error instanceof RangeError) return null;  // structuredClone and JSON.stringify recurse
+    throw error;
+  }
+}
+
+function mutate(bytes) {
+  const read = indexOf(bytes);
+  if (read && Array.isArray(read.index?.files) && read.index.files.length && random() < 0.6) {
+    const mutated = mutateEntries(read);
+    if (mutated) return mutated;
   }
   const out = Uint8Array.from(bytes);
   const choice = below(3);
