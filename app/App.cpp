@@ -51,6 +51,7 @@ void StartClock(const Options& o) {
 std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
     platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
     if (o.adsFail) ads.failLoads = -1;
+    if (o.adsRewardAfterClose) ads.rewardAfterClose = true;
     return std::make_unique<platform::LocalSdks>(engine, ads);
 }
 

@@ -88,6 +88,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     };
     const std::map<std::string, bool*> flags{
         {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--ads-fail", &o.adsFail},
+        {"--ads-reward-after-close", &o.adsRewardAfterClose},
         {"--help", &o.help}, {"--debug-keys", &o.debugKeys}};
 
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
@@ -134,6 +135,7 @@ const char* Usage() {
            "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
            "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"
            "  --ads-fail            every load of the local ads fails (to watch the retries)\n"
+           "  --ads-reward-after-close  the local rewarded ads report the reward after the close\n"
            "  --debug-keys          developer keys: Space finishes the level\n"
            "  --help                this list\n";
 }

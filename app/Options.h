@@ -36,6 +36,8 @@ struct Options {
     std::optional<std::chrono::sys_seconds> now;
     /// Every load of the local ads fails, so their retries can be watched.
     bool adsFail = false;
+    /// The local rewarded ads report their reward after the close, as some phones' services do.
+    bool adsRewardAfterClose = false;
     bool help = false;
     /// Developer keys: Space finishes the level at once.
     bool debugKeys = false;

@@ -99,4 +99,12 @@ TEST(Options, BadCommandLinesAreRefused) {
     }
 }
 
+TEST(Options, TheLocalServicesSwitchesAreReadAndOffByDefault) {
+    const app::Options none = ParseOptions({}).options;
+    EXPECT_FALSE(none.adsRewardAfterClose);
+    auto parsed = ParseOptions({"--ads-reward-after-close"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.adsRewardAfterClose);
+}
+
 }  // namespace

@@ -115,6 +115,29 @@ TEST_F(LocalAdsTest, ARewardedAdReportsItsRewardOnlyWhenWatchedToTheEnd) {
     }
 }
 
+TEST_F(LocalAdsTest, SwitchedToReportAfterTheCloseAWatchedAdStillReportsOnceWhenLetGo) {
+    LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5, .rewardAfterClose = true});
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        Reports reports;
+        std::unique_ptr<Ad> ad = Loaded(ads, true, reports);
+        std::vector<std::string> order;
+        ad->onClosed = [&] {
+            order.push_back("closed");
+            ad.reset();  // the game lets go of the ad as it closes
+        };
+        ad->onUserEarnedReward = [&] { order.push_back("earned"); };
+        ad->Show();
+        Seconds(watched ? 5.1 : 4.5);
+        EXPECT_TRUE(order.empty()) << "the reward waits for the close";
+        ASSERT_TRUE(testing_support::TapButton(engine, "adCloseButton"));
+        Seconds(1);
+        std::vector<std::string> expected{"closed"};
+        if (watched) expected.push_back("earned");
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(LocalAdsTest, DestroyingAShownAdRemovesItsOverlayAndSilencesIt) {
     LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5});
     Reports reports;

@@ -25,13 +25,16 @@ struct ScriptedAds : platform::AdsSdk {
         int loads = 0, shows = 0;
         bool loaded = false, destroyed = false;
         platform::Ad* ad = nullptr;  ///< none once the game let go of it
+        /// The reward listener the ad had when it was shown: a service keeps it for the showing,
+        /// whatever the game does with the ad meanwhile.
+        std::function<void()> shownRewardListener;
 
         void FinishLoad() { loaded = true; }
         void FailLoad() {
             if (ad && ad->onFailedToLoad) ad->onFailedToLoad("scripted failure");
         }
         void EarnReward() {
-            if (ad && ad->onUserEarnedReward) ad->onUserEarnedReward();
+            if (shownRewardListener) shownRewardListener();
         }
         void Close() {
             if (ad && ad->onClosed) ad->onClosed();
@@ -62,6 +65,7 @@ private:
         void Show() override {
             ++record->shows;
             record->loaded = false;
+            record->shownRewardListener = onUserEarnedReward;
         }
         void Destroy() override { record->destroyed = true; }
     };
