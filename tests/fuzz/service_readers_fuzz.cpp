@@ -2,7 +2,8 @@
 // (one input, split at its first NUL byte: the cloud blob, then "/time.json"). Rules: a cloud copy
 // is taken only when it holds what the game makes, and then reads back the same once written; the
 // bonus state's bytes survive (as the file or kept aside), its day count stays in range, a visit
-// moves it on by at most one day, and a second visit on the same day is never due.
+// moves it on by at most one day, a second visit on the same day is never due, and a day on file
+// still to come is kept and pays nothing.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,10 @@ void BonusRules(const fs::path& folder, const std::string& state) {
     Check(visit.firstTile >= 1 && visit.firstTile <= std::max(1, loaded.DayCount));
     Check(DailyBonus::Coins(visit.firstTile + 8) > 0 && DailyBonus::Coins(day) > 0);
     Check(!DailyBonus::Plan(visit.state, false, today, culture).due);
+    // A day on file still to come is kept and pays nothing.
+    platform::ShortDateParse last = platform::ParseShortDate(loaded.DailyTime, culture);
+    if (last && std::chrono::sys_days(*last.date) > std::chrono::sys_days(today))
+        Check(!visit.due && visit.state.DailyTime == loaded.DailyTime);
 }
 
 }  // namespace
