@@ -52,7 +52,10 @@ std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, con
     platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
     if (o.adsFail) ads.failLoads = -1;
     if (o.adsRewardAfterClose) ads.rewardAfterClose = true;
-    return std::make_unique<platform::LocalSdks>(engine, ads);
+    platform::LocalGameServicesSettings games = platform::LocalGameServicesSettings::Packaged();
+    if (o.signInFail) games.failSignIn = true;
+    games.folder = o.cloudDir;
+    return std::make_unique<platform::LocalSdks>(engine, ads, std::move(games));
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {

@@ -85,20 +85,36 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
             if (local.noAds || cloudProfile.noAds) local.noAds = cloudProfile.noAds = true;
             std::size_t localLevels = client->LevelData->levels ? client->LevelData->levels->size() : 0;
             if (localLevels < cloud.data->LevelData->levels->size()) {
-                client->LevelData = std::make_shared<Levels>(std::move(*cloud.data->LevelData));
-                client->Player = std::make_shared<Player>(std::move(cloudProfile));
-                client->LevelData->Update();
-                client->Player->Update();
-                engine().LoadScene("Menu");
+                TakeCloudCopy(std::move(*cloud.data));
                 return;
             }
+            TieTo(account);
             WriteCloudCopy();
             return;
         }
     }
-    client->Player->uniqueId = account;
-    client->Player->Update();
+    TieTo(account);
     WriteCloudCopy();
+}
+
+void CloudSaveManager::TakeCloudCopy(GameData cloud) {
+    Client& client = *Client::Instance;
+    LogInfo(std::string("cloud save: the saved game \"") + savedGameName + "\" has " +
+            std::to_string(cloud.LevelData->levels->size()) + " levels, more than this device; it replaces the local state");
+    // Assigned into the records the game holds: whoever listens to them keeps listening, so an
+    // open page or a running level goes on with the new values instead of being torn down.
+    *client.LevelData = std::move(*cloud.LevelData);
+    *client.Player = std::move(*cloud.UserData);
+    client.LevelData->Update();
+    client.Player->Update();
+    OnCloudCopyTaken.Raise();
+}
+
+void CloudSaveManager::TieTo(const std::string& account) {
+    Player& player = *Client::Instance->Player;
+    if (player.uniqueId == account) return;
+    player.uniqueId = account;
+    player.Update();
 }
 
 void CloudSaveManager::SaveGrant() {
@@ -124,9 +140,7 @@ void CloudSaveManager::UnlimitedSkill() {
 }
 
 void CloudSaveManager::Get10KCoin() {
-    if (Player* player = Profile()) {
-        player->Ignot = AddCount(player->Ignot, 10000);
-        player->uniqueId = "sds";
-    }
+    // The account marker is left alone: it must go on naming the account the copy belongs to.
+    if (Player* player = Profile()) player->Ignot = AddCount(player->Ignot, 10000);
     SaveGrant();
 }

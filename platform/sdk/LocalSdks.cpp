@@ -1,16 +1,15 @@
 #include "platform/sdk/LocalSdks.h"
 
 #include "platform/sdk/LocalAnalytics.h"
-#include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/LocalReview.h"
 #include "platform/sdk/Sdks.h"
 
 namespace platform {
 
-LocalSdks::LocalSdks(Engine& engine, LocalAdsSettings ads)
+LocalSdks::LocalSdks(Engine& engine, LocalAdsSettings ads, LocalGameServicesSettings gameServices)
     : ads_(std::make_unique<LocalAds>(engine, ads)),
       analytics_(std::make_unique<LocalAnalytics>()),
-      gameServices_(std::make_unique<LocalGameServices>(engine)),
+      gameServices_(std::make_unique<LocalGameServices>(engine, std::move(gameServices))),
       review_(std::make_unique<LocalReview>(engine)) {
     Sdks::ads() = ads_.get();
     Sdks::analytics() = analytics_.get();

@@ -2,19 +2,19 @@
 #include <memory>
 
 #include "platform/sdk/LocalAds.h"
+#include "platform/sdk/LocalGameServices.h"
 
 namespace platform {
 
 class Engine;
 class LocalAnalytics;
-class LocalGameServices;
 class LocalReview;
 
 /// The services of this machine standing in for the phone's (ads, analytics, game services,
 /// review), installed in `Sdks` for the life of this object.
 class LocalSdks {
 public:
-    LocalSdks(Engine& engine, LocalAdsSettings ads);
+    LocalSdks(Engine& engine, LocalAdsSettings ads, LocalGameServicesSettings gameServices);
     ~LocalSdks();
     LocalSdks(const LocalSdks&) = delete;
     LocalSdks& operator=(const LocalSdks&) = delete;

@@ -39,7 +39,7 @@ TEST_F(CashPageTest, TheShopButtonOpensThePageAndEachGrantTakesEffectAndSaves) {
     EXPECT_EQ(player().Ignot, 23000) << "two taps add 20,000";
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(CoinLabel(), "23000") << "the coin label follows the saves";
-    EXPECT_EQ(player().uniqueId, "sds");
+    EXPECT_EQ(player().uniqueId, "") << "the profile stays as untied as it was";
 
     ASSERT_TRUE(TapButton(engine, "cashLivesButton"));
     EXPECT_EQ(player().can, INT_MAX);

@@ -152,16 +152,23 @@ TEST_F(LocalAdsTest, DestroyingAShownAdRemovesItsOverlayAndSilencesIt) {
     EXPECT_EQ(reports.earned + reports.closed, 0);
 }
 
-class LocalGameServicesTest : public testing_support::ProfileFixture {};
+class LocalGameServicesTest : public testing_support::ProfileFixture {
+protected:
+    /// Quick replies, so the tests need few frames; the delays have their own test.
+    const LocalGameServicesSettings quick{.signInSeconds = 0.1, .replySeconds = 0.05};
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    void Reply() { Seconds(0.2); }
+};
 
 TEST_F(LocalGameServicesTest, OneAccountKeptInTheDataFolderAndSavedGamesAsItsFiles) {
     std::string firstId;
     {
-        LocalGameServices account(engine);
+        LocalGameServices account(engine, quick);
         std::vector<SignInStatus> signIns;
         account.Authenticate([&](SignInStatus s) { signIns.push_back(s); });
-        EXPECT_TRUE(signIns.empty()) << "replies come in a later frame";
         Frames(1);
+        EXPECT_TRUE(signIns.empty()) << "replies come later";
+        Reply();
         ASSERT_EQ(signIns, std::vector<SignInStatus>{SignInStatus::Success});
         firstId = account.UserId();
         EXPECT_EQ(firstId.rfind("local-", 0), 0u);
@@ -171,38 +178,93 @@ TEST_F(LocalGameServicesTest, OneAccountKeptInTheDataFolderAndSavedGamesAsItsFil
         std::shared_ptr<SavedGame> game;
         account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
                               [&](RequestStatus s, std::shared_ptr<SavedGame> g) { opened = s, game = g; });
-        Frames(1);
+        Reply();
         ASSERT_EQ(opened, RequestStatus::Success);
         std::vector<std::uint8_t> read{1};
         account.ReadSavedGame(*game, [&](RequestStatus, std::vector<std::uint8_t> d) { read = d; });
-        Frames(1);
+        Reply();
         EXPECT_TRUE(read.empty()) << "a saved game never written reads empty";
         std::string blob = "{\"UserData\":{}}";
         RequestStatus committed = RequestStatus::Failure;
         account.CommitSavedGame(*game, {blob.begin(), blob.end()}, [&](RequestStatus s) { committed = s; });
-        Frames(1);
+        Reply();
         EXPECT_EQ(committed, RequestStatus::Success);
         EXPECT_EQ(File("cloud/Deneme"), blob);
     }
-    LocalGameServices again(engine);
+    LocalGameServices again(engine, quick);
     EXPECT_FALSE(again.IsSignedIn()) << "each launch signs in anew";
     again.Authenticate([](SignInStatus) {});
-    Frames(1);
+    Reply();
     EXPECT_EQ(again.UserId(), firstId) << "the same account";
 }
 
+TEST_F(LocalGameServicesTest, ASignInTakesSecondsAndTheSwitchMakesItFail) {
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "set to fail" : "answering");
+        LocalGameServices account(engine, {.signInSeconds = 2, .replySeconds = 0.4, .failSignIn = fail});
+        std::vector<SignInStatus> signIns;
+        account.Authenticate([&](SignInStatus s) { signIns.push_back(s); });
+        Seconds(1.9);
+        EXPECT_TRUE(signIns.empty()) << "nothing for almost two seconds";
+        Seconds(0.2);
+        ASSERT_EQ(signIns.size(), 1u);
+        EXPECT_EQ(signIns[0], fail ? SignInStatus::InternalError : SignInStatus::Success);
+        EXPECT_EQ(account.IsSignedIn(), !fail);
+        RequestStatus opened = RequestStatus::Success;
+        account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
+                              [&](RequestStatus s, std::shared_ptr<SavedGame>) { opened = s; });
+        Seconds(0.5);
+        EXPECT_EQ(opened, fail ? RequestStatus::AuthenticationError : RequestStatus::Success);
+    }
+}
+
+TEST_F(LocalGameServicesTest, TwoDataFoldersGivenOneAccountFolderShareTheAccountAndItsSavedGames) {
+    data_fixtures::TempFolder shared, secondDevice;
+    LocalGameServicesSettings settings = quick;
+    settings.folder = shared.path;
+    auto signInAndOpen = [&](LocalGameServices& account) {
+        account.Authenticate([](SignInStatus) {});
+        Reply();
+        std::shared_ptr<SavedGame> game;
+        account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
+                              [&](RequestStatus, std::shared_ptr<SavedGame> g) { game = g; });
+        Reply();
+        return game;
+    };
+    LocalGameServices first(engine, settings);
+    std::shared_ptr<SavedGame> game = signInAndOpen(first);
+    ASSERT_TRUE(game);
+    std::string blob = "{\"from\":\"the first device\"}";
+    first.CommitSavedGame(*game, {blob.begin(), blob.end()}, nullptr);
+    Reply();
+    EXPECT_EQ(data_fixtures::FileText(shared.path / "Deneme"), blob);
+    EXPECT_FALSE(Exists("cloud")) << "nothing of the account in the data folder";
+
+    SetDataFolder(secondDevice.path);
+    LocalGameServices second(engine, settings);
+    game = signInAndOpen(second);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(second.UserId(), first.UserId());
+    std::string read;
+    second.ReadSavedGame(*game, [&](RequestStatus, std::vector<std::uint8_t> d) { read.assign(d.begin(), d.end()); });
+    Reply();
+    EXPECT_EQ(read, blob);
+    EXPECT_EQ(DataFolder(), secondDevice.path) << "the data folder is the device's again after each reply";
+    SetDataFolder(folder.path);
+}
+
 TEST_F(LocalGameServicesTest, SignedOutOrWithANameThatLeavesTheFolderNothingOpens) {
-    LocalGameServices account(engine);
+    LocalGameServices account(engine, quick);
     RequestStatus status = RequestStatus::Success;
     auto open = [&](const std::string& name) {
         account.OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
                               [&](RequestStatus s, std::shared_ptr<SavedGame>) { status = s; });
-        Frames(1);
+        Reply();
     };
     open("Deneme");
     EXPECT_EQ(status, RequestStatus::AuthenticationError);
     account.Authenticate([](SignInStatus) {});
-    Frames(1);
+    Reply();
     for (const char* name : {"../userData", "a/b", "", "account.json"}) {
         open(name);
         EXPECT_EQ(status, RequestStatus::Failure) << name;
@@ -211,10 +273,10 @@ TEST_F(LocalGameServicesTest, SignedOutOrWithANameThatLeavesTheFolderNothingOpen
 
 TEST_F(LocalGameServicesTest, AnAccountFileThatHoldsNoAccountFailsTheSignIn) {
     ASSERT_TRUE(WriteDataFile("/cloud/account.json", "[1,2]"));
-    LocalGameServices account(engine);
+    LocalGameServices account(engine, quick);
     SignInStatus status = SignInStatus::Success;
     account.Authenticate([&](SignInStatus s) { status = s; });
-    Frames(1);
+    Reply();
     EXPECT_EQ(status, SignInStatus::InternalError);
     EXPECT_FALSE(account.IsSignedIn());
     EXPECT_EQ(File("cloud/account.json"), "[1,2]") << "left as it was";

@@ -100,11 +100,18 @@ struct ScriptedGameServices : platform::GameServicesSdk {
     std::optional<std::string> cloud;
     int signIns = 0, reads = 0, commits = 0;
     std::vector<std::string> opened;
+    /// Sign-ins wait for `FinishSignIn`, as a phone's take seconds.
+    bool holdSignIn = false;
+    std::function<void(platform::SignInStatus)> heldSignIn;
 
     void Authenticate(std::function<void(platform::SignInStatus)> onDone) override {
         ++signIns;
+        heldSignIn = std::move(onDone);
+        if (!holdSignIn) FinishSignIn();
+    }
+    void FinishSignIn() {
         signedIn = signInResult == platform::SignInStatus::Success;
-        onDone(signInResult);
+        if (auto done = std::exchange(heldSignIn, {})) done(signInResult);
     }
     bool IsSignedIn() const override { return signedIn; }
     std::string UserId() const override { return signedIn ? userId : ""; }
