@@ -10,7 +10,7 @@ LocalSdks::LocalSdks(Engine& engine, LocalAdsSettings ads, LocalGameServicesSett
     : ads_(std::make_unique<LocalAds>(engine, ads)),
       analytics_(std::make_unique<LocalAnalytics>()),
       gameServices_(std::make_unique<LocalGameServices>(engine, std::move(gameServices))),
-      review_(std::make_unique<LocalReview>(engine)) {
+      review_(std::make_unique<LocalReview>(engine, ReviewQuotaSettings::Packaged())) {
     Sdks::ads() = ads_.get();
     Sdks::analytics() = analytics_.get();
     Sdks::gameServices() = gameServices_.get();

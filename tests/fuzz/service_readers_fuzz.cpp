@@ -1,9 +1,11 @@
-// Fuzzes the two readers of what the services hand back: the cloud copy and the daily bonus state
-// (one input, split at its first NUL byte: the cloud blob, then "/time.json"). Rules: a cloud copy
+// Fuzzes the readers of what the services hand back: the cloud copy, the daily bonus state and the
+// local store's review quota (one input, split at its first two NUL bytes: the cloud blob, then
+// "/time.json", then "/review.json"). Rules: a cloud copy
 // is taken only when it holds what the game makes, and then reads back the same once written; the
 // bonus state's bytes survive (as the file or kept aside), its day count stays in range, a visit
 // moves it on by at most one day, a second visit on the same day is never due, and a day on file
-// still to come is kept and pays nothing.
+// still to come is kept and pays nothing; the quota's bytes survive, it keeps no more days than it
+// counts, and it never lets two prompts show on one day nor any after a rating.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "platform/clock/ShortDate.h"
 #include "platform/records/RecordWrite.h"
 #include "platform/storage/Storage.h"
+#include "platform/sdk/ReviewQuota.h"
 #include "profile/CloudBlob.h"
 #include "profile/DailyBonus.h"
 #include "tests/fuzz/FuzzRules.h"
@@ -60,6 +63,21 @@ void BonusRules(const fs::path& folder, const std::string& state) {
         Check(!visit.due && visit.state.DailyTime == loaded.DailyTime);
 }
 
+void ReviewQuotaRules(const fs::path& folder, const std::string& state) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path(), ignored);
+    std::ofstream(folder / "review.json", std::ios::binary) << state;
+    const platform::ReviewQuotaSettings settings;
+    platform::ReviewQuota quota = platform::ReviewQuota::Load(settings);
+    Check(Survives(folder, "review.json", state));
+    Check(quota.shownDays.size() <= std::size_t(settings.promptsPerYear));
+    const int today = 20445;
+    if (quota.rated) Check(!quota.Refusal(today, settings).empty());
+    quota.Shown(today, settings);
+    Check(quota.shownDays.size() <= std::size_t(settings.promptsPerYear));
+    Check(!quota.Refusal(today, settings).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t split = input.find('\0');
     CloudCopyRules(input.substr(0, split));
-    BonusRules(folder, split == std::string_view::npos ? std::string() : std::string(input.substr(split + 1)));
+    std::string_view rest = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+    std::size_t second = rest.find('\0');
+    BonusRules(folder, std::string(rest.substr(0, second)));
+    ReviewQuotaRules(folder, second == std::string_view::npos ? std::string() : std::string(rest.substr(second + 1)));
     return 0;
 }
