@@ -8,7 +8,7 @@ namespace platform {
 
 LocalSdks::LocalSdks(Engine& engine, LocalAdsSettings ads, LocalGameServicesSettings gameServices)
     : ads_(std::make_unique<LocalAds>(engine, ads)),
-      analytics_(std::make_unique<LocalAnalytics>()),
+      analytics_(std::make_unique<LocalAnalytics>(LocalAnalyticsSettings::Packaged())),
       gameServices_(std::make_unique<LocalGameServices>(engine, std::move(gameServices))),
       review_(std::make_unique<LocalReview>(engine, ReviewQuotaSettings::Packaged())) {
     Sdks::ads() = ads_.get();

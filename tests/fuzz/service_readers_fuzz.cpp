@@ -1,11 +1,13 @@
-// Fuzzes the readers of what the services hand back: the cloud copy, the daily bonus state and the
-// local store's review quota (one input, split at its first two NUL bytes: the cloud blob, then
-// "/time.json", then "/review.json"). Rules: a cloud copy
+// Fuzzes the readers of what the services hand back: the cloud copy, the daily bonus state, the
+// local store's review quota and the analytics queue (one input, split at its first three NUL
+// bytes: the cloud blob, "/time.json", "/review.json", "/analytics.jsonl"). Rules: a cloud copy
 // is taken only when it holds what the game makes, and then reads back the same once written; the
 // bonus state's bytes survive (as the file or kept aside), its day count stays in range, a visit
 // moves it on by at most one day, a second visit on the same day is never due, and a day on file
 // still to come is kept and pays nothing; the quota's bytes survive, it keeps no more days than it
-// counts, and it never lets two prompts show on one day nor any after a rating.
+// counts, and it never lets two prompts show on one day nor any after a rating; the queue, once an
+// event is added, is whole lines within its bound, the new event last.
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "platform/clock/ShortDate.h"
 #include "platform/records/RecordWrite.h"
 #include "platform/storage/Storage.h"
+#include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/ReviewQuota.h"
 #include "profile/CloudBlob.h"
 #include "profile/DailyBonus.h"
@@ -78,16 +81,35 @@ void ReviewQuotaRules(const fs::path& folder, const std::string& state) {
     Check(!quota.Refusal(today, settings).empty());
 }
 
+void AnalyticsQueueRules(const fs::path& folder, const std::string& queue) {
+    std::ofstream(folder / "analytics.jsonl", std::ios::binary | std::ios::trunc) << queue;
+    platform::LocalAnalytics analytics({.maxEvents = 8});
+    analytics.LogEvent("Fuzzed");
+    std::string text = data_fixtures::FileText(folder / "analytics.jsonl");
+    Check(!text.empty() && text.back() == '\n');
+    Check(std::count(text.begin(), text.end(), '\n') <= 8);
+    std::size_t last = text.rfind('\n', text.size() - 2);
+    Check(text.compare(last == std::string::npos ? 0 : last + 1, 18, "{\"event\":\"Fuzzed\"") == 0);
+}
+
+/// The input up to its `n`-th NUL byte (from 0) and after the one before; empty past the last.
+std::string_view Part(std::string_view input, int n) {
+    for (int i = 0; i < n; ++i) {
+        std::size_t nul = input.find('\0');
+        if (nul == std::string_view::npos) return {};
+        input.remove_prefix(nul + 1);
+    }
+    return input.substr(0, input.find('\0'));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path& folder = DataFolder();
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::size_t split = input.find('\0');
-    CloudCopyRules(input.substr(0, split));
-    std::string_view rest = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
-    std::size_t second = rest.find('\0');
-    BonusRules(folder, std::string(rest.substr(0, second)));
-    ReviewQuotaRules(folder, second == std::string_view::npos ? std::string() : std::string(rest.substr(second + 1)));
+    CloudCopyRules(Part(input, 0));
+    BonusRules(folder, std::string(Part(input, 1)));
+    ReviewQuotaRules(folder, std::string(Part(input, 2)));
+    AnalyticsQueueRules(folder, std::string(Part(input, 3)));
     return 0;
 }

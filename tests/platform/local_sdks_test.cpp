@@ -292,4 +292,58 @@ TEST_F(LocalGameServicesTest, AnalyticsEventsBecomeOneJsonLineEach) {
                                         "{\"event\":\"LevelEnd005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n");
 }
 
+class LocalAnalyticsTest : public testing_support::ProfileFixture {
+protected:
+    /// The queue's lines, each without its newline.
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        std::string text = File("analytics.jsonl");
+        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        EXPECT_TRUE(text.empty() || text.back() == '\n') << "whole lines only";
+        return lines;
+    }
+    static std::string Line(const std::string& event) {
+        return "{\"event\":\"" + event + "\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}";
+    }
+};
+
+TEST_F(LocalAnalyticsTest, TheQueueStaysUnderItsBoundDroppingTheOldestAndATornLineSwallowsNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  ///< whole events on file when the run starts
+        std::string tail;                 ///< bytes after them, without a newline
+        int events;                       ///< events sent this run
+    };
+    const std::vector<Case> cases{
+        {"a torn last line", {"a", "b"}, "{\"event\":\"LevelSta", 3},
+        {"a torn line alone", {}, "{\"ev", 1},
+        {"events past the bound", {}, "", 25},
+        {"a queue left full", std::vector<std::string>(10, "old"), "", 1},
+        {"a queue left past the bound and torn", std::vector<std::string>(14, "old"), "{", 2},
+    };
+    SetUtcNowSource([] { return std::chrono::sys_days(std::chrono::year(2026) / 12 / 23) + std::chrono::hours(10); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        std::vector<std::string> sent;
+        for (const std::string& event : c.before) {
+            text += Line(event) + "\n";
+            sent.push_back(Line(event));
+        }
+        ASSERT_TRUE(WriteDataFile("/analytics.jsonl", text + c.tail));
+        LocalAnalytics analytics({.maxEvents = 10});
+        for (int i = 1; i <= c.events; ++i) {
+            analytics.LogEvent("Event" + std::to_string(i));
+            sent.push_back(Line("Event" + std::to_string(i)));
+            std::vector<std::string> lines = Lines();
+            ASSERT_LE(lines.size(), 10u) << "after event " << i;
+            ASSERT_GE(lines.size(), std::min<std::size_t>(sent.size(), 8)) << "trimmed only as far as needed";
+            // The newest, in order: what was sent, less its oldest.
+            EXPECT_TRUE(std::equal(lines.begin(), lines.end(), sent.end() - std::ptrdiff_t(lines.size()))) << "after event " << i;
+        }
+    }
+    SetUtcNowSource({});
+}
+
 }  // namespace
