@@ -9,9 +9,10 @@ namespace platform {
 class Engine;
 class LocalAnalytics;
 class LocalReview;
+class LocalStore;
 
 /// The services of this machine standing in for the phone's (ads, analytics, game services,
-/// review), installed in `Sdks` for the life of this object.
+/// review, store), installed in `Sdks` for the life of this object.
 class LocalSdks {
 public:
     LocalSdks(Engine& engine, LocalAdsSettings ads, LocalGameServicesSettings gameServices);
@@ -24,6 +25,7 @@ private:
     std::unique_ptr<LocalAnalytics> analytics_;
     std::unique_ptr<LocalGameServices> gameServices_;
     std::unique_ptr<LocalReview> review_;
+    std::unique_ptr<LocalStore> store_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/LocalStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/TapPoint.h"
 #include "tests/support/ProfileFixture.h"
@@ -344,6 +345,37 @@ TEST_F(LocalAnalyticsTest, TheQueueStaysUnderItsBoundDroppingTheOldestAndATornLi
         }
     }
     SetUtcNowSource({});
+}
+
+class LocalStoreTest : public testing_support::EngineFixture {
+protected:
+    LocalStoreTest() { engine.screen().Resize(1080, 1920); }
+};
+
+TEST_F(LocalStoreTest, ASheetAtATimeForAProductItSellsAndTheAnswerComesLater) {
+    LocalStore store(engine, {.purchaseSeconds = 1});
+    std::vector<std::string> results;
+    auto record = [&](const char* what) {
+        return [&results, what](PurchaseResult r) {
+            results.push_back(std::string(what) + (r == PurchaseResult::Purchased ? " bought" : r == PurchaseResult::Cancelled ? " cancelled" : " failed"));
+        };
+    };
+    store.Purchase("local.nothing", record("unknown"));
+    store.Purchase("local.coins10k", record("coins"));
+    ASSERT_TRUE(engine.covered());
+    store.Purchase("local.lives", record("second"));
+    Frames(1);
+    EXPECT_EQ(results, (std::vector<std::string>{"unknown failed", "second failed"}));
+    ASSERT_TRUE(testing_support::TapButton(engine, "purchaseBuyButton"));
+    Frames(50);
+    EXPECT_EQ(results.size(), 2u) << "the store takes a second to complete it";
+    Frames(15);
+    EXPECT_EQ(results.back(), "coins bought");
+    store.Purchase("local.lives", record("lives"));
+    ASSERT_TRUE(testing_support::TapButton(engine, "purchaseCancelButton"));
+    Frames(1);
+    EXPECT_EQ(results.back(), "lives cancelled");
+    EXPECT_FALSE(engine.covered());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/sdk/GameServicesSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/Sdks.h"
+#include "platform/sdk/StoreSdk.h"
 
 namespace testing_support {
 
@@ -162,17 +163,19 @@ private:
 /// Installs services in `Sdks` for the life of this object (any left null stay absent).
 struct InstalledSdks {
     InstalledSdks(platform::AdsSdk* ads, platform::AnalyticsSdk* analytics, platform::GameServicesSdk* games,
-                  platform::ReviewSdk* review) {
+                  platform::ReviewSdk* review, platform::StoreSdk* store = nullptr) {
         platform::Sdks::ads() = ads;
         platform::Sdks::analytics() = analytics;
         platform::Sdks::gameServices() = games;
         platform::Sdks::review() = review;
+        platform::Sdks::store() = store;
     }
     ~InstalledSdks() {
         platform::Sdks::ads() = nullptr;
         platform::Sdks::analytics() = nullptr;
         platform::Sdks::gameServices() = nullptr;
         platform::Sdks::review() = nullptr;
+        platform::Sdks::store() = nullptr;
     }
     InstalledSdks(const InstalledSdks&) = delete;
     InstalledSdks& operator=(const InstalledSdks&) = delete;
