@@ -1,6 +1,7 @@
 #include "profile/CloudSaveManager.h"
 
 #include <climits>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/sdk/Sdks.h"
@@ -15,6 +16,12 @@ Player* Profile() {
     Client* client = Client::Instance.get();
     return client ? client->Player.get() : nullptr;
 }
+
+void NoAdsOn(Player& p) { p.noAds = true; }
+void LivesWithoutEnd(Player& p) { p.can = INT_MAX; }
+void ChargesWithoutEnd(Player& p) { p.inventory = {INT_MAX, INT_MAX, INT_MAX}; }
+// The account marker is left alone: it must go on naming the account the copy belongs to.
+void TenThousandCoins(Player& p) { p.Ignot = AddCount(p.Ignot, 10000); }
 }  // namespace
 
 void CloudSaveManager::Started() {
@@ -31,7 +38,9 @@ void CloudSaveManager::Init() {
 }
 
 void CloudSaveManager::ProcessAuthentication(SignInStatus status) {
-    if (status == SignInStatus::Success) OpenSavedGame(savedGameName);
+    if (status != SignInStatus::Success) return;
+    _reading = true;
+    OpenSavedGame(savedGameName);
 }
 
 void CloudSaveManager::SaveGame() {
@@ -40,6 +49,11 @@ void CloudSaveManager::SaveGame() {
 }
 
 void CloudSaveManager::WriteCloudCopy() {
+    // Not over a copy still being read: it may hold newer progress. The reconcile writes after it.
+    if (_reading) {
+        _writeAfterRead = true;
+        return;
+    }
     _saveType = saveMarker;
     OpenSavedGame(savedGameName);
 }
@@ -53,7 +67,10 @@ void CloudSaveManager::OpenSavedGame(const std::string& filename) {
 
 void CloudSaveManager::OnSavedGameOpened(RequestStatus status, std::shared_ptr<SavedGame> game) {
     GameServicesSdk* sdk = Sdks::gameServices();
-    if (status != RequestStatus::Success || !game || !sdk) return;
+    if (status != RequestStatus::Success || !game || !sdk) {
+        if (_saveType != saveMarker) _reading = _writeAfterRead = false;
+        return;
+    }
     if (_saveType == saveMarker) {
         _saveType.clear();
         if (Client::Instance && Client::Instance->Player && Client::Instance->LevelData)
@@ -72,11 +89,12 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
     Client* client = Client::Instance.get();
     if (!sdk || !client || !client->Player || !client->LevelData) return;
     const std::string account = sdk->UserId();
+    _reading = false;
     if (status == RequestStatus::Success && !data.empty()) {
         CloudCopy cloud = ReadCloudBlob(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
         if (!cloud) {
             LogWarning(std::string("cloud save: the saved game \"") + savedGameName + "\" is not taken (" + cloud.problem +
-                       "); nothing changed");
+                       "); nothing changed" + (std::exchange(_writeAfterRead, false) ? ", nor written over" : ""));
             return;
         }
         Player& cloudProfile = *cloud.data->UserData;
@@ -86,13 +104,19 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
             std::size_t localLevels = client->LevelData->levels ? client->LevelData->levels->size() : 0;
             if (localLevels < cloud.data->LevelData->levels->size()) {
                 TakeCloudCopy(std::move(*cloud.data));
+                // What was bought here since the last read went with the local profile: it is
+                // made again on the one taken, and the account's copy then holds it too.
+                bool bought = !_grantsSinceRead.empty();
+                for (auto grant : std::exchange(_grantsSinceRead, {})) grant(*client->Player);
+                if (bought) client->Player->Update();
+                if (std::exchange(_writeAfterRead, false) || bought) WriteCloudCopy();
                 return;
             }
-            TieTo(account);
-            WriteCloudCopy();
-            return;
         }
     }
+    // The local state goes to the account, purchases and all.
+    _grantsSinceRead.clear();
+    _writeAfterRead = false;
     TieTo(account);
     WriteCloudCopy();
 }
@@ -117,30 +141,19 @@ void CloudSaveManager::TieTo(const std::string& account) {
     player.Update();
 }
 
-void CloudSaveManager::SaveGrant() {
-    if (Player* player = Profile()) player->Update();
-    SaveGame();
+void CloudSaveManager::Grant(void (*grant)(Player&), bool copyToCloud) {
+    Player* player = Profile();
+    if (!player) return;
+    grant(*player);
+    _grantsSinceRead.push_back(grant);
+    player->Update();
+    if (copyToCloud) SaveGame();
 }
 
-void CloudSaveManager::BuyNoAds() {
-    if (Player* player = Profile()) {
-        player->noAds = true;
-        player->Update();
-    }
-}
+void CloudSaveManager::BuyNoAds() { Grant(&NoAdsOn, false); }
 
-void CloudSaveManager::UnlimitedHealth() {
-    if (Player* player = Profile()) player->can = INT_MAX;
-    SaveGrant();
-}
+void CloudSaveManager::UnlimitedHealth() { Grant(&LivesWithoutEnd, true); }
 
-void CloudSaveManager::UnlimitedSkill() {
-    if (Player* player = Profile()) player->inventory = {INT_MAX, INT_MAX, INT_MAX};
-    SaveGrant();
-}
+void CloudSaveManager::UnlimitedSkill() { Grant(&ChargesWithoutEnd, true); }
 
-void CloudSaveManager::Get10KCoin() {
-    // The account marker is left alone: it must go on naming the account the copy belongs to.
-    if (Player* player = Profile()) player->Ignot = AddCount(player->Ignot, 10000);
-    SaveGrant();
-}
+void CloudSaveManager::Get10KCoin() { Grant(&TenThousandCoins, true); }

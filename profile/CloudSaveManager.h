@@ -16,8 +16,9 @@
 /// running level goes on with it (the level map redraws); otherwise the local state is written
 /// over it. Either way the profile is then tied to the signed-in account. A copy that cannot be
 /// read whole, or holds what the game never makes, changes nothing. It also makes the cash page's
-/// four grants. Every reply of the service is handled on the main thread at the next frame;
-/// without a service it signs in to nothing.
+/// four grants; one made before the copy was read is made again on a copy taken, and its write
+/// waits for the reconcile rather than overwrite a copy not yet read. Every reply of the service
+/// is handled on the main thread at the next frame; without a service it signs in to nothing.
 class CloudSaveManager : public platform::Component {
 public:
     static inline platform::Ref<CloudSaveManager> Instance;
@@ -55,8 +56,10 @@ private:
     void TakeCloudCopy(GameData cloud);
     /// Ties the profile to the signed-in account, saving it when that changes its marker.
     void TieTo(const std::string& account);
-    /// Saves the profile after a grant, and writes the cloud copy when signed in.
-    void SaveGrant();
+    /// Makes a grant on the profile and saves it, then writes the cloud copy when signed in and
+    /// `copyToCloud`. The grant is remembered until the next read of the cloud copy.
+    void Grant(void (*grant)(Player&), bool copyToCloud);
+    /// Writes the local state to the cloud copy; while the copy is being read, once that is done.
     void WriteCloudCopy();
     /// A callback for the service: it hands `handler` to the main thread for the next frame,
     /// where it is dropped if this manager is gone by then.
@@ -70,4 +73,8 @@ private:
     }
 
     std::string _saveType;
+    /// The cloud copy is being read after a sign-in, and a write waits for its reconcile.
+    bool _reading = false, _writeAfterRead = false;
+    /// Grants made since the cloud copy was last read: a copy taken gets them again.
+    std::vector<void (*)(Player&)> _grantsSinceRead;
 };

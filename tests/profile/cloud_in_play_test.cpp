@@ -115,6 +115,22 @@ TEST_F(CloudInPlayTest, ALevelStartedBeforeTheCopyArrivesPlaysOn) {
     EXPECT_EQ(engine.Find("LevelManager")->GetComponent<LevelManager>()->lastStandTile(), engine.Find("level 5"));
 }
 
+TEST_F(CloudInPlayTest, APurchaseMadeWhileTheCopyIsReadIsKeptAndOverwritesNoNewerProgress) {
+    ASSERT_TRUE(testing_support::BonusTakenToday());
+    OpenMenu();
+    account.FinishSignIn();
+    Frames(1);  // signed in; the copy is being opened
+    CloudSaveManager::Instance->Get10KCoin();
+    EXPECT_EQ(player().Ignot, 13000) << "granted at once";
+    Frames(8);
+    EXPECT_EQ(Levels(), 5u) << "the account's newer progress was taken";
+    EXPECT_EQ(player().Ignot, 15000) << "with the coins bought here on top";
+    CloudCopy cloud = ReadCloudBlob(account.cloud.value_or(""));
+    ASSERT_TRUE(cloud) << cloud.problem;
+    EXPECT_EQ(cloud.data->LevelData->levels->size(), 5u) << "the account's copy was never overwritten by the older one";
+    EXPECT_EQ(cloud.data->UserData->Ignot, 15000) << "and now holds the purchase";
+}
+
 /// Two devices, each its own data folder, signed in to one local account whose folder they share.
 /// A launch opens the menu, lets the cloud copy be reconciled, does what the test asks, and quits.
 class TwoDevicesTest : public testing_support::ProfileFixture {
