@@ -103,12 +103,9 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
             if (local.noAds || cloudProfile.noAds) local.noAds = cloudProfile.noAds = true;
             std::size_t localLevels = client->LevelData->levels ? client->LevelData->levels->size() : 0;
             if (localLevels < cloud.data->LevelData->levels->size()) {
-                TakeCloudCopy(std::move(*cloud.data));
-                // What was bought here since the last read went with the local profile: it is
-                // made again on the one taken, and the account's copy then holds it too.
                 bool bought = !_grantsSinceRead.empty();
-                for (auto grant : std::exchange(_grantsSinceRead, {})) grant(*client->Player);
-                if (bought) client->Player->Update();
+                TakeCloudCopy(std::move(*cloud.data));
+                // The account's copy then holds what was bought here too.
                 if (std::exchange(_writeAfterRead, false) || bought) WriteCloudCopy();
                 return;
             }
@@ -129,6 +126,8 @@ void CloudSaveManager::TakeCloudCopy(GameData cloud) {
     // open page or a running level goes on with the new values instead of being torn down.
     *client.LevelData = std::move(*cloud.LevelData);
     *client.Player = std::move(*cloud.UserData);
+    // What was bought here since the last read went with the local profile: made again on this one.
+    for (auto grant : std::exchange(_grantsSinceRead, {})) grant(*client.Player);
     client.LevelData->Update();
     client.Player->Update();
     OnCloudCopyTaken.Raise();

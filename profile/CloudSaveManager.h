@@ -52,7 +52,8 @@ private:
     void OnSavedGameOpened(platform::RequestStatus status, std::shared_ptr<platform::SavedGame> game);
     void SavedGameLoaded(platform::RequestStatus status, std::vector<std::uint8_t> data);
     std::vector<std::uint8_t> GameDataToByte() const;
-    /// Puts the cloud's profile and progress in the place of the local ones and saves them.
+    /// Puts the cloud's profile and progress in the place of the local ones, makes the grants
+    /// bought since the last read on it again, and saves them.
     void TakeCloudCopy(GameData cloud);
     /// Ties the profile to the signed-in account, saving it when that changes its marker.
     void TieTo(const std::string& account);
