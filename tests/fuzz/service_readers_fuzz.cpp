@@ -88,8 +88,9 @@ void AnalyticsQueueRules(const fs::path& folder, const std::string& queue) {
     std::string text = data_fixtures::FileText(folder / "analytics.jsonl");
     Check(!text.empty() && text.back() == '\n');
     Check(std::count(text.begin(), text.end(), '\n') <= 8);
-    std::size_t last = text.rfind('\n', text.size() - 2);
-    Check(text.compare(last == std::string::npos ? 0 : last + 1, 18, "{\"event\":\"Fuzzed\"") == 0);
+    const std::string_view newest = "{\"event\":\"Fuzzed\"";
+    std::size_t last = text.size() < 2 ? std::string::npos : text.rfind('\n', text.size() - 2);
+    Check(text.compare(last == std::string::npos ? 0 : last + 1, newest.size(), newest) == 0);
 }
 
 /// The input up to its `n`-th NUL byte (from 0) and after the one before; empty past the last.
