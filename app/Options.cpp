@@ -134,7 +134,7 @@ const char* Usage() {
            "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
            "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"
            "  --ads-fail            every load of the local ads fails (to watch the retries)\n"
-           "  --debug-keys          developer keys: Space finishes the level\n"
+           "  --debug-keys          developer keys: F finishes the level\n"
            "  --help                this list\n";
 }
 

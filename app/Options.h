@@ -37,7 +37,7 @@ struct Options {
     /// Every load of the local ads fails, so their retries can be watched.
     bool adsFail = false;
     bool help = false;
-    /// Developer keys: Space finishes the level at once.
+    /// Developer keys: F finishes the level at once.
     bool debugKeys = false;
 };
 

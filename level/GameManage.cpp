@@ -128,14 +128,17 @@ void GameManage::CountStarTime() {
     }
 }
 
+bool GameManage::LaunchHeldBall() {
+    Tahta* paddle = tahta.get();
+    if (!paddle || !paddle->isAimable || isFinish) return false;
+    _fakeTouch = true;
+    paddle->ThrowBall();
+    return true;
+}
+
 void GameManage::Released() {
     auto& time = engine().time();
-    Tahta* paddle = tahta.get();
-    if (paddle && paddle->isAimable && !isFinish) {
-        _fakeTouch = true;
-        paddle->ThrowBall();
-        return;
-    }
+    if (LaunchHeldBall()) return;
     if (AutoPlayOn() && !isFinish) {
         _fakeTouch = true;
         return;

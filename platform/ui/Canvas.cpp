@@ -149,6 +149,19 @@ void Canvas::Frame() {
     else if (down) FingerMoved(position);
     else if (fingerWasDown_) FingerUp();
     fingerWasDown_ = down;
+    if (float notches = input.wheel(); notches != 0) Wheel(notches, input.wheelPosition());
+}
+
+void Canvas::Wheel(float notches, Vec2 position) {
+    Object* hit = HitTest(engine(), position);
+    if (!hit || !IsUnder(hit, object())) return;
+    for (Object* o = hit; o; o = o->parent()) {
+        if (auto* scroll = o->GetComponent<ScrollView>(); scroll && scroll->enabled) {
+            scroll->Wheel(notches);
+            return;
+        }
+        if (o == &object()) return;
+    }
 }
 
 void Canvas::FingerDown(Vec2 position) {

@@ -16,8 +16,8 @@ class Object;
 /// The root of a UI tree (one made by `Create` carries the tag "canvas"). It fits itself to the
 /// screen with a layout unit of screen width / 1080, so the layout is 1080 units wide,
 /// and its subtree's world positions are screen pixels. Every frame it lays out its
-/// rectangles and turns the first finger into taps and drags for its buttons, drag
-/// areas and scroll views. The finger stays visible to the game through `Input`.
+/// rectangles, turns the first finger into taps and drags for its buttons, drag
+/// areas and scroll views, and hands a turn of the mouse wheel to the scroll view under the pointer. The finger stays visible to the game through `Input`.
 /// Canvases draw over the world, lower `sortingOrder` first, each in tree order. A canvas
 /// may sit under a world object (a health bar that goes with its enemy): it keeps the
 /// screen's scale whatever the object's scale.
@@ -60,6 +60,7 @@ private:
     void FingerDown(Vec2 position);
     void FingerMoved(Vec2 position);
     void FingerUp();
+    void Wheel(float notches, Vec2 position);
     enum class DragPhase { Begin, Move, End };
     void SendDrag(DragPhase phase, Vec2 position, Vec2 delta);
 
