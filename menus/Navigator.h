@@ -21,6 +21,9 @@ public:
     void ChangeAutoMode();
     void AddFiveMinutesAuto();
     void NoAds();
-    /// Flips the sound switch; the sound button's tint follows when it checks again.
+    /// Flips the sound switch, kept for the next launch; the sound button's tint follows when it
+    /// checks again.
     void CloseSound();
+    /// Flips the menu music's switch, kept for the next launch.
+    void SwitchMusic();
 };

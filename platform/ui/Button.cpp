@@ -35,6 +35,10 @@ void Button::RemoveAllClickHandlers() {
 
 void Button::Click() { onClick_.Raise(); }
 
+Event::Token Button::AddRefusedHandler(Event::Handler handler) { return onRefused_.Subscribe(std::move(handler)); }
+
+void Button::Refuse() { onRefused_.Raise(); }
+
 Color Button::stateTint() const {
     if (!interactable) return disabledTint;
     return pressed_ ? pressedTint : Color::White();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
@@ -29,6 +30,9 @@ public:
     static constexpr float dragThreshold = 10;
 
     int sortingOrder = 0;
+    /// Raised when a tap clicks one of its buttons, just before the button's own handlers run
+    /// (the game's interface sounds listen to it).
+    Event onButtonClicked;
 
     /// A new root object tagged "canvas" with a canvas and its rectangle.
     static Canvas& Create(Engine& engine, std::string name = "Canvas");
@@ -53,6 +57,7 @@ public:
 private:
     struct Press {
         Ref<Object> button;    ///< object of the button pressed, while the tap may still count
+        bool refused = false;  ///< that button is not interactable: the tap runs its refused handlers
         Ref<Object> dragger;   ///< object of the drag area or scroll view that may take a drag
         Vec2 start, last;
         bool dragging = false;

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "scenes/ui/UiParts.h"
+#include "services/InterfaceSounds.h"
 
 using namespace platform;
 using namespace uiparts;
@@ -102,6 +103,7 @@ LevelHud BuildLevelHud(Engine& engine) {
 
     Object& canvas = Canvas::Create(engine).object();
     canvas.AddComponent<SceneBack>();  // back closes an open page, else leaves as the home button does
+    canvas.AddComponent<InterfaceSounds>();
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();

@@ -147,7 +147,7 @@ TEST_F(ServicesRender, TheCashPageListsItsFourGrants) {
     ASSERT_TRUE(testing_support::BonusTakenToday());
     OpenMenuOnDay(0);
     ASSERT_TRUE(testing_support::TapButton(engine, "cashStoreButton"));
-    Frames(1);
+    Frames(12);  // its opening fade ends
     Shoot("cash_page");
     for (const char* button : {"cashNoAdsButton", "cashLivesButton", "cashSkillsButton", "cashCoinsButton"}) {
         EXPECT_GT(Share(ScreenRect(button), Green), 0.35f) << button;

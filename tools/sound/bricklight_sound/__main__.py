@@ -1,9 +1,12 @@
 """Regenerates every sound clip under resources/Sounds."""
-from .clips import all_clips
+from .clips import all_clips, loops
 from .synth import write
 
 if __name__ == "__main__":
     clips = all_clips()
     for path, samples in clips.items():
         write(samples, path)
-    print(f"sound: {len(clips)} clips done")
+    looped = loops()
+    for path, (samples, rate) in looped.items():
+        write(samples, path, rate)
+    print(f"sound: {len(clips)} clips and {len(looped)} loops done")

@@ -72,7 +72,7 @@ def finish(x, fade_in=0.003, fade_out=0.015):
     return x * (PEAK / np.max(np.abs(x)))
 
 
-def write(samples, path):
+def write(samples, path, rate=RATE):
     """Writes resources/<path>.wav."""
     full = os.path.join(RESOURCES, path + ".wav")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -80,6 +80,6 @@ def write(samples, path):
     with wave.open(full, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(rate)
         w.writeframes(pcm.tobytes())
     return full
