@@ -7,7 +7,10 @@
 void SceneBack::Created() {
     onBack = [this] {
         if (Client::Instance && Client::Instance->CloseTopPage()) return;
-        if (!quits) engine().LoadScene("Menu");
+        if (!quits) {
+            if (LeaveLevel* leave = leaveLevel.get()) leave->Ask();
+            else engine().LoadScene("Menu");
+        }
         else if (platform::host::CanQuit()) engine().Quit();
     };
 }
