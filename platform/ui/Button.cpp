@@ -35,7 +35,10 @@ void Button::RemoveAllClickHandlers() {
 
 void Button::Click() { onClick_.Raise(); }
 
-Event::Token Button::AddRefusedHandler(Event::Handler handler) { return onRefused_.Subscribe(std::move(handler)); }
+void Button::RemoveAllRefusedHandlers() {
+    for (Event::Token token : refusedTokens_) onRefused_.Unsubscribe(token);
+    refusedTokens_.clear();
+}
 
 void Button::Refuse() { onRefused_.Raise(); }
 

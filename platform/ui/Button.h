@@ -31,9 +31,9 @@ public:
     std::size_t clickHandlerCount() const { return tokens_.size(); }
     /// Runs the click handlers (what a tap does).
     void Click();
-    /// Adds a handler for a tap while the button is not interactable; the token removes it.
-    Event::Token AddRefusedHandler(Event::Handler handler);
-    void RemoveRefusedHandler(Event::Token token) { onRefused_.Unsubscribe(token); }
+    /// Adds a handler for a tap while the button is not interactable.
+    void AddRefusedHandler(Event::Handler handler) { refusedTokens_.push_back(onRefused_.Subscribe(std::move(handler))); }
+    void RemoveAllRefusedHandlers();
     bool hasRefusedHandlers() const { return onRefused_.HasSubscribers(); }
     /// Runs the refused handlers (what a tap on it does while it is not interactable).
     void Refuse();
@@ -48,6 +48,7 @@ public:
 private:
     Event onClick_;
     Event onRefused_;
+    std::vector<Event::Token> refusedTokens_;
     std::vector<Event::Token> tokens_;
     bool pressed_ = false;
 };
