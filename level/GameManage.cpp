@@ -8,6 +8,7 @@
 #include "level/PrepareGameScreen.h"
 #include "level/ScreenHelper.h"
 #include "level/Timer.h"
+#include "menus/PageOpening.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/ui/Canvas.h"
@@ -274,6 +275,7 @@ void GameManage::Death() {
     pause = true;
     if (deathAnim) engine().Instantiate(deathAnim, where, 0);
     if (deathScreen) deathScreen->SetActive(true);
+    PageOpening::PlayOn(deathScreen.get());
 }
 
 void GameManage::Continue() {

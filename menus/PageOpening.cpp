@@ -21,6 +21,10 @@ void PageOpening::Play() {
     _fade = StartSequence(Fade());
 }
 
+void PageOpening::PlayOn(Object* page) {
+    if (PageOpening* opening = page ? page->GetComponent<PageOpening>() : nullptr) opening->Play();
+}
+
 Sequence PageOpening::Fade() {
     for (float t = 0; t < seconds;) {
         co_await NextFrame{};

@@ -13,6 +13,8 @@ public:
 
     /// Plays the opening (again, from the start).
     void Play();
+    /// Plays the opening of a page shown by switching it on, when it has one.
+    static void PlayOn(platform::Object* page);
     bool opening() const { return _fade != 0; }
 
 private:

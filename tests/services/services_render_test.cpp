@@ -59,7 +59,7 @@ protected:
             ASSERT_TRUE(WriteDataFile("/time.json", "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(dayCount) + "}"));
         }
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(3);
+        Frames(12);  // the page's opening fade ends
     }
     /// A one-block level with the ads started and loaded.
     void OpenLevel() {
