@@ -90,7 +90,13 @@ void SetIcon(SDL_Window* window, const std::string& path) {
         LogWarning("window: the icon \"" + path + "\" is not a readable PNG: " + IMG_GetError());
         return;
     }
-    SDL_SetWindowIcon(window, icon);
+    // Desktops show icons small: a copy of 128 pixels keeps the window's property light (the app's is 512).
+    constexpr int side = 128;
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shown = icon;
+    if (small && SDL_BlitScaled(icon, nullptr, small, nullptr) == 0) shown = small;
+    SDL_SetWindowIcon(window, shown);
+    if (small) SDL_FreeSurface(small);
     SDL_FreeSurface(icon);
 }
 }  // namespace

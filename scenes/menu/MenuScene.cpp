@@ -46,7 +46,8 @@ SwitchButton& AddSwitch(Object& bar, std::string name, Vec2 position, const char
     return flip;
 }
 
-/// The sound and music switches side by side; below them the colour-blind and motion switches.
+/// The colour-blind and sound switches side by side, the music and motion switches under the sound
+/// switch, at the map's right edge where the road never reaches.
 void Switches(Object& bar, Ref<Navigator> navigator) {
     Button& sound = AddButton(bar, "soundButton", {440, 0}, {120, 120}, Pictures::Load("Image/Button/Round/sound"));
     auto& tint = sound.object().AddComponent<SoundButton>();
@@ -57,13 +58,13 @@ void Switches(Object& bar, Ref<Navigator> navigator) {
         if (SoundButton* t = soundTint.get()) t->Check();
     });
 
-    SwitchButton& music = AddSwitch(bar, "musicButton", {305, 0}, "Image/Button/Round/music");
+    SwitchButton& music = AddSwitch(bar, "musicButton", {440, -135}, "Image/Button/Round/music");
     music.isOn = [] { return SoundManager::Instance && SoundManager::Instance->Music; };
     music.set = [navigator](bool) {
         if (Navigator* n = navigator.get()) n->SwitchMusic();
     };
 
-    Button& colours = AddButton(bar, "colourBlindButton", {305, -160}, {120, 120}, Pictures::Load("Image/Button/Round/colourblind"));
+    Button& colours = AddButton(bar, "colourBlindButton", {305, 0}, {120, 120}, Pictures::Load("Image/Button/Round/colourblind"));
     auto& colourSwitch = colours.object().AddComponent<ColourBlindButton>();
     colourSwitch.image = colours.object().GetComponent<Image>();
     colours.AddClickHandler([target = Ref<ColourBlindButton>(&colourSwitch)] {
@@ -71,18 +72,18 @@ void Switches(Object& bar, Ref<Navigator> navigator) {
     });
 
     // White while shakes and page transitions play, grey with reduced motion.
-    SwitchButton& motion = AddSwitch(bar, "motionButton", {305, -285}, "Image/Button/Round/motion");
+    SwitchButton& motion = AddSwitch(bar, "motionButton", {440, -265}, "Image/Button/Round/motion");
     motion.isOn = [] { return !ReducedMotion(); };
     motion.set = [](bool on) { SetReducedMotion(!on); };
 }
 
 /// Below the switches: signing in to the cloud copy, and switching advertisements off.
 void AccountButtons(Object& bar, Ref<Navigator> navigator) {
-    Button& signIn = AddButton(bar, "signInButton", {440, -160}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
+    Button& signIn = AddButton(bar, "signInButton", {440, -395}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
     signIn.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->CloudSaveInit();
     });
-    Button& adFree = AddButton(bar, "adFreeButton", {440, -285}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
+    Button& adFree = AddButton(bar, "adFreeButton", {440, -520}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
     adFree.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->NoAds();
     });
