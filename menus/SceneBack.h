@@ -13,4 +13,6 @@ public:
     platform::Ref<LeaveLevel> leaveLevel;
 
     void Created() override;
+    /// The menu's key with no page open: a press ends the game, or leaves the browser's page.
+    bool LeavesGame() const override;
 };

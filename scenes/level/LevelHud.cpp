@@ -24,6 +24,7 @@ constexpr float rowA = 95, rowB = 5;
 Button& AddHomeButton(Object& parent, Vec2 position, float side, Ref<LeaveLevel> leave) {
     Image& face = AddImage(parent, "homeButton", position, {side, side}, Pictures::Load("Image/Button/Round/home"));
     Button& button = face.object().AddComponent<Button>();
+    button.touchSize = {fingertip, fingertip};
     button.AddClickHandler([leave] {
         if (LeaveLevel* l = leave.get()) l->Ask();
     });
@@ -114,7 +115,8 @@ LevelHud BuildLevelHud(Engine& engine) {
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();
     AddImage(bar, "hudBand", {0, 50}, {1080, 200}, Pictures::Load("Image/Panel/hud"));
-    AddHomeButton(bar, {-478, rowA}, 92, leave);
+    // Low enough that its touch area stays whole below the safe top.
+    AddHomeButton(bar, {-476, rowA - 10}, 92, leave);
     Lives(hud, bar);
     StarBar(hud, bar);
     Counters(hud, bar);

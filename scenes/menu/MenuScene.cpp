@@ -47,7 +47,7 @@ SwitchButton& AddSwitch(Object& bar, std::string name, Vec2 position, const char
 }
 
 /// The colour-blind and sound switches side by side, the music and motion switches under the sound
-/// switch, at the map's right edge where the road never reaches.
+/// switch, a fingertip apart at the map's right edge where the road never reaches.
 void Switches(Object& bar, Ref<Navigator> navigator) {
     Button& sound = AddButton(bar, "soundButton", {440, 0}, {120, 120}, Pictures::Load("Image/Button/Round/sound"));
     auto& tint = sound.object().AddComponent<SoundButton>();
@@ -58,7 +58,7 @@ void Switches(Object& bar, Ref<Navigator> navigator) {
         if (SoundButton* t = soundTint.get()) t->Check();
     });
 
-    SwitchButton& music = AddSwitch(bar, "musicButton", {440, -135}, "Image/Button/Round/music");
+    SwitchButton& music = AddSwitch(bar, "musicButton", {440, -130}, "Image/Button/Round/music");
     music.isOn = [] { return SoundManager::Instance && SoundManager::Instance->Music; };
     music.set = [navigator](bool) {
         if (Navigator* n = navigator.get()) n->SwitchMusic();
@@ -72,14 +72,14 @@ void Switches(Object& bar, Ref<Navigator> navigator) {
     });
 
     // White while shakes and page transitions play, grey with reduced motion.
-    SwitchButton& motion = AddSwitch(bar, "motionButton", {440, -265}, "Image/Button/Round/motion");
+    SwitchButton& motion = AddSwitch(bar, "motionButton", {440, -260}, "Image/Button/Round/motion");
     motion.isOn = [] { return !ReducedMotion(); };
     motion.set = [](bool on) { SetReducedMotion(!on); };
 }
 
 /// Below the switches: signing in to the cloud copy, and switching advertisements off.
 void AccountButtons(Object& bar, Ref<Navigator> navigator) {
-    Button& signIn = AddButton(bar, "signInButton", {440, -395}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
+    Button& signIn = AddButton(bar, "signInButton", {440, -390}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
     signIn.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->CloudSaveInit();
     });
