@@ -75,9 +75,15 @@ std::optional<Key> GameKey(const SDL_Keysym& key) {
     }
 }
 
+/// F11 or Alt+Enter on a desktop; a browser's page is made fullscreen by the browser itself.
 bool SwitchesFullscreen(const SDL_Keysym& key) {
+#ifdef __EMSCRIPTEN__
+    (void)key;
+    return false;
+#else
     bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
     return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+#endif
 }
 
 /// Sets the window's icon from a picture resource; a missing or unreadable one leaves SDL's own.
