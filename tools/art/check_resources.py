@@ -13,6 +13,8 @@ from PIL import Image
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RESOURCES = os.path.join(ROOT, "resources")
+sys.path.insert(0, os.path.join(ROOT, "tools", "sound"))
+from bricklight_sound import adpcm  # noqa: E402  (the loops' format)
 
 COLOURS = ["denizmavi", "kırmızı", "mavi", "mavimor", "mavisarı", "mor", "renk", "sarı", "sarıturuncu", "yeşil", "yeşilmor"]
 SKINS = {
@@ -140,13 +142,13 @@ def check_clip(path, name):
 
 
 def check_loop(path, wanted_rate):
-    """A loop plays over and over: long, quieter than the clips, and without a click where it wraps."""
-    found = clip(path)
-    expect(found is not None, f"loop {path}")
-    if found is None:
+    """A loop plays over and over: IMA ADPCM, long, quieter than the clips, and without a click where it wraps."""
+    full = os.path.join(RESOURCES, path + ".wav")
+    expect(os.path.isfile(full), f"loop {path}")
+    if not os.path.isfile(full):
         return
-    rate, channels, bits, x = found
-    expect((rate, channels, bits) == (wanted_rate, 1, 16), f"{path}: {wanted_rate} Hz mono 16-bit")
+    rate, x = adpcm.read(full)
+    expect(rate == wanted_rate, f"{path}: {wanted_rate} Hz")
     expect(10 <= len(x) / rate <= 40, f"{path}: length {len(x) / rate:.1f} s")
     peak = np.max(np.abs(x))
     expect(0.4 <= peak < 0.8, f"{path}: below the clips' loudness (peak {peak:.3f})")

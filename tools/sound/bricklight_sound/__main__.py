@@ -1,6 +1,6 @@
 """Regenerates every sound clip under resources/Sounds."""
 from .clips import all_clips, loops
-from .synth import write
+from .synth import write, write_loop
 
 if __name__ == "__main__":
     clips = all_clips()
@@ -8,5 +8,5 @@ if __name__ == "__main__":
         write(samples, path)
     looped = loops()
     for path, (samples, rate) in looped.items():
-        write(samples, path, rate)
+        write_loop(samples, path, rate)
     print(f"sound: {len(clips)} clips and {len(looped)} loops done")

@@ -1,8 +1,10 @@
-"""Tone building blocks and the WAV writer: 44100 Hz, mono, 16-bit PCM."""
+"""Tone building blocks and the WAV writers: clips at 44100 Hz, mono, 16-bit PCM; loops in IMA ADPCM."""
 import os
 import wave
 
 import numpy as np
+
+from . import adpcm
 
 RATE = 44100
 PEAK = 0.89  # about -1 dBFS
@@ -72,7 +74,17 @@ def finish(x, fade_in=0.003, fade_out=0.015):
     return x * (PEAK / np.max(np.abs(x)))
 
 
-def write(samples, path, rate=RATE):
+def write_loop(samples, path, rate):
+    """Writes resources/<path>.wav as IMA ADPCM (a quarter of the size: loops are long), in the
+    largest blocks up to 1 KiB, of an even size, that its length fills whole."""
+    full = os.path.join(RESOURCES, path + ".wav")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    block = next(b for b in range(2041, 0, -4) if len(samples) % b == 0)
+    adpcm.write(samples, full, rate, block)
+    return full
+
+
+def write(samples, path):
     """Writes resources/<path>.wav."""
     full = os.path.join(RESOURCES, path + ".wav")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -80,6 +92,6 @@ def write(samples, path, rate=RATE):
     with wave.open(full, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(rate)
+        w.setframerate(RATE)
         w.writeframes(pcm.tobytes())
     return full
