@@ -14,8 +14,9 @@ bool AutoPlayOn() { return Client::Instance && Client::Instance->Auto && Client:
 void KeyboardPlay::Frame() {
     GameManage* manager = GameManage::Instance.get();
     Tahta* paddle = manager ? manager->tahta.get() : nullptr;
-    // A finished level and the death screen (the paddle is gone) take no play keys.
+    // A finished level, the death screen (the paddle is gone) and a page over the level take no play keys.
     if (!paddle || manager->isFinish || !paddle->object().activeInHierarchy()) return;
+    if (Client::Instance && Client::Instance->HasOpenPage()) return;
     platform::Input& input = engine().input();
     int direction = (input.KeyHeld(Key::Right) || input.KeyHeld(Key::D)) - (input.KeyHeld(Key::Left) || input.KeyHeld(Key::A));
     bool launch = input.KeyDown(Key::Space) || input.KeyDown(Key::Enter);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "level/GameManage.h"
 #include "level/KeyboardPlay.h"
@@ -110,16 +111,17 @@ TEST_F(KeyboardPlayTest, PLeavesAHeldBallOnThePaddle) {
     EXPECT_FALSE(gm->pause);
 }
 
-TEST_F(KeyboardPlayTest, AFinishedLevelOrTheDeathScreenTakesNoPlayKeys) {
-    for (bool dead : {false, true}) {
+TEST_F(KeyboardPlayTest, AFinishedLevelTheDeathScreenOrAPageTakesNoPlayKeys) {
+    for (std::string what : {"finished", "dead", "page"}) {
         SetUp();
-        if (dead) gm->Death();
-        else gm->isFinish = true;
+        if (what == "dead") gm->Death();
+        else if (what == "finished") gm->isFinish = true;
+        else Client::Instance->OpenCashStore();
         float from = PaddleX();
         Hold(Key::Right, 10);
         Tap(Key::Space);
-        EXPECT_EQ(PaddleX(), from) << "dead " << dead;
-        EXPECT_TRUE(gm->tahta->isAimable) << "dead " << dead;
+        EXPECT_EQ(PaddleX(), from) << what;
+        EXPECT_TRUE(gm->tahta->isAimable) << what;
     }
 }
 
