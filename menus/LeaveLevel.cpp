@@ -16,11 +16,7 @@ bool LeaveLevel::InPlay() {
 
 void LeaveLevel::Ask() {
     if (_card) return;
-    if (!InPlay()) {
-        Leave();
-        return;
-    }
-    if (!card) {
+    if (!InPlay() || !card) {
         Leave();
         return;
     }
