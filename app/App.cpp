@@ -77,6 +77,10 @@ App::App(const Options& options) : options_(options) {
             settings.placement->width = options.width;
             settings.placement->height = options.height;
         }
+        // A size asked for is a window of that size.
+        rememberedFullscreen_ = LoadWindowFullscreen();
+        settings.fullscreen = rememberedFullscreen_ && !options.sizeGiven;
+        settings.icon = "Image/AppIcon";
     }
     // Wider than 3:4 the field keeps its portrait shape between bars, and so does the HUD.
     settings.widestAspect = widestAspect;
@@ -123,8 +127,9 @@ App::~App() {
 void App::End() {
     if (std::exchange(ended_, true)) return;
     RestoreAutoPlay(options_);
-    if (window_)
-        if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+    if (!window_ || window_->headless()) return;
+    if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+    if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
 }
 
 double App::FrameSeconds() {

@@ -139,7 +139,7 @@ const char* Usage() {
            "  --ads-reward-after-close  the local rewarded ads report the reward after the close\n"
            "  --sign-in-fail        every sign-in to the local game services fails\n"
            "  --cloud-dir DIR       the local game-services account's folder (DATA-DIR/cloud)\n"
-           "  --debug-keys          developer keys: Space finishes the level\n"
+           "  --debug-keys          developer keys: F finishes the level\n"
            "  --help                this list\n";
 }
 

@@ -43,7 +43,7 @@ struct Options {
     /// The local game-services account's folder; empty: "cloud" in the data folder.
     std::string cloudDir;
     bool help = false;
-    /// Developer keys: Space finishes the level at once.
+    /// Developer keys: F finishes the level at once.
     bool debugKeys = false;
 };
 

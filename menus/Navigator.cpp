@@ -66,5 +66,9 @@ void Navigator::AddFiveMinutesAuto() {
 void Navigator::NoAds() { BuyCashProduct(engine(), CashProduct::NoAds); }
 
 void Navigator::CloseSound() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->Sound = !sound->Sound;
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->SwitchSound();
+}
+
+void Navigator::SwitchMusic() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->SetMusic(!sound->Music);
 }

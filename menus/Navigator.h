@@ -22,6 +22,9 @@ public:
     void AddFiveMinutesAuto();
     /// Buys the ad-free product through the store, as the cash page does.
     void NoAds();
-    /// Flips the sound switch; the sound button's tint follows when it checks again.
+    /// Flips the sound switch, kept for the next launch; the sound button's tint follows when it
+    /// checks again.
     void CloseSound();
+    /// Flips the menu music's switch, kept for the next launch.
+    void SwitchMusic();
 };

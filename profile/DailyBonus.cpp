@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "menus/PageOpening.h"
 #include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
@@ -83,7 +84,10 @@ void DailyBonus::Show(bool a) {
         engine().Destroy(object());
         return;
     }
-    if (Object* shown = content.get()) shown->SetActive(true);
+    if (Object* shown = content.get()) {
+        shown->SetActive(true);
+        PageOpening::PlayOn(shown);
+    }
     int dayCount = visit.state.DayCount;
     if (dayCount < 10) ShowSkinDays(visit.firstTile, dayCount);
     else ShowCoinDays(dayCount);

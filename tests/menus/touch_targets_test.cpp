@@ -105,8 +105,8 @@ TEST_F(TouchTargets, TheMenuAndItsPages) {
     CheckScreen("daily bonus", {"dailyTakeButton", "dailyCloseButton"});
     ASSERT_TRUE(TapButton(engine, "dailyTakeButton"));
     Frames(2);
-    CheckScreen("menu", {"soundButton", "colourBlindButton", "signInButton", "adFreeButton", "skinStoreButton",
-                         "skillStoreButton", "cashStoreButton", "level 1"});
+    CheckScreen("menu", {"soundButton", "colourBlindButton", "musicButton", "motionButton", "signInButton", "adFreeButton",
+                         "skinStoreButton", "skillStoreButton", "cashStoreButton", "level 1"});
     ASSERT_TRUE(TapButton(engine, "skinStoreButton"));
     for (const char* tab : {"Toplar", "Tahtalar", "Tuslar", "Arkaplanlar"}) {
         ASSERT_TRUE(TapButton(engine, std::string(tab) + " tab"));
@@ -134,6 +134,9 @@ TEST_F(TouchTargets, TheLevelItsShopAndItsEnds) {
     ASSERT_TRUE(engine.LoadSceneNow("Level"));
     Steps(10);
     CheckScreen("level", {"homeButton", "autoButton", "autoAdButton"});
+    ASSERT_TRUE(TapButton(engine, "homeButton"));
+    CheckScreen("leave card", {"stayButton", "leaveButton"});
+    ASSERT_TRUE(TapButton(engine, "stayButton"));
     for (int round = 0; round < 2; ++round) {
         engine.input().Touch({585, 400});
         Steps(3);

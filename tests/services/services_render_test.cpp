@@ -61,7 +61,7 @@ protected:
             ASSERT_TRUE(WriteDataFile("/time.json", "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(dayCount) + "}"));
         }
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(3);
+        Frames(12);  // the page's opening fade ends
     }
     /// A one-block level with the ads started and loaded.
     void OpenLevel() {
@@ -149,7 +149,7 @@ TEST_F(ServicesRender, TheCashPageListsItsFourGrants) {
     ASSERT_TRUE(testing_support::BonusTakenToday());
     OpenMenuOnDay(0);
     ASSERT_TRUE(testing_support::TapButton(engine, "cashStoreButton"));
-    Frames(1);
+    Frames(12);  // its opening fade ends
     Shoot("cash_page");
     for (const char* button : {"cashNoAdsButton", "cashLivesButton", "cashSkillsButton", "cashCoinsButton"}) {
         EXPECT_GT(Share(ScreenRect(button), Green), 0.35f) << button;
