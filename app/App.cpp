@@ -15,6 +15,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/host/Host.h"
 #include "platform/window/Window.h"
+#include "profile/ProfileFiles.h"
 
 namespace app {
 
@@ -30,9 +31,18 @@ platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
     return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
-/// A result line with `"saved":false` added when some file's last save failed.
+/// The profile's files whose last save failed: the progress a run that plays by itself reports
+/// (the cloud copy, the analytics queue and the settings log their own failures).
+std::vector<std::string> UnsavedProgress() {
+    std::vector<std::string> unsaved;
+    for (const std::string& name : platform::UnsavedDataFiles())
+        if (name == PlayerPath || name == LevelPath || name == AutoPath) unsaved.push_back(name);
+    return unsaved;
+}
+
+/// A result line with `"saved":false` added when progress could not be saved.
 std::string WithSaveState(const std::string& line) {
-    if (platform::UnsavedDataFiles().empty() || !line.ends_with('}')) return line;
+    if (UnsavedProgress().empty() || !line.ends_with('}')) return line;
     return line.substr(0, line.size() - 1) + ",\"saved\":false}";
 }
 
@@ -57,7 +67,11 @@ void StartClock(const Options& o) {
 std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
     platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
     if (o.adsFail) ads.failLoads = -1;
-    return std::make_unique<platform::LocalSdks>(engine, ads);
+    if (o.adsRewardAfterClose) ads.rewardAfterClose = true;
+    platform::LocalGameServicesSettings games = platform::LocalGameServicesSettings::Packaged();
+    if (o.signInFail) games.failSignIn = true;
+    games.folder = o.cloudDir;
+    return std::make_unique<platform::LocalSdks>(engine, ads, std::move(games));
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
@@ -79,6 +93,10 @@ App::App(const Options& options) : options_(options) {
             settings.placement->width = options.width;
             settings.placement->height = options.height;
         }
+        // A size asked for is a window of that size.
+        rememberedFullscreen_ = LoadWindowFullscreen();
+        settings.fullscreen = rememberedFullscreen_ && !options.sizeGiven;
+        settings.icon = "Image/AppIcon";
     }
     // Wider than 3:4 the field keeps its portrait shape between bars, and so does the HUD.
     settings.widestAspect = widestAspect;
@@ -125,15 +143,17 @@ App::~App() {
 void App::End() {
     if (std::exchange(ended_, true)) return;
     RestoreAutoPlay(options_);
-    if (window_)
+    if (window_ && !window_->headless()) {
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+        if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
+    }
     // A run that plays by itself is watched by a script: it learns from the exit status that
     // progress was lost, as a player would from the log.
-    std::vector<std::string> unsaved = platform::UnsavedDataFiles();
+    std::vector<std::string> unsaved = UnsavedProgress();
     if (runner_ && !unsaved.empty()) {
         std::string names;
         for (const std::string& name : unsaved) names += " " + name;
-        platform::LogError("bricklight: the run could not save" + names);
+        platform::LogError("bricklight: the run could not save its progress:" + names);
         if (exitCode_ == 0) exitCode_ = kExitUnsaved;
     }
 }

@@ -8,6 +8,7 @@
 #include "level/PrepareGameScreen.h"
 #include "level/ScreenHelper.h"
 #include "level/Timer.h"
+#include "menus/PageOpening.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/ui/Canvas.h"
@@ -128,14 +129,17 @@ void GameManage::CountStarTime() {
     }
 }
 
+bool GameManage::LaunchHeldBall() {
+    Tahta* paddle = tahta.get();
+    if (!paddle || !paddle->isAimable || isFinish) return false;
+    _fakeTouch = true;
+    paddle->ThrowBall();
+    return true;
+}
+
 void GameManage::Released() {
     auto& time = engine().time();
-    Tahta* paddle = tahta.get();
-    if (paddle && paddle->isAimable && !isFinish) {
-        _fakeTouch = true;
-        paddle->ThrowBall();
-        return;
-    }
+    if (LaunchHeldBall()) return;
     if (AutoPlayOn() && !isFinish) {
         _fakeTouch = true;
         return;
@@ -271,6 +275,7 @@ void GameManage::Death() {
     pause = true;
     if (deathAnim) engine().Instantiate(deathAnim, where, 0);
     if (deathScreen) deathScreen->SetActive(true);
+    PageOpening::PlayOn(deathScreen.get());
 }
 
 void GameManage::Continue() {

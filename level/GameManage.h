@@ -71,6 +71,9 @@ public:
     void SetScore(int value);
 
     void StartLevel();
+    /// Launches the ball the paddle holds, as lifting the finger while aiming does; false when it
+    /// holds none or the level is finished.
+    bool LaunchHeldBall();
     void TriggerSkill(const std::string& i);
     void ShowHealth();
     void Death();

@@ -1,6 +1,7 @@
 #include "menus/Navigator.h"
 
 #include "level/GameManage.h"
+#include "menus/CashProducts.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "profile/CloudSaveManager.h"
@@ -62,10 +63,12 @@ void Navigator::AddFiveMinutesAuto() {
         });
 }
 
-void Navigator::NoAds() {
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.get()) cloud->BuyNoAds();
-}
+void Navigator::NoAds() { BuyCashProduct(engine(), CashProduct::NoAds); }
 
 void Navigator::CloseSound() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->Sound = !sound->Sound;
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->SwitchSound();
+}
+
+void Navigator::SwitchMusic() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->SetMusic(!sound->Music);
 }

@@ -115,6 +115,8 @@ public:
     void TriggerAtesAnim();
     /// At level start: no laser, no bullet time, the arms closing.
     void Reset();
+    /// Moves the paddle `dx` world units sideways, no further than the walls.
+    void MoveX(float dx);
 
     void Started() override;
     void FixedStep() override;
@@ -139,7 +141,6 @@ private:
 
     /// The first ball under `balls` not already on its way out, or nullptr.
     platform::Object* HeldBall() const;
-    void MoveX(float dx);
     /// `x` limited so that the whole paddle stays between the field's walls on this screen.
     float InsideTheWalls(float x) const;
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.

@@ -1,6 +1,7 @@
 #include "profile/Client.h"
 
 #include "menus/Page.h"
+#include "menus/PageOpening.h"
 #include "menus/SkillStorePage.h"
 #include "menus/SkinStorePage.h"
 #include "menus/UpgradePage.h"
@@ -25,6 +26,7 @@ platform::Object* Client::OpenPage(const platform::Template& page) {
     }
     platform::Object& opened = engine().Instantiate(page, contentArea.get());
     if (!opened.GetComponent<Page>()) opened.AddComponent<Page>();
+    opened.AddComponent<PageOpening>().Play();
     return &opened;
 }
 

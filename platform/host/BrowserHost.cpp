@@ -84,6 +84,11 @@ void DataFolderChanged() {
 
 void Attach(Engine& engine) { AttachedEngine() = &engine; }
 
+// Asked again each time: the player may change the system's setting while the page is open.
+bool PrefersReducedMotion() {
+    return EM_ASM_INT({ return Module.prefersReducedMotion && Module.prefersReducedMotion() ? 1 : 0; }) != 0;
+}
+
 bool CanQuit() { return false; }
 
 }  // namespace platform::host

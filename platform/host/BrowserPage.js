@@ -226,6 +226,13 @@ Module.safeAreaInsets = (function () {
   };
 })();
 
+// Whether the system asks for less motion: the game then leaves out its shakes and page transitions,
+// unless the player set that switch in the game.
+Module.prefersReducedMotion = (function () {
+  var query = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  return function () { return !!(query && query.matches); };
+})();
+
 // The page's rectangle (CSS pixels from the top-left) of the active object at this path ("level 2",
 // "level 2/lock"), or null.
 Module.locate = function (name) {

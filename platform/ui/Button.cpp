@@ -36,6 +36,13 @@ void Button::RemoveAllClickHandlers() {
 
 void Button::Click() { onClick_.Raise(); }
 
+void Button::RemoveAllRefusedHandlers() {
+    for (Event::Token token : refusedTokens_) onRefused_.Unsubscribe(token);
+    refusedTokens_.clear();
+}
+
+void Button::Refuse() { onRefused_.Raise(); }
+
 Color Button::stateTint() const {
     if (!interactable) return disabledTint;
     return pressed_ ? pressedTint : Color::White();

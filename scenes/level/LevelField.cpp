@@ -4,6 +4,7 @@
 
 #include "level/Fps.h"
 #include "level/PoolManager.h"
+#include "menus/Shake.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -40,6 +41,12 @@ void MainCamera(Engine& engine) {
     camera.orthographicSize = 10;
     camera.backgroundColor = Color::FromBytes(12, 14, 28);
     cameraObject.AddComponent<Fps>();
+    // A bomb's blast jolts the field a little (the HUD stays still: it is drawn in screen space).
+    Shake& jolt = cameraObject.AddComponent<Shake>();
+    jolt.reach = {0.12f, 0.09f};
+    jolt.seconds = 0.36f;
+    jolt.swings = 4;
+    jolt.onFixedSteps = true;
 }
 }  // namespace
 

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(folder / "cloud" / "account.json", std::ios::binary) << account;
     if (saved) std::ofstream(folder / "cloud" / "Deneme", std::ios::binary) << *saved;
 
-    platform::LocalGameServices services(engine);
+    platform::LocalGameServices services(engine, {.signInSeconds = 0, .replySeconds = 0});
     services.Authenticate([](platform::SignInStatus) {});
     Deliver(engine);
     Check(data_fixtures::FileText(folder / "cloud" / "account.json") == account);

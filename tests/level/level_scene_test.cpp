@@ -1,5 +1,5 @@
 // The assembled "Level" scene: the pause and its end, the skill timer, the paddle on screens
-// that change, the back key.
+// that change, the back key (which asks before leaving a level in play).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/TapButton.h"
 
 using namespace platform;
 
@@ -141,6 +142,8 @@ TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
     EXPECT_EQ(engine.sceneName(), "Level");
     engine.input().PressKey(Key::Escape);
     Frames(1);
+    EXPECT_EQ(engine.sceneName(), "Level") << "a level in play asks first";
+    ASSERT_TRUE(testing_support::TapButton(engine, "leaveButton"));
     EXPECT_EQ(engine.sceneName(), "Menu");
     EXPECT_FALSE(engine.quitRequested());
     // The day's bonus may stand open over the menu: back closes it, and then ends the game.

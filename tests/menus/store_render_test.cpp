@@ -40,9 +40,9 @@ protected:
         Frames(2);
     }
     Player& player() { return *Client::Instance->Player; }
-    /// Lets the pages settle for two frames, then draws them.
+    /// Lets the pages settle (their opening fades end), then draws them.
     void Shoot(const std::string& name) {
-        Frames(2);
+        Frames(12);
         PageRender::Shoot(name);
     }
 };

@@ -21,7 +21,7 @@ after(async () => {
 
 const present = (page, name) => page.evaluate((n) => Module.locate(n) !== null, name);
 
-test('the back gesture closes the page opened last and leaves a level; on the map it leaves the site', async () => {
+test('the back gesture closes the page opened last and leaves a level after asking; on the map it leaves the site', async () => {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   const page = await context.newPage();
   page.lines = [];
@@ -56,11 +56,21 @@ test('the back gesture closes the page opened last and leaves a level; on the ma
   await page.waitForFunction(() => history.state !== 'bricklight-back', null, { timeout: 5000 });
   const onTheMap = await length();
 
-  // In a level, back leaves it for the menu as Escape does, on the same page.
+  // In a level, back asks before leaving it for the menu, as Escape does, on the same page: back
+  // again stays, the card's LEAVE leaves.
   await finger.tapObject('level 1');
   await waitForScene(page, 'Level');
   await page.waitForFunction(() => history.state === 'bricklight-back');
   await page.goBack();
+  await page.waitForFunction(() => Module.locate('leaveCard') !== null);
+  await page.waitForFunction(() => history.state === 'bricklight-back');
+  await page.goBack();
+  await page.waitForFunction(() => Module.locate('leaveCard') === null);
+  assert.equal((await status(page)).scene, 'Level', 'back again stays in the level');
+  await page.waitForFunction(() => history.state === 'bricklight-back');
+  await page.goBack();
+  await page.waitForFunction(() => Module.locate('leaveButton') !== null);
+  await finger.tapObject('leaveButton');
   await waitForScene(page, 'Menu');
   assert.equal(page.url(), server.url);
   assert.ok(await length() <= onTheMap + 1, 'the gesture does not pile up history entries');
