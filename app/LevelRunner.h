@@ -66,8 +66,7 @@ public:
     bool Done() {
         GameManage* manager = GameManage::Instance.get();
         if (engine_.sceneName() != "Level" || !manager) return Finish("left");
-        // The slow-down after the goal ends in the pause on which the results are paid.
-        if (manager->isFinish && manager->pause) return Finish("won");
+        if (manager->resultsShown()) return Finish("won");
         if (manager->deathScreen && manager->deathScreen->activeSelf()) return Finish("lost");
         if (std::int64_t(steps()) >= maxSteps_) return Finish("unfinished");
         return false;

@@ -38,7 +38,10 @@ void GameManage::SetScore(int value) {
 void GameManage::Created() {
     Listen(OnRunning, [] {});
     Listen(OnChange, [this] { pause = false; });
-    Listen(OnPause, [this] { pause = true; });
+    Listen(OnPause, [this] {
+        pause = true;
+        if (isFinish) _resultsShown = true;
+    });
     Listen(OnStart, [this] { OnStarted(); });
     Instance = this;
     screenPosition = {engine().screen().width * 0.5f, 0};
@@ -76,9 +79,16 @@ void GameManage::FixedStep() {
     // control (a shop tile, the home button) is the control's alone.
     auto& input = engine().input();
     bool fingerOnField = input.touchCount() > 0 && !isFinish && !platform::Canvas::TakesTouch(engine(), input.touchPosition());
+    // A goal reached inside the pause (freezing the field ends a ball's contact, and that hit
+    // breaks the last block) or in the step that paused: the pause stands, so the results come now.
+    if (isFinish && pause && _deathFlag && !_resultsShown) {
+        OnPause.Raise();
+        return;
+    }
     if (pause && !_fakeTouch && !fingerOnField) return;
     if (!_deathFlag) return;
-    if (balls && balls->childCount() == 0) {
+    // A ball lost after the goal costs nothing: the level is won.
+    if (balls && balls->childCount() == 0 && !isFinish) {
         LoseBall();
         return;
     }
@@ -198,6 +208,7 @@ void GameManage::StartLevel() {
     _fakeTouch = true;
     pause = true;
     isFinish = false;
+    _resultsShown = false;
     OnStart.Raise();
 }
 
