@@ -72,6 +72,12 @@ float Tahta::InsideTheWalls(float x) const {
     return std::clamp(x, left + half, right - half);
 }
 
+Reach Tahta::reach() const {
+    constexpr float far = 1e6f;
+    float half = HalfWidth(object());
+    return {InsideTheWalls(-far) - half, InsideTheWalls(far) + half};
+}
+
 void Tahta::FixedStep() {
     auto* manager = GameManage::Instance.get();
     if (manager && manager->pause) return;

@@ -10,6 +10,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "playfield/Reach.h"
 
 namespace platform {
 class Object;
@@ -99,6 +100,9 @@ public:
 
     /// The arm frames of a skin need this many pictures (folded to open).
     static constexpr std::size_t armFrames = 6;
+    /// The stretch of x the paddle covers between its leftmost and rightmost places on this screen.
+    Reach reach() const;
+
     /// Starts or continues opening the arms.
     void Open();
     /// Starts closing the arms, unless bullet time is left.
