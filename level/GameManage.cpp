@@ -290,7 +290,9 @@ void GameManage::Continue() {
     pause = false;
     if (auto* paddle = tahta.get()) {
         paddle->object().SetActive(true);
-        if (paddle->timeLaser > 0) paddle->Close();
+        // Death stopped the laser where it stood, perhaps with the arms still opening for it:
+        // they close (unless bullet time is left, which fires on).
+        paddle->Close();
     }
     AddBall();
     if (auto* paddle = tahta.get()) paddle->StartAim();

@@ -1,5 +1,5 @@
 // The assembled "Level" scene: the pause and its end, the skill timer, the paddle on screens
-// that change, the back key.
+// that change, coins and pickups at the walls, death and a new level, the back key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +181,45 @@ TEST_F(LevelSceneTest, EveryFallingCoinAndPickupCanBeCaughtAtEitherWall) {
                 Lift();
             }
         }
+    }
+}
+
+TEST_F(LevelSceneTest, AfterDeathTheArmsCloseAndTheTimerStoodStillAndANewLevelShowsNoTimer) {
+    // A laser caught this many steps before the last ball is lost: the arms still opening (they
+    // take 30 steps), just open, and open with the beams gone.
+    for (int before : {5, 29, 40, 60}) {
+        SCOPED_TRACE("laser caught " + std::to_string(before) + " steps before death");
+        Open();
+        Tap();  // the ball leaves
+        Client::Instance->Player->can = 1;
+        gm->TriggerSkill("1");  // the guard bar, with the skill timer
+        Steps(20);
+        gm->TriggerSkill("7");
+        Steps(before);
+        for (auto& ball : gm->balls->children()) engine.Destroy(*ball);
+        Steps(2);
+        ASSERT_TRUE(gm->deathScreen->activeSelf());
+        float timerLeft = gm->timer->secondsLeft(), holdLeft = gm->guard->duration;
+        Steps(200);
+        EXPECT_EQ(gm->timer->secondsLeft(), timerLeft) << "the timer stands with the death screen";
+        EXPECT_EQ(gm->guard->duration, holdLeft) << "as the guard's hold does";
+
+        Client::Instance->Player->can = 3;  // what the rewarded ad grants before it continues
+        gm->Continue();
+        Steps(40);
+        Tahta& paddle = *gm->tahta;
+        EXPECT_FALSE(paddle.isOpen);
+        EXPECT_EQ(paddle._i, 0) << "the arms are closed";
+        for (auto& arm : paddle.arms) EXPECT_FALSE(arm->object().child(0).activeSelf()) << "no muzzle is lit";
+        for (auto& light : paddle.laser) EXPECT_FALSE(light->activeSelf()) << "no laser light is lit";
+
+        gm->TriggerSkill("1");
+        Steps(5);
+        ASSERT_GT(gm->timer->skillImage->color.a, 0);
+        gm->StartLevel();  // as Retry and Next do
+        Steps(10);
+        EXPECT_EQ(gm->timer->skillImage->color.a, 0) << "the new level shows no timer";
+        EXPECT_EQ(gm->timer->background->color.a, 0);
     }
 }
 
