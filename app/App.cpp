@@ -118,7 +118,6 @@ App::~App() {
 
 void App::End() {
     if (std::exchange(ended_, true)) return;
-    RestoreAutoPlay(options_);
     if (window_)
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
 }

@@ -168,6 +168,8 @@ void GameManage::Touched() {
         if (auto* camera = _camera.get()) position = camera->ScreenToWorldPoint(screenPosition);
         _fakeTouch = false;
     } else if (AutoPlayOn()) {
+        // Nobody is there to launch the ball held on the paddle: auto-play does it.
+        if (Tahta* paddle = tahta.get(); paddle && paddle->isAimable && !isFinish) paddle->ThrowBall();
         if (auto* paddle = tahta.get()) position = paddle->object().position();
         if (auto* camera = _camera.get()) screenPosition = camera->WorldToScreenPoint(position);
     }
@@ -282,6 +284,8 @@ void GameManage::Death() {
     pause = true;
     if (deathAnim) engine().Instantiate(deathAnim, where, 0);
     if (deathScreen) deathScreen->SetActive(true);
+    // The auto-play time spent in the lost level is not given back by a relaunch.
+    if (Client::Instance && Client::Instance->Auto) Client::Instance->Auto->Update();
 }
 
 void GameManage::Continue() {

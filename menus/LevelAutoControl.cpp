@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "level/GameManage.h"
 #include "platform/core/Engine.h"
+#include "playfield/Tahta.h"
 #include "profile/Client.h"
 
 using namespace platform;
@@ -25,10 +27,23 @@ void LevelAutoControl::Split(float seconds, int& dk, int& sn) {
 }
 
 std::string LevelAutoControl::CountText(float seconds) {
+    // The ring holds five characters, as "59:59" and "9999h".
+    constexpr float hour = 3600, mostHours = 9999;
+    if (seconds >= (mostHours + 1) * hour) return wholeRunText;
+    if (seconds >= hour) return std::to_string(int(seconds / hour)) + "h";
     int dk = 0, sn = 0;
     Split(seconds, dk, sn);
     return std::to_string(dk) + (sn > 9 ? ":" : ":0") + std::to_string(sn);
 }
+
+namespace {
+/// Auto-play moves the paddle in this step (not while a finger does, nor while the level stands).
+bool Steering() {
+    GameManage* manager = GameManage::Instance.get();
+    Tahta* paddle = manager ? manager->tahta.get() : nullptr;
+    return paddle && paddle->AutoSteers();
+}
+}  // namespace
 
 void LevelAutoControl::ShowImage(bool shown) {
     if (Image* picture = image.get()) picture->object().SetActive(shown);
@@ -38,7 +53,7 @@ void LevelAutoControl::ShowImage(bool shown) {
 void LevelAutoControl::Started() {
     _localautoflag = false;
     _autoClass = Client::Instance ? Client::Instance->Auto : nullptr;
-    if (_autoClass && _autoClass->autotime < 0) {
+    if (_autoClass && !_autoClass->wholeRun() && _autoClass->autotime < 0) {
         _autoClass->autoisActive = false;
         if (Image* picture = image.get()) picture->sprite = adsSprite;
     }
@@ -52,7 +67,14 @@ void LevelAutoControl::FixedStep() {
             _localautoflag = true;
             ShowImage(false);
         }
-        allowance.autotime -= engine().time().deltaTime;
+        if (allowance.wholeRun()) {
+            if (Label* label = count.get()) label->text = wholeRunText;
+            return;
+        }
+        if (Steering()) {
+            allowance.autotime -= engine().time().deltaTime;
+            _spent = true;
+        }
         if (allowance.autotime < 0) {
             allowance.autoisActive = false;
             if (Image* picture = image.get()) {
@@ -69,4 +91,8 @@ void LevelAutoControl::FixedStep() {
         if (allowance.autotime < 0) allowance.autoisActive = false;
         if (Image* picture = image.get()) picture->sprite = allowance.autotime < 0 ? adsSprite : auto_;
     }
+}
+
+void LevelAutoControl::Destroyed() {
+    if (_spent && _autoClass) _autoClass->Update();
 }

@@ -81,7 +81,7 @@ Reach Tahta::reach() const {
 void Tahta::FixedStep() {
     auto* manager = GameManage::Instance.get();
     if (manager && manager->pause) return;
-    if (!isAimable && AutoPlayOn() && manager && manager->FakeTouch()) Auto();
+    if (AutoSteers()) Auto();
     if (isAimable)
         if (Object* ball = HeldBall()) {
             ball->SetPosition({object().position().x, heldBallY});
@@ -91,6 +91,12 @@ void Tahta::FixedStep() {
     if (!_anim.empty())
         for (auto step : std::vector(_anim)) (this->*step)();
     if (_bulletTime > 0) Fire();
+}
+
+bool Tahta::AutoSteers() const {
+    auto* manager = GameManage::Instance.get();
+    return AutoPlayOn() && manager && !manager->pause && !manager->isFinish && manager->FakeTouch() && !isAimable &&
+           object().activeInHierarchy();
 }
 
 void Tahta::StartAim() {

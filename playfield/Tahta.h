@@ -89,6 +89,9 @@ public:
     void ShowAim();
     /// One step of auto-play: steers the lowest ball towards the lowest block, boss or target.
     void Auto();
+    /// Auto-play steers the paddle in this step: it is on, the level runs (not paused, dead or
+    /// won), no finger steers and no ball waits on the paddle.
+    bool AutoSteers() const;
     /// Direction from `a` to `b` in radians.
     static float Aci(platform::Vec2 a, platform::Vec2 b);
     /// Launch direction in degrees for the paddle at `x`: 90 − 12 x.

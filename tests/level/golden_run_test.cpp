@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0x5fe79d0f69297155;
+constexpr std::uint64_t kGoldenHash = 0x5efb8584776a6268;
 constexpr int kLevel = 57;
 constexpr std::uint64_t kSteps = 20000;
 
