@@ -27,8 +27,8 @@ void LevelAutoControl::Split(float seconds, int& dk, int& sn) {
 }
 
 std::string LevelAutoControl::CountText(float seconds) {
-    // The ring holds five characters, as "59:59" and "9999h".
-    constexpr float hour = 3600, mostHours = 9999;
+    // The ring holds "59:59" and "999h"; nobody comes near a thousand hours but by editing the file.
+    constexpr float hour = 3600, mostHours = 999;
     if (seconds >= (mostHours + 1) * hour) return wholeRunText;
     if (seconds >= hour) return std::to_string(int(seconds / hour)) + "h";
     int dk = 0, sn = 0;
@@ -50,7 +50,19 @@ void LevelAutoControl::ShowImage(bool shown) {
     if (Label* label = count.get()) label->object().SetActive(!shown);
 }
 
+void LevelAutoControl::ShowCount(const std::string& text) {
+    Label* label = count.get();
+    if (!label) return;
+    // Five characters ("59:59") take smaller letters than four to stay inside the ring.
+    constexpr std::size_t fitting = 4;
+    std::size_t characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    label->fontSize = _fontSize * std::min(1.0f, float(fitting) / float(std::max<std::size_t>(characters, 1)));
+    label->text = text;
+}
+
 void LevelAutoControl::Started() {
+    if (Label* label = count.get()) _fontSize = label->fontSize;
     _localautoflag = false;
     _autoClass = Client::Instance ? Client::Instance->Auto : nullptr;
     if (_autoClass && !_autoClass->wholeRun() && _autoClass->autotime < 0) {
@@ -68,7 +80,7 @@ void LevelAutoControl::FixedStep() {
             ShowImage(false);
         }
         if (allowance.wholeRun()) {
-            if (Label* label = count.get()) label->text = wholeRunText;
+            ShowCount(wholeRunText);
             return;
         }
         if (Steering()) {
@@ -84,7 +96,7 @@ void LevelAutoControl::FixedStep() {
             return;
         }
         Split(allowance.autotime, _dk, _sn);
-        if (Label* label = count.get()) label->text = CountText(allowance.autotime);
+        ShowCount(CountText(allowance.autotime));
     } else if (_localautoflag) {
         _localautoflag = false;
         ShowImage(true);

@@ -27,7 +27,8 @@ public:
     void Destroyed() override;
 
     /// What the dial shows: "2:05" for 125.7 seconds (whole minutes, then the whole seconds in two
-    /// digits); from an hour on, whole hours ("3h"); beyond what its ring holds, "∞".
+    /// digits); from an hour on, whole hours ("3h"); from a thousand hours, which its ring cannot
+    /// hold, "∞".
     static std::string CountText(float seconds);
     /// What the dial shows for the auto-play of a whole run.
     static constexpr const char* wholeRunText = "∞";
@@ -36,11 +37,15 @@ private:
     /// Whole minutes and the seconds part of a time left.
     static void Split(float seconds, int& dk, int& sn);
     void ShowImage(bool shown);
+    /// Shows `text` on the dial, in smaller letters when it is long.
+    void ShowCount(const std::string& text);
 
     std::shared_ptr<AutoClass> _autoClass;
     int _sn = 0;
     int _dk = 0;
     bool _localautoflag = false;
+    /// The dial's letter size as the scene gives it.
+    float _fontSize = 0;
     /// Time was spent since the control started.
     bool _spent = false;
 };

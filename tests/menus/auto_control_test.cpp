@@ -29,8 +29,8 @@ TEST(AutoCountText, MinutesAndTwoDigitSecondsThenWholeHoursThenInfinity) {
         const char* text;
     };
     for (Case c : {Case{9.5f, "0:09"}, Case{10.0f, "0:10"}, Case{125.7f, "2:05"}, Case{59.9f, "0:59"}, Case{60.0f, "1:00"},
-                   Case{0.0f, "0:00"}, Case{3599.9f, "59:59"}, Case{3600.5f, "1h"}, Case{7199, "1h"}, Case{1e7f, "2777h"},
-                   Case{35999000, "9999h"}, Case{36000000, "∞"}, Case{1e30f, "∞"}})
+                   Case{0.0f, "0:00"}, Case{3599.9f, "59:59"}, Case{3600.5f, "1h"}, Case{7199, "1h"}, Case{3599999, "999h"},
+                   Case{3600000, "∞"}, Case{1e30f, "∞"}})
         EXPECT_EQ(LevelAutoControl::CountText(c.seconds), c.text) << c.seconds;
 }
 
