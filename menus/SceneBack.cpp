@@ -11,3 +11,5 @@ void SceneBack::Created() {
         else if (platform::host::CanQuit()) engine().Quit();
     };
 }
+
+bool SceneBack::LeavesGame() const { return quits && !(Client::Instance && Client::Instance->HasOpenPage()); }

@@ -10,4 +10,6 @@ public:
     bool quits = false;
 
     void Created() override;
+    /// The menu's key with no page open: a press ends the game, or leaves the browser's page.
+    bool LeavesGame() const override;
 };

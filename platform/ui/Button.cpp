@@ -11,7 +11,8 @@ Button::Button(const Button& other)
       interactable(other.interactable),
       targetGraphic(other.targetGraphic),
       disabledTint(other.disabledTint),
-      pressedTint(other.pressedTint) {}
+      pressedTint(other.pressedTint),
+      touchSize(other.touchSize) {}
 
 void Button::Created() {
     if (!targetGraphic) targetGraphic = object().GetComponent<Graphic>();

@@ -22,6 +22,10 @@ public:
     Ref<Graphic> targetGraphic;
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    /// The least size of the area that takes its taps, in layout units about the rectangle's
+    /// centre: a face drawn smaller than a fingertip still takes the finger around it. Another
+    /// control's own rectangle always wins over this margin.
+    Vec2 touchSize{};
 
     /// Adds a click handler; the token removes it.
     Event::Token AddClickHandler(Event::Handler handler);

@@ -22,6 +22,7 @@ constexpr float rowA = 95, rowB = 5;
 Button& AddHomeButton(Engine& engine, Object& parent, Vec2 position, float side) {
     Image& face = AddImage(parent, "homeButton", position, {side, side}, Pictures::Load("Image/Button/Round/home"));
     Button& button = face.object().AddComponent<Button>();
+    button.touchSize = {fingertip, fingertip};
     button.AddClickHandler([&engine] { engine.LoadScene("Menu"); });
     return button;
 }
@@ -106,7 +107,8 @@ LevelHud BuildLevelHud(Engine& engine) {
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();
     AddImage(bar, "hudBand", {0, 50}, {1080, 200}, Pictures::Load("Image/Panel/hud"));
-    AddHomeButton(engine, bar, {-478, rowA}, 92);
+    // Low enough that its touch area stays whole below the safe top.
+    AddHomeButton(engine, bar, {-476, rowA - 10}, 92);
     Lives(hud, bar);
     StarBar(hud, bar);
     Counters(hud, bar);

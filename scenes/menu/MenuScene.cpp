@@ -55,7 +55,7 @@ void AccountButtons(Object& bar, Ref<Navigator> navigator) {
     signIn.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->CloudSaveInit();
     });
-    Button& adFree = AddButton(bar, "adFreeButton", {440, -285}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
+    Button& adFree = AddButton(bar, "adFreeButton", {440, -290}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
     adFree.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->NoAds();
     });
