@@ -51,7 +51,11 @@ void StartClock(const Options& o) {
 std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
     platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
     if (o.adsFail) ads.failLoads = -1;
-    return std::make_unique<platform::LocalSdks>(engine, ads);
+    if (o.adsRewardAfterClose) ads.rewardAfterClose = true;
+    platform::LocalGameServicesSettings games = platform::LocalGameServicesSettings::Packaged();
+    if (o.signInFail) games.failSignIn = true;
+    games.folder = o.cloudDir;
+    return std::make_unique<platform::LocalSdks>(engine, ads, std::move(games));
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {

@@ -7,8 +7,14 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
+#include "profile/CloudSaveManager.h"
 
 using namespace platform;
+
+void LevelManager::Started() {
+    if (CloudSaveManager* cloud = CloudSaveManager::Instance.get()) Listen(cloud->OnCloudCopyTaken, [this] { Initialize(); });
+    Initialize();
+}
 
 void LevelManager::Initialize() {
     _levelData = Client::Instance ? Client::Instance->LevelData : nullptr;

@@ -1,6 +1,7 @@
 #include "menus/Navigator.h"
 
 #include "level/GameManage.h"
+#include "menus/CashProducts.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "profile/CloudSaveManager.h"
@@ -69,9 +70,7 @@ void Navigator::AddFiveMinutesAuto() {
         });
 }
 
-void Navigator::NoAds() {
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.get()) cloud->BuyNoAds();
-}
+void Navigator::NoAds() { BuyCashProduct(engine(), CashProduct::NoAds); }
 
 void Navigator::CloseSound() {
     if (SoundManager* sound = SoundManager::Instance.get()) sound->Sound = !sound->Sound;

@@ -44,12 +44,14 @@ DailyBonus::Visit DailyBonus::Plan(Reward s, bool a, std::chrono::year_month_day
     Visit visit;
     ShortDateParse last = ParseShortDate(s.DailyTime, culture);
     long long elapsedDays = last ? (std::chrono::sys_days(today) - std::chrono::sys_days(*last.date)).count() : 0;
-    if (!last || elapsedDays < 0) {
-        LogWarning(timeFile + ": the date \"" + s.DailyTime + "\" " +
-                   (last ? "is still to come" : "does not read as a " + culture.shortDatePattern + " date") +
-                   "; no bonus today, the calendar goes on tomorrow");
+    if (!last) {
+        LogWarning(timeFile + ": the date \"" + s.DailyTime + "\" does not read as a " + culture.shortDatePattern +
+                   " date; no bonus today, the calendar goes on tomorrow");
         s.DailyTime = todayText;
         visit.rewrite = true;
+    } else if (elapsedDays < 0) {
+        // A clock set back: the day on file stays, so setting it forward again pays no day twice.
+        LogWarning(timeFile + ": the last bonus day " + s.DailyTime + " is still to come; no bonus until it has passed");
         elapsedDays = 0;
     }
     s.DayCount = std::clamp(s.DayCount, 0, lastDay);

@@ -1,12 +1,14 @@
 // Every button a player can tap is at least 44 CSS pixels each way on a 390 × 844 phone at three
 // device pixels per CSS pixel, and no two of them cover each other: the menu, every store page,
-// the level's HUD, its shop, its result panel and its death screen, looked at in the UI tree.
+// the store's purchase sheet, the level's HUD, its shop, its result panel and its death screen,
+// looked at in the UI tree.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "level/GameManage.h"
+#include "platform/sdk/LocalStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -15,6 +17,7 @@
 #include "scenes/Managers.h"
 #include "tests/support/BonusTaken.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -119,6 +122,10 @@ TEST_F(TouchTargets, TheMenuAndItsPages) {
     ASSERT_TRUE(Client::Instance->CloseTopPage());
     ASSERT_TRUE(TapButton(engine, "cashStoreButton"));
     CheckScreen("cash", {"cashNoAdsButton", "cashCoinsButton", "cashCloseButton"});
+    LocalStore store(engine, {});
+    testing_support::InstalledSdks installed{nullptr, nullptr, nullptr, nullptr, &store};
+    ASSERT_TRUE(TapButton(engine, "cashCoinsButton"));
+    CheckScreen("purchase sheet", {"purchaseBuyButton", "purchaseCancelButton"});
 }
 
 TEST_F(TouchTargets, TheLevelItsShopAndItsEnds) {
