@@ -126,7 +126,6 @@ App::~App() {
 
 void App::End() {
     if (std::exchange(ended_, true)) return;
-    RestoreAutoPlay(options_);
     if (!window_ || window_->headless()) return;
     if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
     if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
