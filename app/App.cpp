@@ -142,7 +142,6 @@ App::~App() {
 
 void App::End() {
     if (std::exchange(ended_, true)) return;
-    RestoreAutoPlay(options_);
     if (window_ && !window_->headless()) {
         if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
         if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
@@ -180,7 +179,7 @@ bool App::Frame() {
     window_->Present();
     bool more = open && !last && !engine_.quitRequested();
     if (runner_ && runner_->Done()) more = false;
-    // The run's end saves too (the auto-play allowance): the last line tells what it left unsaved.
+    // The run's end may save too (the window's place): the last line tells what was left unsaved.
     if (!more) End();
     if (runner_)
         for (const std::string& line : runner_->TakeLines()) std::cout << WithSaveState(line) << std::endl;

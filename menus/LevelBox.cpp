@@ -10,10 +10,11 @@
 
 using namespace platform;
 
-void LevelBox::Initialize(int starCount, int level, bool lastStand) {
+void LevelBox::Initialize(int starCount, int level, bool lastStand, bool unlocked) {
     if (starCount == 3)
         if (Image* face = image.get()) face->sprite = superLevel;
-    const bool open = starCount != 0 || lastStand;
+    // A level won with no star is won all the same: only levels never reached stay locked.
+    const bool open = unlocked || lastStand;
     if (open) {
         if (auto* button = object().GetComponent<Button>())
             button->AddClickHandler([this, level] {

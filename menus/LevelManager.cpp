@@ -31,10 +31,10 @@ void LevelManager::Initialize() {
         auto* box = tile.GetComponent<LevelBox>();
         if (!box) continue;
         if (n >= L) {
-            box->Initialize((*levels)[std::size_t(L - 1)].Stars, L, L == n);
+            box->Initialize((*levels)[std::size_t(L - 1)].Stars, L, L == n, true);
             if (L == n) _lastStand = &tile;
         } else {
-            box->Initialize(0, L, false);
+            box->Initialize(0, L, false, false);
         }
     }
     ScrollView* scroll = scrollView.get();

@@ -46,6 +46,13 @@ void Navigator::ChangeAutoMode() {
     Client* client = Client::Instance.get();
     if (!client || !client->Auto) return;
     AutoClass& autoPlay = *client->Auto;
+    if (autoPlay.wholeRun()) {
+        // The run's own auto-play is switched off: the player's allowance is used from then on.
+        autoPlay.EndTheWholeRun();
+        if (GameManage* manager = GameManage::Instance.get()) manager->SetFakeTouch(false);
+        autoPlay.Update();
+        return;
+    }
     if (autoPlay.autotime <= 0) {
         AddFiveMinutesAuto();
         return;

@@ -10,6 +10,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "playfield/Reach.h"
 
 namespace platform {
 class Object;
@@ -88,6 +89,9 @@ public:
     void ShowAim();
     /// One step of auto-play: steers the lowest ball towards the lowest block, boss or target.
     void Auto();
+    /// Auto-play steers the paddle in this step: it is on, the level runs (not paused, dead or
+    /// won), no finger steers and no ball waits on the paddle.
+    bool AutoSteers() const;
     /// Direction from `a` to `b` in radians.
     static float Aci(platform::Vec2 a, platform::Vec2 b);
     /// Launch direction in degrees for the paddle at `x`: 90 − 12 x.
@@ -99,6 +103,9 @@ public:
 
     /// The arm frames of a skin need this many pictures (folded to open).
     static constexpr std::size_t armFrames = 6;
+    /// The stretch of x the paddle covers between its leftmost and rightmost places on this screen.
+    Reach reach() const;
+
     /// Starts or continues opening the arms.
     void Open();
     /// Starts closing the arms, unless bullet time is left.

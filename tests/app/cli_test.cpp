@@ -275,8 +275,32 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
     for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
     EXPECT_EQ(won, 5u) << progress;
     EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
-    // Auto-play was on for the run only, though each won level saved the allowance.
+    // Auto-play was on for the run only: each won level saved the player's own allowance.
     EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
+}
+
+// A run that plays by itself keeps its auto-play out of the file, so that killing it (no chance to
+// put anything back) leaves the player's allowance as it was, though the run saved it at each win.
+TEST_F(Cli, AnAutoplayRunKilledMidwayLeavesTheAllowanceOnFileAsItWas) {
+    data_fixtures::TempFolder data;
+    const fs::path allowance = data.path / "auto.json";
+    pid_t game = fork();
+    if (game == 0) {
+        int quiet = ::open("/dev/null", O_WRONLY);
+        dup2(quiet, 1), dup2(quiet, 2);
+        execl(Binary().c_str(), "bricklight", "--headless", "--autoplay", "--levels", "50", "--data-dir", data.path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The first won level saves the allowance.
+    for (int i = 0; i < 30000 && !fs::exists(allowance); ++i) usleep(1000);
+    usleep(20000);
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "killed in the middle of its run";
+    ASSERT_TRUE(fs::exists(allowance)) << "no level was won in time";
+    EXPECT_EQ(data_fixtures::FileText(allowance), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 }  // namespace

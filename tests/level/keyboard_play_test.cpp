@@ -126,14 +126,18 @@ TEST_F(KeyboardPlayTest, AFinishedLevelTheDeathScreenOrAPageTakesNoPlayKeys) {
 }
 
 TEST_F(KeyboardPlayTest, UnderAutoPlayTheArrowsLeaveThePaddleToIt) {
-    Client::Instance->Auto->autoisActive = true;
-    Client::Instance->Auto->autotime = 100;
-    float from = PaddleX();
-    Hold(Key::Left, 10);
-    EXPECT_EQ(PaddleX(), from);
-    Tap(Key::Space);
-    Frames(2);
-    EXPECT_TRUE(BallFlies()) << "the launch key still throws the held ball";
+    // The same start played twice by auto-play, once with Left held: the paddle ends in one place.
+    auto autoPlayed = [&](bool holdLeft) {
+        SetUp();
+        Client::Instance->Auto->autoisActive = true;
+        Client::Instance->Auto->autotime = 100;
+        if (holdLeft) Hold(Key::Left, 30);
+        else Frames(30);
+        EXPECT_TRUE(BallFlies()) << "auto-play launches the held ball itself";
+        return PaddleX();
+    };
+    float alone = autoPlayed(false);
+    EXPECT_EQ(autoPlayed(true), alone);
 }
 
 }  // namespace
