@@ -145,10 +145,10 @@ void DailyBonus::TakeReward() {
     // Given through the cloud-save manager, so a cloud copy that replaces the profile before it
     // is next read keeps the reward.
     if (dayCount >= 1 && dayCount <= 9) {
-        auto [name, category] = _urunler[std::size_t(dayCount - 1)];
+        const auto& skin = _urunler[std::size_t(dayCount - 1)];
         // A category that is none of the four appends nothing, yet the profile is saved.
-        const SkinCategory* known = FindSkinCategory(category);
-        CloudSaveManager::GiveToProfile([known, name](Player& p) {
+        const SkinCategory* known = FindSkinCategory(skin[1]);
+        CloudSaveManager::GiveToProfile([known, name = skin[0]](Player& p) {
             if (known) p.OwnedSkins(known->slot).emplace_back(name);
         });
         if (Client* client = Client::Instance.get(); client && client->Player) client->Player->Update();
