@@ -81,6 +81,8 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--frames", "0"},
         {"--frames", "two"},
         {"--level", "0"},
+        {"--level", "-3"},
+        {"--data-dir", ""},
         {"--seed", "-1"},
         {"--max-steps", "0"},
         {"--levels", "0"},
@@ -99,6 +101,15 @@ TEST(Options, BadCommandLinesAreRefused) {
     }
 }
 
+TEST(Options, ALevelMustHaveItsLevelFile) {
+    auto check = [](const char* level) { return app::CheckLevel(ParseOptions({"--level", level}).options); };
+    EXPECT_EQ(check("1"), "");
+    EXPECT_EQ(check("200"), "");
+    EXPECT_EQ(check("201"), "--level 201: there is no such level (the levels are 1 to 200)");
+    EXPECT_NE(check("2147483647"), "");
+    EXPECT_EQ(app::CheckLevel(ParseOptions({}).options), "") << "no level asked for";
+}
+
 TEST(Options, TheLocalServicesSwitchesAreReadAndOffByDefault) {
     const app::Options none = ParseOptions({}).options;
     EXPECT_FALSE(none.adsRewardAfterClose);
@@ -110,6 +121,7 @@ TEST(Options, TheLocalServicesSwitchesAreReadAndOffByDefault) {
     EXPECT_TRUE(parsed.options.signInFail);
     EXPECT_EQ(parsed.options.cloudDir, "/tmp/account");
     EXPECT_NE(ParseOptions({"--cloud-dir"}).error, "");
+    EXPECT_NE(ParseOptions({"--cloud-dir", ""}).error, "");
 }
 
 }  // namespace
