@@ -29,8 +29,11 @@ bool Integers(const std::string& text, char separator, std::vector<int>& out) {
 }
 
 std::string ParseSize(const std::string& v, Options& o) {
+    // Past this a screen's pixels no longer fit a texture, nor memory.
+    constexpr int largest = 16384;
     std::vector<int> wh;
     if (!Integers(v, 'x', wh) || wh.size() != 2 || wh[0] == 0 || wh[1] == 0) return "--size wants WxH, e.g. 1080x1920";
+    if (wh[0] > largest || wh[1] > largest) return "--size takes at most 16384 pixels a side";
     o.width = wh[0];
     o.height = wh[1];
     o.sizeGiven = true;

@@ -74,6 +74,8 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--size", "1080x"},
         {"--size", "0x100"},
         {"--size", "-5x100"},
+        {"--size", "16385x100"},
+        {"--size", "100x2147483647"},
         {"--size", "10x10x10"},
         {"--safe-area", "1,2,3"},
         {"--safe-area", "a,b,c,d"},
