@@ -2,52 +2,13 @@
 // steps, hooks, the UI laid out), and one frame drawn with the software renderer.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/LevelRunner.h"
-#include "platform/core/Engine.h"
-#include "platform/random/Random.h"
+#include "bench/support/Level57.h"
 #include "platform/render/Painter.h"
-#include "platform/storage/Storage.h"
-#include "platform/window/Window.h"
-#include "profile/Client.h"
-#include "scenes/Managers.h"
 
 using namespace platform;
+using bench_support::Level57;
 
 namespace {
-
-constexpr int level = 57;
-/// Frames played before the measured ones: the first ball is out and blocks are breaking.
-constexpr int warmUpFrames = 240;
-
-struct Level57 {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "bricklight-level-bench";
-    Engine engine;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<app::LevelRunner> runner;
-
-    Level57(int width, int height) : window(Window::Open({width, height, true})) {
-        SetDataFolder(data);
-        SetRandomSeed(57);
-        engine.screen().Resize(width, height);
-        CreateManagers(engine);
-        Client::Instance->activeLevel = level;
-        Client::Instance->Auto->autoisActive = true;
-        engine.LoadSceneNow("Level");
-        runner = std::make_unique<app::LevelRunner>(engine, level, 1'000'000);
-        for (int i = 0; i < warmUpFrames; ++i) Play();
-    }
-    ~Level57() {
-        ClearRandomSeed();
-        SetDataFolder({});
-        std::filesystem::remove_all(data);
-    }
-    void Play() {
-        runner->BeforeFrame();
-        engine.RunFrame(1.0 / 60);
-    }
-};
 
 void Level57Frame(benchmark::State& state) {
     Level57 l(1080, 1920);
