@@ -1,14 +1,19 @@
 // Every screen of the game drawn at 1080 × 1920 with the software renderer, one case each, beside
 // level 57 in play ("Level57"), the reference the others are measured against: ratios come from
-// one run. Each iteration runs a frame of the game untimed and times drawing it.
+// one run. Each iteration runs a frame of the game untimed and times drawing it. A case named after
+// its screen draws every frame whole, as after the screen lost its pixels: what any frame of the
+// screen may cost, however little changed in it. "NAME/shown" draws the frames as the game does,
+// only what changed (nothing at all when nothing did).
 // With BRICKLIGHT_SCREENSHOTS=DIR every case keeps the last frame it drew there, as NAME.png.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/Level57.h"
 #include "level/GameManage.h"
@@ -70,41 +75,52 @@ bool Tap(Engine& engine, const std::string& name) {
 
 bool Shows(const Engine& engine, const char* name) { return engine.Find(name) != nullptr; }
 
+/// A case's name as a file name.
+std::string Flat(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
 /// Times drawing the stage's frames; the game's own frame runs untimed before each.
 template <class Stage>
-void Measure(benchmark::State& state, const std::string& name, Stage& stage, bool ready) {
+void Measure(benchmark::State& state, const std::string& name, Stage& stage, bool ready, bool whole) {
     if (!ready) {
         state.SkipWithError("the screen did not open");
         return;
     }
+    int changed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         stage.Play();
+        if (whole) stage.window->RedrawAll();
         state.ResumeTiming();
-        stage.window->Draw(stage.engine);
+        changed += stage.window->Draw(stage.engine);
     }
+    // The share of frames that drew anything.
+    state.counters["changed"] = benchmark::Counter(changed, benchmark::Counter::kAvgIterations);
     const Painter::Stats& drawn = stage.window->painter().stats();
     state.counters["sprites"] = drawn.sprites;
     state.counters["images"] = drawn.images;
     state.counters["labels"] = drawn.labels;
     if (const char* folder = std::getenv("BRICKLIGHT_SCREENSHOTS"); folder && *folder) {
         std::filesystem::create_directories(folder);
-        stage.window->SaveScreenshot((std::filesystem::path(folder) / (name + ".png")).string());
+        stage.window->SaveScreenshot((std::filesystem::path(folder) / (Flat(name) + ".png")).string());
     }
 }
 
-void MenuScreen(benchmark::State& state, const std::string& name, bool bonusTaken, const std::function<bool(Menu&)>& open) {
+void MenuScreen(benchmark::State& state, const std::string& name, bool whole, bool bonusTaken,
+                const std::function<bool(Menu&)>& open) {
     Menu m(bonusTaken);
     bool ready = open(m);
     m.Frames(60);  // pages finish fading in
-    Measure(state, name, m, ready);
+    Measure(state, name, m, ready, whole);
 }
 
 /// A screen over level 57 in play: `open` puts it up, and the level stands still beneath it.
-void LevelScreen(benchmark::State& state, const std::string& name, const std::function<bool(Level57&)>& open) {
+void LevelScreen(benchmark::State& state, const std::string& name, bool whole, const std::function<bool(Level57&)>& open) {
     Level57 l(width, height, true);
     bool ready = open(l);
-    Measure(state, name, l, ready);
+    Measure(state, name, l, ready, whole);
 }
 
 bool SkinTab(Menu& m, const char* tab) {
@@ -155,11 +171,19 @@ void Register() {
     auto settle = [](benchmark::internal::Benchmark* b) {
         b->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     };
-    auto menu = [settle](const char* name, bool bonusTaken, std::function<bool(Menu&)> open) {
-        settle(benchmark::RegisterBenchmark(name, [name, bonusTaken, open](benchmark::State& s) { MenuScreen(s, name, bonusTaken, open); }));
+    // Every screen twice: whole frames, then the frames as shown.
+    std::vector<std::function<void(bool)>> screens;
+    auto menu = [&](std::string name, bool bonusTaken, std::function<bool(Menu&)> open) {
+        screens.push_back([=](bool whole) {
+            std::string title = whole ? name : name + "/shown";
+            settle(benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) { MenuScreen(s, title, whole, bonusTaken, open); }));
+        });
     };
-    auto level = [settle](const char* name, std::function<bool(Level57&)> open) {
-        settle(benchmark::RegisterBenchmark(name, [name, open](benchmark::State& s) { LevelScreen(s, name, open); }));
+    auto level = [&](std::string name, std::function<bool(Level57&)> open) {
+        screens.push_back([=](bool whole) {
+            std::string title = whole ? name : name + "/shown";
+            settle(benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) { LevelScreen(s, title, whole, open); }));
+        });
     };
     level("Level57", [](Level57&) { return true; });
     menu("Map", true, [](Menu& m) { return Shows(m.engine, "levelMap") && !Shows(m.engine, "dailyBonus"); });
@@ -176,6 +200,8 @@ void Register() {
     level("DeathScreen", Die);
     level("InterstitialAd", ShowInterstitial);
     level("RewardedAd", ShowRewarded);
+    for (bool whole : {true, false})
+        for (auto& screen : screens) screen(whole);
 }
 
 }  // namespace

@@ -12,11 +12,17 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
+// Kept until the next layout change: drawing and taps ask every rectangle for its size, and each
+// asks its parents.
 Vec2 RectTransform::size() const {
+    std::uint64_t changes = object().engine().layoutChanges();
+    if (sizeAt_ == changes) return size_;
     RectTransform* parent = parentRect();
-    if (!parent) return sizeDelta_;
-    Vec2 p = parent->size();
-    return {p.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    Vec2 p = parent ? parent->size() : Vec2{};
+    size_ = parent ? Vec2{p.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y}
+                   : sizeDelta_;
+    sizeAt_ = changes;
+    return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -62,28 +68,31 @@ void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::Created() { engine().NoteLayoutChange(); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    if (min != anchorMin_ || max != anchorMax_) NoteChange();
+    bool changed = min != anchorMin_ || max != anchorMax_;
     Vec2 kept = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
+    if (changed) NoteChange();
     SetAnchoredPosition(kept);
 }
 
 void RectTransform::SetPivot(Vec2 v) {
-    if (v != pivot_) NoteChange();
+    bool changed = v != pivot_;
     Vec2 kept = anchoredPosition();
     pivot_ = v;
+    if (changed) NoteChange();
     SetAnchoredPosition(kept);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-    if (v != sizeDelta_) NoteChange();
+    bool changed = v != sizeDelta_;
     Vec2 kept = anchoredPosition();
     sizeDelta_ = v;
+    if (changed) NoteChange();
     SetAnchoredPosition(kept);
 }
 
-// Only a change of a rectangle's shape moves others; its own place does not.
+// Only a change of a rectangle's shape moves others (and changes sizes); its own place does not.
 void RectTransform::NoteChange() { engine().NoteLayoutChange(); }
 
 void RectTransform::SetSize(Vec2 s) {
@@ -103,10 +112,21 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const { return object().TransformP
 
 Vec2 RectTransform::ScreenToLocal(Vec2 pixels) const { return object().InverseTransformPoint(pixels); }
 
+const std::array<Vec2, 4>& RectTransform::screenCorners() const {
+    std::uint64_t layout = object().engine().layoutChanges();
+    std::uint32_t transform = object().transformVersion();
+    if (placed_.layout != layout || placed_.transform != transform) {
+        Rect r = rect();
+        placed_.corners = {LocalToScreen({r.x, r.y}), LocalToScreen({r.x + r.width, r.y}), LocalToScreen({r.x, r.y + r.height}),
+                           LocalToScreen({r.x + r.width, r.y + r.height})};
+        placed_.layout = layout;
+        placed_.transform = transform;
+    }
+    return placed_.corners;
+}
+
 Rect RectTransform::screenRect() const {
-    Rect r = rect();
-    Vec2 corners[] = {LocalToScreen({r.x, r.y}), LocalToScreen({r.x + r.width, r.y}),
-                      LocalToScreen({r.x, r.y + r.height}), LocalToScreen({r.x + r.width, r.y + r.height})};
+    const std::array<Vec2, 4>& corners = screenCorners();
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for (Vec2 c : corners) {
         minX = std::min(minX, c.x);
