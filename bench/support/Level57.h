@@ -27,17 +27,21 @@ struct Level57 {
     std::unique_ptr<app::LevelRunner> runner;
 
     /// With `localServices`, the machine's own ads and the other services are there, as in the game.
-    Level57(int width, int height, bool localServices = false) : window(platform::Window::Open({width, height, true})) {
+    /// `warmUp` frames are played before it is done.
+    Level57(int width, int height, bool localServices = false, int warmUp = warmUpFrames)
+        : window(platform::Window::Open({width, height, true})) {
         platform::SetDataFolder(data);
         platform::SetRandomSeed(57);
         if (localServices) services = std::make_unique<platform::LocalSdks>(engine, platform::LocalAdsSettings::Packaged());
         engine.screen().Resize(width, height);
+        // As the game's window does: a new scene's pictures are readied as it is built.
+        engine.sceneBuiltHook = [this](platform::Engine& e) { window->Prepare(e); };
         CreateManagers(engine);
         Client::Instance->activeLevel = level;
         Client::Instance->Auto->autoisActive = true;
         engine.LoadSceneNow("Level");
         runner = std::make_unique<app::LevelRunner>(engine, level, 1'000'000);
-        for (int i = 0; i < warmUpFrames; ++i) Play();
+        for (int i = 0; i < warmUp; ++i) Play();
     }
     ~Level57() {
         platform::ClearRandomSeed();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -85,6 +86,8 @@ struct Painter::Impl {
     detail::DrawList before, now;
     std::vector<bool> settled;
     bool redrawAll = true;
+    /// A new scene's first frame: its pictures get their ready copies at once, not a frame later.
+    bool fresh = false;
     std::vector<Area> changed;
     Layer layer;
     /// How many first items stayed the same in each of the last few frames.
@@ -119,6 +122,7 @@ struct Painter::Impl {
         bool sameScreen = SameRect(before.screen, whole);
         detail::FrameDiff diff = Compare(before, now);
         settled = std::move(diff.settled);
+        if (std::exchange(fresh, false)) settled.assign(now.items.size(), true);
         if (!sameScreen || layer.count > diff.samePrefix) layer.count = 0;
         std::rotate(sameSince.rbegin(), sameSince.rbegin() + 1, sameSince.rend());
         sameSince[0] = sameScreen ? diff.samePrefix : 0;
@@ -359,6 +363,7 @@ void Painter::RedrawAll() { impl_->redrawAll = true; }
 
 void Painter::Prepare(const Engine& engine) {
     for (auto& root : engine.roots()) PrepareTree(*root, impl_->textures);
+    impl_->fresh = true;
 }
 
 bool Painter::Draw(Engine& engine, SDL_Surface* screen) {

@@ -51,7 +51,8 @@ public:
     /// Where the last frame that drew anything changed the screen.
     const std::vector<Area>& changed() const;
     /// Makes the texture of every picture the engine's objects show, or show once they are
-    /// switched on, so that a new scene's first frames need not make them.
+    /// switched on (a new scene), and the ready copies of what its first frame draws with that
+    /// frame, not a frame later: one frame of the new scene makes them all.
     void Prepare(const Engine& engine);
     const Stats& stats() const;
 

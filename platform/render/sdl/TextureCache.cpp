@@ -190,8 +190,18 @@ bool TextureCache::DrawsScaled(const DrawItem& item, const SDL_Rect& screen, boo
 TextureCache::Copy TextureCache::MakeScaled(const DrawItem& item, const SDL_Rect& visible, bool bake) {
     SDL_Surface* from = textures_.at(pictureOf_.at(item.texture)).picture.data()->surface;
     SDL_Rect whole = WholePixels(item.target);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, whole.w, whole.h, 32, softwareFormat_);
-    if (!scaled) return {};
+    Copy copy;
+    copy.texture = SDL_CreateTexture(renderer_, softwareFormat_, SDL_TEXTUREACCESS_STREAMING, visible.w, visible.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy.texture || SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(copy.texture);
+        return {};
+    }
+    // Scaled into the copy's own pixels; one cut to the screen is scaled whole first, then cut.
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, visible.w, visible.h, 32, pitch, softwareFormat_);
+    bool cut = visible.w != whole.w || visible.h != whole.h;
+    SDL_Surface* scaled = cut ? SDL_CreateRGBSurfaceWithFormat(0, whole.w, whole.h, 32, softwareFormat_) : into;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(from, &blend);
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
@@ -201,22 +211,22 @@ TextureCache::Copy TextureCache::MakeScaled(const DrawItem& item, const SDL_Rect
     }
     SDL_Rect src = item.source;
     SDL_Rect dst{0, 0, whole.w, whole.h};
-    bool drawn = SDL_BlitScaled(from, &src, scaled, &dst) == 0;
+    bool drawn = into && scaled && SDL_BlitScaled(from, &src, scaled, &dst) == 0;
     SDL_SetSurfaceColorMod(from, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(from, 255);
     SDL_SetSurfaceBlendMode(from, blend);
-    SDL_Surface* kept = scaled;
-    if (drawn && (visible.w != whole.w || visible.h != whole.h)) {
-        kept = SDL_CreateRGBSurfaceWithFormat(0, visible.w, visible.h, 32, softwareFormat_);
+    if (drawn && cut) {
         SDL_Rect part{visible.x - whole.x, visible.y - whole.y, visible.w, visible.h};
         SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_NONE);
-        drawn = kept && SDL_BlitSurface(scaled, &part, kept, nullptr) == 0;
+        drawn = SDL_BlitSurface(scaled, &part, into, nullptr) == 0;
     }
-    Copy copy;
-    if (drawn) copy.texture = TextureOf(renderer_, kept, true);
-    if (kept != scaled) SDL_FreeSurface(kept);
-    SDL_FreeSurface(scaled);
-    if (!copy.texture) return {};
+    if (scaled != into) SDL_FreeSurface(scaled);
+    SDL_FreeSurface(into);
+    SDL_UnlockTexture(copy.texture);
+    if (!drawn) {
+        SDL_DestroyTexture(copy.texture);
+        return {};
+    }
     SDL_SetTextureScaleMode(copy.texture, scaleMode_);
     copy.offset = {visible.x - whole.x, visible.y - whole.y};
     copy.pixels = Area(visible);
