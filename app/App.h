@@ -58,8 +58,10 @@ private:
     int framesDrawn_ = 0;
     /// The last frame was presented in step with the display's refresh.
     bool presentedInStep_ = false;
-    /// The window's size and place as the last run left them; saved again when they changed.
+    /// The window's size and place as the last run left them, and whether it covered the desktop;
+    /// saved again when they changed.
     std::optional<platform::WindowPlacement> remembered_;
+    bool rememberedFullscreen_ = false;
     std::chrono::steady_clock::time_point lastFrame_;
 };
 

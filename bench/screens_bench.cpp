@@ -34,7 +34,7 @@ constexpr int width = 1080, height = 1920;
 struct Menu {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "bricklight-screens-bench";
     Engine engine;
-    LocalSdks services{engine, LocalAdsSettings::Packaged()};
+    LocalSdks services{engine, LocalAdsSettings::Packaged(), LocalGameServicesSettings::Packaged()};
     std::unique_ptr<Window> window = Window::Open({width, height, true});
 
     /// With `bonusTaken`, the day's bonus is taken and the menu opens on its map.
@@ -129,7 +129,7 @@ bool SkinTab(Menu& m, const char* tab) {
 
 /// Lifting the finger while the ball flies slows the level to a pause, and the shop fades in.
 bool OpenShop(Level57& l) {
-    Client::Instance->Auto->autoisActive = false;
+    Client::Instance->Auto->EndTheWholeRun();
     l.engine.input().Touch({540, 400});
     Frames(l, 5);
     l.engine.input().Release();

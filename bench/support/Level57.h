@@ -32,13 +32,15 @@ struct Level57 {
         : window(platform::Window::Open({width, height, true})) {
         platform::SetDataFolder(data);
         platform::SetRandomSeed(57);
-        if (localServices) services = std::make_unique<platform::LocalSdks>(engine, platform::LocalAdsSettings::Packaged());
+        if (localServices)
+            services = std::make_unique<platform::LocalSdks>(engine, platform::LocalAdsSettings::Packaged(),
+                                                             platform::LocalGameServicesSettings::Packaged());
         engine.screen().Resize(width, height);
         // As the game's window does: a new scene's pictures are readied as it is built.
         engine.sceneBuiltHook = [this](platform::Engine& e) { window->Prepare(e); };
         CreateManagers(engine);
         Client::Instance->activeLevel = level;
-        Client::Instance->Auto->autoisActive = true;
+        Client::Instance->Auto->PlayTheWholeRun();
         engine.LoadSceneNow("Level");
         runner = std::make_unique<app::LevelRunner>(engine, level, 1'000'000);
         for (int i = 0; i < warmUp; ++i) Play();

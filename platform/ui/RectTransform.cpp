@@ -125,8 +125,13 @@ const std::array<Vec2, 4>& RectTransform::screenCorners() const {
     return placed_.corners;
 }
 
-Rect RectTransform::screenRect() const {
-    const std::array<Vec2, 4>& corners = screenCorners();
+namespace {
+Rect AtLeast(Rect r, Vec2 least) {
+    float growX = std::max(0.f, least.x - r.width) / 2, growY = std::max(0.f, least.y - r.height) / 2;
+    return {r.x - growX, r.y - growY, r.width + 2 * growX, r.height + 2 * growY};
+}
+
+Rect Around(const std::array<Vec2, 4>& corners) {
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for (Vec2 c : corners) {
         minX = std::min(minX, c.x);
@@ -136,9 +141,21 @@ Rect RectTransform::screenRect() const {
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
+}  // namespace
 
-bool RectTransform::ContainsScreenPoint(Vec2 pixels) const {
-    Rect r = rect();
+Rect RectTransform::screenRect() const { return Around(screenCorners()); }
+
+Rect RectTransform::screenRect(Vec2 least) const {
+    Rect own = rect(), r = AtLeast(own, least);
+    if (r == own) return screenRect();
+    return Around({LocalToScreen({r.x, r.y}), LocalToScreen({r.x + r.width, r.y}), LocalToScreen({r.x, r.y + r.height}),
+                   LocalToScreen({r.x + r.width, r.y + r.height})});
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 pixels) const { return ContainsScreenPoint(pixels, {}); }
+
+bool RectTransform::ContainsScreenPoint(Vec2 pixels, Vec2 least) const {
+    Rect r = AtLeast(rect(), least);
     Vec2 p = ScreenToLocal(pixels);
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0xd0e8b999fa4026b0;
+constexpr std::uint64_t kGoldenHash = 0x5efb8584776a6268;
 constexpr int kLevel = 57;
 constexpr std::uint64_t kSteps = 20000;
 

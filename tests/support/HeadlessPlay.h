@@ -10,13 +10,13 @@
 
 namespace testing_support {
 
-/// Opens `level` in the "Level" scene with the app-wide managers, auto-play on (with time to
-/// spare, as `--autoplay` gives it) or off.
+/// Opens `level` in the "Level" scene with the app-wide managers, auto-play on for the whole
+/// run (as `--autoplay` gives it) or off.
 inline bool OpenLevel(platform::Engine& engine, int level, bool autoplay) {
     CreateManagers(engine);
     Client::Instance->activeLevel = level;
-    Client::Instance->Auto->autoisActive = autoplay;
-    if (autoplay) Client::Instance->Auto->autotime = 1e7f;
+    Client::Instance->Auto->autoisActive = false;
+    if (autoplay) Client::Instance->Auto->PlayTheWholeRun();
     return engine.LoadSceneNow("Level");
 }
 
