@@ -334,9 +334,10 @@ struct Painter::Impl {
     const detail::PixelRows* Scaled(const detail::PixelRows& rows, Uint32 format, int width, int height) {
         if (width <= 0 || height <= 0 || std::int64_t(width) * height > 3 * detail::Area(now.screen)) return nullptr;
         if (!scratch || scratch->w < width || scratch->h < height || scratch->format->format != format) {
+            // Grown to hold the largest picture scaled so far.
+            int w = std::max(width, scratch ? scratch->w : 0), h = std::max(height, scratch ? scratch->h : 0);
             SDL_FreeSurface(scratch);
-            scratch = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, scratch ? scratch->w : 0),
-                                                     std::max(height, scratch ? scratch->h : 0), 32, format);
+            scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
             if (!scratch) return nullptr;
         }
         SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(rows.pixels, rows.width, rows.height, 32, rows.pitch, format);

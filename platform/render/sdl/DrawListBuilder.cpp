@@ -59,9 +59,13 @@ SDL_Rect ClipPixels(const Rect& clip, int screenHeight) {
 }  // namespace
 
 void DrawListBuilder::Refresh(const Engine& engine) {
-    bool reordered = std::any_of(shape_.canvases.begin(), shape_.canvases.end(),
-                                 [](const Shape::Layer& l) { return l.canvas->sortingOrder != l.order; });
-    if (shape_.changes == engine.layoutChanges() && !reordered) return;
+    // Objects are destroyed only with a change of the count: while it stands, the canvases live.
+    auto reordered = [this] {
+        return std::any_of(shape_.canvases.begin(), shape_.canvases.end(),
+                           [](const Shape::Layer& l) { return l.canvas->sortingOrder != l.order; });
+    };
+    if (shape_.engine == &engine && shape_.changes == engine.layoutChanges() && !reordered()) return;
+    shape_.engine = &engine;
     shape_.camera = Camera::Main(engine);
     shape_.sprites.clear();
     for (auto& root : engine.roots()) CollectSprites(*root, shape_.sprites);

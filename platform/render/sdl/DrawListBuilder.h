@@ -44,6 +44,7 @@ private:
     };
     /// Where things are drawn from, as of a layout change count.
     struct Shape {
+        const Engine* engine = nullptr;
         std::uint64_t changes = ~std::uint64_t(0);
         const Camera* camera = nullptr;
         std::vector<SpriteRenderer*> sprites;  ///< in tree order
