@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { checkedResourcePackage, pack, packFiles } from './support/package.mjs';
-import { resources, site } from './support/browser.mjs';
+import { resources, site } from './support/paths.mjs';
 
 const damaged = /^the package is damaged: /;
 

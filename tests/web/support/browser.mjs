@@ -2,16 +2,11 @@
 // phone's browser context, a finger, the game's status, and screenshots.
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
-
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-export const site = process.env.BRICKLIGHT_WEB_SITE || join(root, 'build-web', 'site');
-export const shots = process.env.BRICKLIGHT_WEB_SHOTS || join(root, 'build-web', 'screenshots');
-/// The repository's packaged resources, which the page's package is made from.
-export const resources = join(root, 'resources');
+import { root, site, shots, resources } from './paths.mjs';
+export { site, shots, resources };
 
 /// A phone: 390 x 844 CSS pixels at three device pixels each, with a touch screen.
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
