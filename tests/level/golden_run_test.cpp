@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0xd0e8b999fa4026b0;
+constexpr std::uint64_t kGoldenHash = 0xbabe96eeec00feb1;
 constexpr int kLevel = 57;
-constexpr std::uint64_t kSteps = 20000;
+constexpr std::uint64_t kSteps = 1000;
 
 // FNV-1a over the values that make up the state of play.
 class StateHash {

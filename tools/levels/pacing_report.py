@@ -36,6 +36,7 @@ def per_level(runs, kinds):
                 row[player + " stars"] = median(r["stars"] for r in mine)
                 row[player + " unfinished"] = sum(r["result"] != "won" for r in mine)
                 row[player + " lives"] = median(r["livesLost"] for r in mine)
+                row[player + " mean lives"] = sum(r["livesLost"] for r in mine) / len(mine)
                 row[player + " most lives"] = max(r["livesLost"] for r in mine)
             other = groups.get((n, player, False), [])
             if other:
@@ -85,19 +86,20 @@ def long_tail(rows):
 
 
 def lives_trend(rows, reach=10):
-    """The casual player's lives lost per level, averaged over each level's neighbourhood: how
-    hard the set is there, through the scatter of single levels."""
-    numbers = sorted(n for n, row in rows.items() if "casual lives" in row)
+    """The casual player's mean lives lost per level, averaged over each level's neighbourhood:
+    how hard the set is there, through the scatter of single levels and runs."""
+    numbers = sorted(n for n, row in rows.items() if "casual mean lives" in row)
     trend = {}
     for n in numbers:
-        values = [rows[k]["casual lives"] for k in range(n - reach, n + reach + 1) if k in rows and "casual lives" in rows[k]]
+        values = [rows[k]["casual mean lives"] for k in range(n - reach, n + reach + 1)
+                  if k in rows and "casual mean lives" in rows[k]]
         trend[n] = sum(values) / len(values)
     return trend
 
 
 def rise(trend):
-    """(rise from the first twenty levels to the last twenty, largest fall below the trend's
-    running maximum): a smooth rise has the first well above 0 and the second small."""
+    """(the trend over the last twenty levels as a multiple of the first twenty, its largest
+    fall below its running maximum): a smooth rise has the first well above 1, the second small."""
     values = [trend[n] for n in sorted(trend)]
     if len(values) < 40:
         return 0.0, 0.0
@@ -105,7 +107,8 @@ def rise(trend):
     for v in values:
         highest = max(highest, v)
         fall = max(fall, highest - v)
-    return sum(values[-20:]) / 20 - sum(values[:20]) / 20, fall
+    first, last = sum(values[:20]) / 20, sum(values[-20:]) / 20
+    return last / max(first, 0.05), fall
 
 
 def targets(runs, rows):
@@ -134,10 +137,10 @@ def targets(runs, rows):
         checks.append((median(casual) <= STAR_TIME,
                        f"casual: median level {median(casual):.0f} s (at most {STAR_TIME} s)"))
         gain, fall = rise(lives_trend(rows))
-        checks.append((gain >= 1 and fall <= 0.5,
-                       f"casual: lives lost rise smoothly over the set: the trend (mean over 21 levels) rises by "
-                       f"{gain:.2f} lives from the first 20 levels to the last 20 (at least 1) and falls back at most "
-                       f"{fall:.2f} (at most 0.5)"))
+        checks.append((gain >= 2 and fall <= 0.5,
+                       f"casual: lives lost rise smoothly over the set: the trend (mean over 21 levels) over the last "
+                       f"20 levels is {gain:.1f} times that over the first 20 (at least 2) and falls back at most "
+                       f"{fall:.2f} lives (at most 0.5)"))
         odd = outliers(rows)
         checks.append((not odd, f"casual: levels far harder than their neighbours: {len(odd)} ({_levels(sorted(odd))})"))
     tail = long_tail(rows)
