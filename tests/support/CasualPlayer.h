@@ -107,7 +107,7 @@ private:
         }
         if (!approach_ || std::fabs(next->x - approach_->x) > 0.75f) NewApproach(*next);
         approach_->x = next->x;
-        MoveTowards(next->x + error_, seconds);
+        MoveTowards(next->x - aim_ + error_, seconds);
     }
 
     struct Landing {
@@ -115,15 +115,42 @@ private:
         int bounces;
     };
 
-    /// A new ball to meet (or one whose way changed): how far off the paddle will be this time.
+    /// A new ball to meet (or one whose way changed): where on the paddle it should land to go
+    /// back towards a target, and how far off the paddle will be this time.
     void NewApproach(const Landing& landing) {
         approach_ = landing;
+        aim_ = AimAt(landing.x);
         float spread = limits_.aimError + limits_.errorPerBounce * float(landing.bounces);
         error_ = Gaussian() * spread;
         if (landing.seconds < limits_.fastBall && random_.Range(0.0f, 1.0f) < limits_.misjudgeChance) {
             float side = random_.Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
             error_ = side * random_.Range(1.5f, 2.5f);
         }
+    }
+
+    /// Where on the paddle, right of its centre, a ball landing at `x` should strike to fly
+    /// straight at one of the few targets nearest to it, picked by chance; 0 without targets.
+    float AimAt(float x) {
+        GameManage* manager = GameManage::Instance.get();
+        Tahta* paddle = manager ? manager->tahta.get() : nullptr;
+        if (!paddle) return 0;
+        const platform::Object* parent = nullptr;
+        for (const auto& ref : {paddle->blocks, paddle->boss, paddle->targets})
+            if (const platform::Object* o = ref.get(); o && o->childCount() > 0) {
+                parent = o;
+                break;
+            }
+        if (!parent) return 0;
+        const platform::Vec2 from{x, Tahta::Height};
+        std::vector<platform::Vec2> near;
+        for (const auto& child : parent->children()) near.push_back(child->position());
+        std::sort(near.begin(), near.end(), [&](platform::Vec2 a, platform::Vec2 b) {
+            return platform::Vec2::Distance(a, from) < platform::Vec2::Distance(b, from);
+        });
+        platform::Vec2 target = near[std::size_t(random_.Range(0, int(std::min<std::size_t>(3, near.size()))))];
+        float degrees = std::atan2(target.y - from.y, target.x - from.x) * 180 / 3.1415927f;
+        // The paddle throws a ball off at 90 - 23 x degrees when it strikes x right of its centre.
+        return std::clamp((90 - degrees) / 23, -1.2f, 1.2f);
     }
 
     /// Where the first ball seen coming down meets the paddle's line, walls folded in.
@@ -181,7 +208,7 @@ private:
     bool lifted_ = false;
     double liftedAt_ = 0;
     std::optional<Landing> approach_;
-    float error_ = 0;
+    float aim_ = 0, error_ = 0;
 };
 
 }  // namespace testing_support
