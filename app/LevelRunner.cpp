@@ -21,6 +21,7 @@ std::string PrepareStart(const Options& options, platform::Engine& engine) {
     CreateManagers(engine);
     if (Client* client = Client::Instance.get()) {
         if (options.level) client->activeLevel = *options.level;
+        client->unattended = options.headless || options.autoplay || options.levels.has_value();
         // Auto-play for this run only: RestoreAutoPlay puts the switch back at the end.
         if (options.autoplay && client->Auto) {
             autoWasActive = client->Auto->autoisActive;
