@@ -51,7 +51,11 @@ void StartClock(const Options& o) {
 std::unique_ptr<platform::LocalSdks> LocalServices(platform::Engine& engine, const Options& o) {
     platform::LocalAdsSettings ads = platform::LocalAdsSettings::Packaged();
     if (o.adsFail) ads.failLoads = -1;
-    return std::make_unique<platform::LocalSdks>(engine, ads);
+    if (o.adsRewardAfterClose) ads.rewardAfterClose = true;
+    platform::LocalGameServicesSettings games = platform::LocalGameServicesSettings::Packaged();
+    if (o.signInFail) games.failSignIn = true;
+    games.folder = o.cloudDir;
+    return std::make_unique<platform::LocalSdks>(engine, ads, std::move(games));
 }
 
 std::unique_ptr<platform::AudioDevice> OpenAudio(const Options& o) {
@@ -73,6 +77,10 @@ App::App(const Options& options) : options_(options) {
             settings.placement->width = options.width;
             settings.placement->height = options.height;
         }
+        // A size asked for is a window of that size.
+        rememberedFullscreen_ = LoadWindowFullscreen();
+        settings.fullscreen = rememberedFullscreen_ && !options.sizeGiven;
+        settings.icon = "Image/AppIcon";
     }
     // Wider than 3:4 the field keeps its portrait shape between bars, and so does the HUD.
     settings.widestAspect = widestAspect;
@@ -118,9 +126,9 @@ App::~App() {
 
 void App::End() {
     if (std::exchange(ended_, true)) return;
-    RestoreAutoPlay(options_);
-    if (window_)
-        if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+    if (!window_ || window_->headless()) return;
+    if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+    if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
 }
 
 double App::FrameSeconds() {

@@ -54,8 +54,10 @@ private:
     bool ended_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;
-    /// The window's size and place as the last run left them; saved again when they changed.
+    /// The window's size and place as the last run left them, and whether it covered the desktop;
+    /// saved again when they changed.
     std::optional<platform::WindowPlacement> remembered_;
+    bool rememberedFullscreen_ = false;
     std::chrono::steady_clock::time_point lastFrame_;
 };
 

@@ -7,13 +7,6 @@
 
 namespace app {
 
-namespace {
-bool autoWasActive = false;
-float autoTimeBefore = 0;
-/// Auto-play seconds a run with --autoplay has: the player's allowance is neither spent nor needed.
-constexpr float runAllowance = 1e7f;
-}  // namespace
-
 std::string PrepareStart(const Options& options, platform::Engine& engine) {
     if (!options.dataDir.empty()) platform::SetDataFolder(options.dataDir);
     if (options.seed) platform::SetRandomSeed(*options.seed);
@@ -22,23 +15,11 @@ std::string PrepareStart(const Options& options, platform::Engine& engine) {
     if (Client* client = Client::Instance.get()) {
         if (options.level) client->activeLevel = *options.level;
         client->unattended = options.headless || options.autoplay || options.levels.has_value();
-        // Auto-play for this run only: RestoreAutoPlay puts the switch back at the end.
-        if (options.autoplay && client->Auto) {
-            autoWasActive = client->Auto->autoisActive;
-            autoTimeBefore = client->Auto->autotime;
-            client->Auto->autoisActive = true;
-            client->Auto->autotime = runAllowance;
-        }
+        // Auto-play for this run only: the player's allowance is neither spent nor needed, and
+        // the file keeps it as it was.
+        if (options.autoplay && client->Auto) client->Auto->PlayTheWholeRun();
     }
     return options.level ? "Level" : "Menu";
-}
-
-void RestoreAutoPlay(const Options& options) {
-    Client* client = Client::Instance.get();
-    if (!options.autoplay || !client || !client->Auto) return;
-    client->Auto->autoisActive = autoWasActive;
-    client->Auto->autotime = autoTimeBefore;
-    if (platform::DataFileExists(client->Auto->path)) client->Auto->Update();
 }
 
 }  // namespace app

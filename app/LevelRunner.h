@@ -17,14 +17,9 @@ struct Options;
 /// to open.
 std::string PrepareStart(const Options& options, platform::Engine& engine);
 
-/// Puts back the auto-play switch and time that --autoplay set for the run (on, with time to
-/// spare), in the profile holder and, when the run saved the allowance (a won level saves it),
-/// in its file.
-void RestoreAutoPlay(const Options& options);
-
-/// Plays a level without anyone at the screen: taps to launch each ball, and with auto-play
-/// leaves the steering to the paddle; without it, the finger rests at the field's left edge
-/// and the paddle never follows a ball. The run ends when the level is won (its results paid
+/// Plays a level without anyone at the screen: with auto-play it leaves the launching and the
+/// steering to the paddle; without it, it taps to launch each ball and the finger rests at the
+/// field's left edge, so the paddle never follows a ball. The run ends when the level is won (its results paid
 /// and recorded), lost (no life left), left for another scene, or out of its step budget,
 /// counted from the runner's creation.
 class LevelRunner {
@@ -50,7 +45,7 @@ public:
                 if (!aiming || now > phaseStep_ + 1) Enter(Phase::Free, now);
                 return;
             case Phase::Free:
-                if (aiming) {
+                if (aiming && !autoplay()) {
                     input.Touch(ScreenPoint({0, Tahta::Height}));  // straight up from the centre
                     Enter(Phase::Tapping, now);
                 } else if (autoplay()) {
@@ -66,8 +61,7 @@ public:
     bool Done() {
         GameManage* manager = GameManage::Instance.get();
         if (engine_.sceneName() != "Level" || !manager) return Finish("left");
-        // The slow-down after the goal ends in the pause on which the results are paid.
-        if (manager->isFinish && manager->pause) return Finish("won");
+        if (manager->resultsShown()) return Finish("won");
         if (manager->deathScreen && manager->deathScreen->activeSelf()) return Finish("lost");
         if (std::int64_t(steps()) >= maxSteps_) return Finish("unfinished");
         return false;

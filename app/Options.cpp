@@ -71,6 +71,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--screenshot", [&](auto& v) { o.screenshot = v; return std::string(); }},
         {"--frames", [&](auto& v) { return Number(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number"; }},
         {"--data-dir", [&](auto& v) { o.dataDir = v; return std::string(); }},
+        {"--cloud-dir", [&](auto& v) { o.cloudDir = v; return std::string(); }},
         {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
         {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
@@ -88,6 +89,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     };
     const std::map<std::string, bool*> flags{
         {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--ads-fail", &o.adsFail},
+        {"--ads-reward-after-close", &o.adsRewardAfterClose}, {"--sign-in-fail", &o.signInFail},
         {"--help", &o.help}, {"--debug-keys", &o.debugKeys}};
 
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
@@ -134,7 +136,10 @@ const char* Usage() {
            "  --skill N             start skill N (1-7) in the level at once and every 5 s\n"
            "  --now DATE[THH:MM]    start the game's UTC clock there (the daily bonus reads it)\n"
            "  --ads-fail            every load of the local ads fails (to watch the retries)\n"
-           "  --debug-keys          developer keys: Space finishes the level\n"
+           "  --ads-reward-after-close  the local rewarded ads report the reward after the close\n"
+           "  --sign-in-fail        every sign-in to the local game services fails\n"
+           "  --cloud-dir DIR       the local game-services account's folder (DATA-DIR/cloud)\n"
+           "  --debug-keys          developer keys: F finishes the level\n"
            "  --help                this list\n";
 }
 

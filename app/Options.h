@@ -36,8 +36,14 @@ struct Options {
     std::optional<std::chrono::sys_seconds> now;
     /// Every load of the local ads fails, so their retries can be watched.
     bool adsFail = false;
+    /// The local rewarded ads report their reward after the close, as some phones' services do.
+    bool adsRewardAfterClose = false;
+    /// Every sign-in to the local game services fails.
+    bool signInFail = false;
+    /// The local game-services account's folder; empty: "cloud" in the data folder.
+    std::string cloudDir;
     bool help = false;
-    /// Developer keys: Space finishes the level at once.
+    /// Developer keys: F finishes the level at once.
     bool debugKeys = false;
 };
 

@@ -9,6 +9,7 @@ namespace app {
 namespace {
 // Sizes and places beyond these are not a window anyone made by hand.
 constexpr int smallest = 64, largest = 16384;
+constexpr const char* fullscreenKey = "windowFullscreen";
 
 struct Field {
     const char* key;
@@ -36,5 +37,9 @@ bool SaveWindowPlacement(const platform::WindowPlacement& p) {
     for (const Field& f : fields) saved = platform::Settings::SetInt(f.key, p.*f.value) && saved;
     return saved;
 }
+
+bool LoadWindowFullscreen() { return platform::Settings::GetBool(fullscreenKey).value_or(false); }
+
+bool SaveWindowFullscreen(bool on) { return platform::Settings::SetBool(fullscreenKey, on); }
 
 }  // namespace app

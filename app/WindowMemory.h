@@ -13,4 +13,8 @@ std::optional<platform::WindowPlacement> LoadWindowPlacement();
 /// Saves the placement in the settings file; false (logged) when it cannot be written.
 bool SaveWindowPlacement(const platform::WindowPlacement& placement);
 
+/// Whether the window covered the desktop when the last run ended; false when never saved.
+bool LoadWindowFullscreen();
+bool SaveWindowFullscreen(bool on);
+
 }  // namespace app

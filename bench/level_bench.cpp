@@ -33,7 +33,7 @@ struct Level57 {
         engine.screen().Resize(width, height);
         CreateManagers(engine);
         Client::Instance->activeLevel = level;
-        Client::Instance->Auto->autoisActive = true;
+        Client::Instance->Auto->PlayTheWholeRun();
         engine.LoadSceneNow("Level");
         runner = std::make_unique<app::LevelRunner>(engine, level, 1'000'000);
         for (int i = 0; i < warmUpFrames; ++i) Play();

@@ -1,5 +1,6 @@
 #include "enemies/Health.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -42,7 +43,14 @@ void Health::PlaceBar() {
     if (Canvas* canvas = _canvas.get()) canvas->Layout();
     // Mobs are scaled to the level's blocks; the bar keeps the same place above them.
     Vec2 above{0, height * object().lossyScale().y};
-    rect->SetScreenPosition(camera->WorldToScreenPoint(object().position() + above));
+    Vec2 at = camera->WorldToScreenPoint(object().position() + above);
+    rect->SetScreenPosition(at);
+    // Beside a wall the bar would stick out of the screen: it is moved in, whole.
+    Rect bar = rect->screenRect();
+    const Screen& screen = engine().screen();
+    Vec2 in{std::max(0.0f, -bar.x) - std::max(0.0f, bar.x + bar.width - float(screen.width)),
+            std::max(0.0f, -bar.y) - std::max(0.0f, bar.y + bar.height - float(screen.height))};
+    if (in != Vec2{}) rect->SetScreenPosition(at + in);
 }
 
 void Health::ContactEnd(const Collision& c) {

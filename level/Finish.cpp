@@ -51,17 +51,22 @@ void Finish::OnStarted() {
         if (SkinBox* box = tile.get()) box->object().SetActive(false);
 }
 
+void Finish::ShowContent() {
+    if (_flag) return;
+    if (Object* o = content.get()) o->SetActive(true);
+    _flag = true;
+}
+
 void Finish::OnChanged() {
-    if (!_flag) {
-        if (Object* o = content.get()) o->SetActive(true);
-        _flag = true;
-    }
+    ShowContent();
     float alpha = (1 - engine().time().timeScale) * 2;
     if (AlphaGroup* group = fadeGroup.get()) group->alpha = alpha;
     if (Image* image = background.get()) image->color = {1, 1, 1, alpha};
 }
 
 void Finish::OnPaused() {
+    // The goal may have come too late for the fade of the slow-down, or inside the pause.
+    ShowContent();
     if (AlphaGroup* group = fadeGroup.get()) group->alpha = 1;
     _currentCoin = GameManage::Instance->Coin();
     _currentStar = GameManage::Instance->star;

@@ -41,6 +41,8 @@ public:
 
 private:
     void OnStarted();
+    /// Activates the panel's content once per finish.
+    void ShowContent();
     void OnChanged();
     void OnPaused();
     void OfferSkins();

@@ -8,6 +8,7 @@
 #include "level/PrepareGameScreen.h"
 #include "level/ScreenHelper.h"
 #include "level/Timer.h"
+#include "menus/PageOpening.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/ui/Canvas.h"
@@ -38,7 +39,10 @@ void GameManage::SetScore(int value) {
 void GameManage::Created() {
     Listen(OnRunning, [] {});
     Listen(OnChange, [this] { pause = false; });
-    Listen(OnPause, [this] { pause = true; });
+    Listen(OnPause, [this] {
+        pause = true;
+        if (isFinish) _resultsShown = true;
+    });
     Listen(OnStart, [this] { OnStarted(); });
     Instance = this;
     screenPosition = {engine().screen().width * 0.5f, 0};
@@ -76,9 +80,16 @@ void GameManage::FixedStep() {
     // control (a shop tile, the home button) is the control's alone.
     auto& input = engine().input();
     bool fingerOnField = input.touchCount() > 0 && !isFinish && !platform::Canvas::TakesTouch(engine(), input.touchPosition());
+    // A goal reached inside the pause (freezing the field ends a ball's contact, and that hit
+    // breaks the last block) or in the step that paused: the pause stands, so the results come now.
+    if (isFinish && pause && _deathFlag && !_resultsShown) {
+        OnPause.Raise();
+        return;
+    }
     if (pause && !_fakeTouch && !fingerOnField) return;
     if (!_deathFlag) return;
-    if (balls && balls->childCount() == 0) {
+    // A ball lost after the goal costs nothing: the level is won.
+    if (balls && balls->childCount() == 0 && !isFinish) {
         LoseBall();
         return;
     }
@@ -128,14 +139,17 @@ void GameManage::CountStarTime() {
     }
 }
 
+bool GameManage::LaunchHeldBall() {
+    Tahta* paddle = tahta.get();
+    if (!paddle || !paddle->isAimable || isFinish) return false;
+    _fakeTouch = true;
+    paddle->ThrowBall();
+    return true;
+}
+
 void GameManage::Released() {
     auto& time = engine().time();
-    Tahta* paddle = tahta.get();
-    if (paddle && paddle->isAimable && !isFinish) {
-        _fakeTouch = true;
-        paddle->ThrowBall();
-        return;
-    }
+    if (LaunchHeldBall()) return;
     if (AutoPlayOn() && !isFinish) {
         _fakeTouch = true;
         return;
@@ -158,6 +172,8 @@ void GameManage::Touched() {
         if (auto* camera = _camera.get()) position = camera->ScreenToWorldPoint(screenPosition);
         _fakeTouch = false;
     } else if (AutoPlayOn()) {
+        // Nobody is there to launch the ball held on the paddle: auto-play does it.
+        if (Tahta* paddle = tahta.get(); paddle && paddle->isAimable && !isFinish) paddle->ThrowBall();
         if (auto* paddle = tahta.get()) position = paddle->object().position();
         if (auto* camera = _camera.get()) screenPosition = camera->WorldToScreenPoint(position);
     }
@@ -198,6 +214,7 @@ void GameManage::StartLevel() {
     _fakeTouch = true;
     pause = true;
     isFinish = false;
+    _resultsShown = false;
     OnStart.Raise();
 }
 
@@ -271,6 +288,9 @@ void GameManage::Death() {
     pause = true;
     if (deathAnim) engine().Instantiate(deathAnim, where, 0);
     if (deathScreen) deathScreen->SetActive(true);
+    PageOpening::PlayOn(deathScreen.get());
+    // The auto-play time spent in the lost level is not given back by a relaunch.
+    if (Client::Instance && Client::Instance->Auto) Client::Instance->Auto->Update();
 }
 
 void GameManage::Continue() {
@@ -279,7 +299,9 @@ void GameManage::Continue() {
     pause = false;
     if (auto* paddle = tahta.get()) {
         paddle->object().SetActive(true);
-        if (paddle->timeLaser > 0) paddle->Close();
+        // Death stopped the laser where it stood, perhaps with the arms still opening for it:
+        // they close (unless bullet time is left, which fires on).
+        paddle->Close();
     }
     AddBall();
     if (auto* paddle = tahta.get()) paddle->StartAim();

@@ -73,12 +73,19 @@ public:
     void SetScore(int value);
 
     void StartLevel();
+    /// Launches the ball the paddle holds, as lifting the finger while aiming does; false when it
+    /// holds none or the level is finished.
+    bool LaunchHeldBall();
     void TriggerSkill(const std::string& i);
     void ShowHealth();
     void Death();
     void Continue();
 
     float starTimer() const { return _starTimer; }
+    /// The won level's results were paid and shown: `OnPause` was raised with `isFinish` set.
+    /// It happens once a level, from the slow-down after the goal, or at once when the goal came
+    /// inside the pause.
+    bool resultsShown() const { return _resultsShown; }
 
     void Created() override;
     void Started() override;
@@ -97,6 +104,7 @@ private:
     int _coin = 0;
     int _score = 0;
     bool _deathFlag = false;
+    bool _resultsShown = false;
     platform::Ref<platform::Camera> _camera;
     float _starTimer = 0;
     float _startTimer = 0;

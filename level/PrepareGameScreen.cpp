@@ -265,7 +265,7 @@ void PrepareGameScreen::FixedStep() {
 void PrepareGameScreen::CheckGoal() {
     GameManage* manager = GameManage::Instance.get();
     if (!manager) return;
-    if (engine().input().DeveloperKeyDown(platform::Key::Space)) manager->isFinish = true;
+    if (engine().input().DeveloperKeyDown(platform::Key::F)) manager->isFinish = true;
     auto show = [this](std::string text) {
         if (auto* label = targetStatue.get()) label->text = std::move(text);
     };

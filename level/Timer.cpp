@@ -10,7 +10,20 @@ void Timer::Started() {
     if (auto* manager = GameManage::Instance.get()) {
         Listen(manager->OnPause, [this] { _pause = true; });
         Listen(manager->OnChange, [this] { _pause = false; });
+        Listen(manager->OnStart, [this] {
+            StopAllSequences();
+            _timer = 0;
+            Hide();
+        });
     }
+}
+
+// The death screen pauses the manager without raising OnPause.
+bool Timer::Paused() const { return _pause || (GameManage::Instance && GameManage::Instance->pause); }
+
+void Timer::Hide() {
+    if (auto* b = background.get()) b->color = {1, 1, 1, 0};
+    if (auto* s = skillImage.get()) s->color = {1, 1, 1, 0};
 }
 
 void Timer::Set(int i, int upg, int time) {
@@ -31,12 +44,11 @@ void Timer::Set(int i, int upg, int time) {
 
 platform::Sequence Timer::Anim() {
     while (_timer >= 0) {
-        if (!_pause) {
+        if (!Paused()) {
             _timer -= 0.02f;
             if (auto* s = skillImage.get()) s->SetFillAmount((_max - _timer) / _max);
         }
         co_await platform::NextFixedStep{};
     }
-    if (auto* b = background.get()) b->color = {1, 1, 1, 0};
-    if (auto* s = skillImage.get()) s->color = {1, 1, 1, 0};
+    Hide();
 }

@@ -3,7 +3,8 @@
 #include "platform/ui/Image.h"
 
 /// The HUD skill timer: the running skill's picture fills up over its duration, then vanishes.
-/// It counts fixed steps, so it stands still while the game is paused.
+/// It counts fixed steps, so it stands still while the game is paused or dead; a new level
+/// starts without it.
 class Timer : public platform::Component {
 public:
     platform::Ref<platform::Image> background;
@@ -19,6 +20,9 @@ public:
 
 private:
     platform::Sequence Anim();
+    bool Paused() const;
+    /// Both pictures transparent.
+    void Hide();
 
     float _timer = 0;
     float _max = 0;

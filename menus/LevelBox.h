@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 
 /// One tile of the level map: face, number and star marks; open tiles take a tap that plays their
-/// level, locked ones are dark and deaf; the last stand pulses.
+/// level, locked ones are dark and only shake with the refused sound; the last stand pulses.
 class LevelBox : public platform::Component {
 public:
     platform::Ref<platform::Image> image;
@@ -28,9 +28,13 @@ public:
     float _z = 0.003f;
     float _k = 1.0f;
 
-    /// Sets the tile up for `level` (1-based) with its best result `starCount`; `lastStand` marks the
-    /// furthest unlocked level.
-    void Initialize(int starCount, int level, bool lastStand);
+    /// Sets the tile up for `level` (1-based) with its best result `starCount`; `unlocked` for a level
+    /// the progress holds (won, or the last stand), which opens, whatever its stars; `lastStand`
+    /// marks the furthest unlocked level.
+    void Initialize(int starCount, int level, bool lastStand, bool unlocked);
+
+    /// A tap on a locked tile: the refused sound, and a shake when the tile has a `Shake`.
+    void Refused();
 
 private:
     platform::Sequence LastStandAnim();

@@ -7,8 +7,14 @@
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
+#include "profile/CloudSaveManager.h"
 
 using namespace platform;
+
+void LevelManager::Started() {
+    if (CloudSaveManager* cloud = CloudSaveManager::Instance.get()) Listen(cloud->OnCloudCopyTaken, [this] { Initialize(); });
+    Initialize();
+}
 
 void LevelManager::Initialize() {
     _levelData = Client::Instance ? Client::Instance->LevelData : nullptr;
@@ -25,10 +31,10 @@ void LevelManager::Initialize() {
         auto* box = tile.GetComponent<LevelBox>();
         if (!box) continue;
         if (n >= L) {
-            box->Initialize((*levels)[std::size_t(L - 1)].Stars, L, L == n);
+            box->Initialize((*levels)[std::size_t(L - 1)].Stars, L, L == n, true);
             if (L == n) _lastStand = &tile;
         } else {
-            box->Initialize(0, L, false);
+            box->Initialize(0, L, false, false);
         }
     }
     ScrollView* scroll = scrollView.get();

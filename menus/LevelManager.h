@@ -5,8 +5,9 @@
 #include "platform/ui/ScrollView.h"
 #include "profile/Levels.h"
 
-/// Builds the level map from the level progress once per menu load: 200 tiles, each open or locked,
-/// with its stars, the furthest unlocked level (the last stand) pulsing, and the map scrolled to it.
+/// Builds the level map from the level progress once per menu load, and again when the cloud copy
+/// replaces the progress: 200 tiles, each open or locked, with its stars, the furthest unlocked
+/// level (the last stand) pulsing, and the map scrolled to it.
 class LevelManager : public platform::Component {
 public:
     /// Its children are the tiles in level order, each carrying a `LevelBox`.
@@ -14,7 +15,7 @@ public:
     /// The scroll view showing the map; it opens on the last stand.
     platform::Ref<platform::ScrollView> scrollView;
 
-    void Started() override { Initialize(); }
+    void Started() override;
     void Initialize();
 
     /// The tile of the last stand, or none when the progress has no entry on the map.

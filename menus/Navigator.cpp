@@ -1,6 +1,7 @@
 #include "menus/Navigator.h"
 
 #include "level/GameManage.h"
+#include "menus/CashProducts.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "profile/CloudSaveManager.h"
@@ -45,6 +46,13 @@ void Navigator::ChangeAutoMode() {
     Client* client = Client::Instance.get();
     if (!client || !client->Auto) return;
     AutoClass& autoPlay = *client->Auto;
+    if (autoPlay.wholeRun()) {
+        // The run's own auto-play is switched off: the player's allowance is used from then on.
+        autoPlay.EndTheWholeRun();
+        if (GameManage* manager = GameManage::Instance.get()) manager->SetFakeTouch(false);
+        autoPlay.Update();
+        return;
+    }
     if (autoPlay.autotime <= 0) {
         AddFiveMinutesAuto();
         return;
@@ -62,10 +70,12 @@ void Navigator::AddFiveMinutesAuto() {
         });
 }
 
-void Navigator::NoAds() {
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.get()) cloud->BuyNoAds();
-}
+void Navigator::NoAds() { BuyCashProduct(engine(), CashProduct::NoAds); }
 
 void Navigator::CloseSound() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->Sound = !sound->Sound;
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->SwitchSound();
+}
+
+void Navigator::SwitchMusic() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->SetMusic(!sound->Music);
 }

@@ -3,7 +3,7 @@
 
 /// The menu's and the level's button handlers that move the player between the scenes and reach
 /// the services: the stores, the menu, the next level, a retry, continuing after death, auto-play,
-/// the cloud copy, the ad-free grant and the sound switch. It keeps no state.
+/// the cloud copy, the ad-free purchase and the sound switch. It keeps no state.
 class Navigator : public platform::Component {
 public:
     void OpenSkillStore();
@@ -20,7 +20,11 @@ public:
     /// Switches auto-play on or off; with no time left, asks for the ad that earns five minutes.
     void ChangeAutoMode();
     void AddFiveMinutesAuto();
+    /// Buys the ad-free product through the store, as the cash page does.
     void NoAds();
-    /// Flips the sound switch; the sound button's tint follows when it checks again.
+    /// Flips the sound switch, kept for the next launch; the sound button's tint follows when it
+    /// checks again.
     void CloseSound();
+    /// Flips the menu music's switch, kept for the next launch.
+    void SwitchMusic();
 };

@@ -1,6 +1,7 @@
 #include "menus/PauseStore.h"
 
 #include <string>
+#include <utility>
 
 #include "level/GameManage.h"
 #include "menus/Buy.h"
@@ -26,7 +27,11 @@ void PauseStore::Started() {
 }
 
 void PauseStore::OnPause() {
-    if (LevelFinished()) return;
+    // The goal reached while the shop stood open: the results take its place.
+    if (LevelFinished()) {
+        OnRunning();
+        return;
+    }
     if (Object* popup = buyInStore.get()) popup->SetActive(false);
     if (AlphaGroup* group = fadeGroup.get()) group->object().SetActive(true);
     if (Image* image = background.get()) image->color = {1, 1, 1, 1};
@@ -43,6 +48,7 @@ Sequence PauseStore::Open() {
 }
 
 void PauseStore::Hide(float a) {
+    if (_open) StopSequence(std::exchange(_open, 0));
     if (Object* popup = buyInStore.get()) popup->SetActive(false);
     if (AlphaGroup* group = fadeGroup.get()) group->object().SetActive(false);
     if (Image* image = background.get()) image->color = {1, 1, 1, a};

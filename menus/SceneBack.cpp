@@ -7,7 +7,14 @@
 void SceneBack::Created() {
     onBack = [this] {
         if (Client::Instance && Client::Instance->CloseTopPage()) return;
-        if (!quits) engine().LoadScene("Menu");
-        else if (platform::host::CanQuit()) engine().Quit();
+        if (quits) {
+            if (platform::host::CanQuit()) engine().Quit();
+        } else if (LeaveLevel* leave = leaveLevel.get()) {
+            leave->Ask();
+        } else {
+            engine().LoadScene("Menu");
+        }
     };
 }
+
+bool SceneBack::LeavesGame() const { return quits && !(Client::Instance && Client::Instance->HasOpenPage()); }

@@ -8,6 +8,7 @@
 #include "profile/Client.h"
 #include "services/Ads.h"
 #include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
 
 using namespace platform;
 
@@ -82,6 +83,7 @@ void SkinBox::BuySkin(const std::string& skinName, const std::string& type, int 
     if (const SkinCategory* category = FindSkinCategory(type)) {
         player->OwnedSkins(category->slot).push_back(skinName);
         player->Ignot -= price;
+        if (auto* sound = SoundManager::Instance.get()) sound->Purchase();
     }
     if (auto* analytics = AnalyticsManager::Instance.get()) analytics->BuySkin(type, skinName);
     player->Update();

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "level/SkillType.h"
+#include "menus/Shake.h"
 #include "menus/SkillPacks.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
+#include "services/SoundManager.h"
 
 using namespace platform;
 
@@ -38,7 +40,14 @@ void UpgradePage::Initialize(int i) {
     if (!button) return;
     if (top || player.Ignot < price) button->interactable = false;
     button->RemoveAllClickHandlers();
+    button->RemoveAllRefusedHandlers();
     if (top) return;
+    // Out of reach, a tap is answered all the same: the button shakes and sounds refused.
+    button->AddRefusedHandler([button = Ref<Button>(button)] {
+        if (SoundManager* sound = SoundManager::Instance.get()) sound->Refused();
+        if (Button* b = button.get())
+            if (auto* shake = b->object().GetComponent<Shake>()) shake->Play();
+    });
     button->AddClickHandler([this, i, price] {
         if (auto profile = _player.lock()) profile->UpgradeSkill(i, price);
         Destroy();

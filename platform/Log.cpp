@@ -24,6 +24,10 @@ void Log(LogLevel level, std::string_view line) {
         Sink()(level, line);
         return;
     }
+#ifdef NDEBUG
+    // A release build keeps its players' consoles free of developer chatter.
+    if (level == LogLevel::Debug) return;
+#endif
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
 }
 

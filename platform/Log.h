@@ -7,7 +7,8 @@ namespace platform {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-/// Writes one line to the log (stderr by default). Every line names the file or object concerned.
+/// Writes one line to the log (stderr by default; debug lines there only in builds without NDEBUG).
+/// Every line names the file or object concerned.
 void Log(LogLevel level, std::string_view line);
 inline void LogDebug(std::string_view line) { Log(LogLevel::Debug, line); }
 inline void LogInfo(std::string_view line) { Log(LogLevel::Info, line); }

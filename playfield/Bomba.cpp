@@ -1,7 +1,9 @@
 #include "playfield/Bomba.h"
 
 #include "platform/core/Engine.h"
+#include "menus/Shake.h"
 #include "platform/physics/BoxShape.h"
+#include "platform/render/Camera.h"
 #include "playfield/FirePass.h"
 #include "services/SoundManager.h"
 
@@ -39,6 +41,8 @@ Sequence Bomba::Bom() {
     co_await NextFixedStep{};
     object().SetTag("yokedici");
     if (auto* sound = SoundManager::Instance.get()) sound->Blok();
+    if (Camera* camera = Camera::Main(engine()))
+        if (auto* jolt = camera->object().GetComponent<Shake>()) jolt->Play();
     if (auto* shape = _boxShape2.get()) shape->SetEnabled(true);
     co_await NextFixedStep{};
     _bum = true;

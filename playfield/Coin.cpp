@@ -1,10 +1,9 @@
 #include "playfield/Coin.h"
 
-#include <cmath>
-
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 #include "playfield/FollowPause.h"
+#include "playfield/Reach.h"
 #include "services/SoundManager.h"
 
 using namespace platform;
@@ -22,13 +21,12 @@ void Coin::Started() {
 }
 
 void Coin::FixedStep() {
-    // The corridor lies 0.35 right of the centre line. A frozen coin keeps its velocity as it
-    // is, so that it falls on with it when play resumes.
-    if (std::fabs(object().position().x - 0.35f) <= _sabitwidth * 0.5f) return;
-    Body* body = _physics.get();
-    if (!body || !body->simulated()) return;
-    Vec2 v = body->velocity();
-    body->SetVelocity({-v.x, v.y});
+    // The corridor is what the paddle can reach, so that every coin can be caught; without a
+    // paddle, the screen's width.
+    Reach corridor = PaddleReach().value_or(Reach{-_sabitwidth * 0.5f, _sabitwidth * 0.5f});
+    float x = object().position().x;
+    if (x >= corridor.left && x <= corridor.right) return;
+    if (Body* body = _physics.get()) KeepInReach(object(), *body, corridor);
 }
 
 void Coin::TriggerEntered(const Collision& c) {

@@ -5,12 +5,13 @@
 #include "platform/random/Random.h"
 
 /// A falling coin from a broken block's burst: caught by the paddle it adds one coin to the
-/// level's count. It keeps inside a corridor as wide as the screen and freezes with the pause.
+/// level's count. It keeps over the paddle's reach and freezes with the pause.
 class Coin : public platform::Component {
 public:
     platform::Vec2 vel;
     platform::Ref<platform::Body> _physics;
-    /// Width of the coins' corridor in world units (11.25 on a 9:16 screen).
+    /// Width of the screen in world units (11.25 on a 9:16 screen): the coins' corridor where
+    /// there is no paddle.
     float _sabitwidth = 0;
     platform::Random _random;
 

@@ -26,7 +26,9 @@ void Guard::FixedStep() {
 void Guard::ContactBegin(const Collision& c) {
     if (!isReflect || (c.otherTag != "top" && c.otherTag != "fire")) return;
     Object* ball = c.other.get();
-    if (!ball) return;
+    // As off the paddle: a ball meeting the underside only bounces; thrown "up" it would go into
+    // the big paddle again at every step and slide along beneath it.
+    if (!ball || ball->position().y < object().position().y) return;
     if (auto* body = ball->GetComponent<Body>())
         body->SetVelocity(Tahta::ThrowOffVelocity(ball->position().x - object().position().x));
     if (auto* sound = SoundManager::Instance.get()) sound->Guard();

@@ -3,6 +3,7 @@
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 #include "playfield/FollowPause.h"
+#include "playfield/Reach.h"
 
 using namespace platform;
 
@@ -10,6 +11,12 @@ void Skill::Started() {
     _physics = object().GetComponent<Body>();
     FollowPause(*this, _physics);
     if (auto* body = _physics.get()) body->SetVelocity(baslangichizi);
+}
+
+void Skill::FixedStep() {
+    // Dropped beyond a narrowed screen's walls, it comes back over the paddle.
+    if (auto reach = PaddleReach())
+        if (Body* body = _physics.get()) KeepInReach(object(), *body, *reach);
 }
 
 void Skill::TriggerEntered(const Collision& c) {

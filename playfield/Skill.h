@@ -4,7 +4,8 @@
 #include "platform/physics/Body.h"
 
 /// A falling skill pickup dropped by a broken block. Its tag is the skill number ("1" to "7");
-/// caught by the paddle it starts that skill through the game manager.
+/// caught by the paddle it starts that skill through the game manager. It keeps over the
+/// paddle's reach.
 class Skill : public platform::Component {
 public:
     platform::Ref<platform::Body> _physics;
@@ -12,5 +13,6 @@ public:
     platform::Vec2 baslangichizi;
 
     void Started() override;
+    void FixedStep() override;
     void TriggerEntered(const platform::Collision& c) override;
 };

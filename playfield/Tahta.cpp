@@ -72,10 +72,16 @@ float Tahta::InsideTheWalls(float x) const {
     return std::clamp(x, left + half, right - half);
 }
 
+Reach Tahta::reach() const {
+    constexpr float far = 1e6f;
+    float half = HalfWidth(object());
+    return {InsideTheWalls(-far) - half, InsideTheWalls(far) + half};
+}
+
 void Tahta::FixedStep() {
     auto* manager = GameManage::Instance.get();
     if (manager && manager->pause) return;
-    if (!isAimable && AutoPlayOn() && manager && manager->FakeTouch()) Auto();
+    if (AutoSteers()) Auto();
     if (isAimable)
         if (Object* ball = HeldBall()) {
             ball->SetPosition({object().position().x, heldBallY});
@@ -85,6 +91,12 @@ void Tahta::FixedStep() {
     if (!_anim.empty())
         for (auto step : std::vector(_anim)) (this->*step)();
     if (_bulletTime > 0) Fire();
+}
+
+bool Tahta::AutoSteers() const {
+    auto* manager = GameManage::Instance.get();
+    return AutoPlayOn() && manager && !manager->pause && !manager->isFinish && manager->FakeTouch() && !isAimable &&
+           object().activeInHierarchy();
 }
 
 void Tahta::StartAim() {

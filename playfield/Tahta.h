@@ -10,6 +10,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "playfield/Reach.h"
 
 namespace platform {
 class Object;
@@ -88,6 +89,9 @@ public:
     void ShowAim();
     /// One step of auto-play: steers the lowest ball towards the lowest block, boss or target.
     void Auto();
+    /// Auto-play steers the paddle in this step: it is on, the level runs (not paused, dead or
+    /// won), no finger steers and no ball waits on the paddle.
+    bool AutoSteers() const;
     /// Direction from `a` to `b` in radians.
     static float Aci(platform::Vec2 a, platform::Vec2 b);
     /// Launch direction in degrees for the paddle at `x`: 90 − 12 x.
@@ -99,6 +103,9 @@ public:
 
     /// The arm frames of a skin need this many pictures (folded to open).
     static constexpr std::size_t armFrames = 6;
+    /// The stretch of x the paddle covers between its leftmost and rightmost places on this screen.
+    Reach reach() const;
+
     /// Starts or continues opening the arms.
     void Open();
     /// Starts closing the arms, unless bullet time is left.
@@ -115,6 +122,8 @@ public:
     void TriggerAtesAnim();
     /// At level start: no laser, no bullet time, the arms closing.
     void Reset();
+    /// Moves the paddle `dx` world units sideways, no further than the walls.
+    void MoveX(float dx);
 
     void Started() override;
     void FixedStep() override;
@@ -139,7 +148,6 @@ private:
 
     /// The first ball under `balls` not already on its way out, or nullptr.
     platform::Object* HeldBall() const;
-    void MoveX(float dx);
     /// `x` limited so that the whole paddle stays between the field's walls on this screen.
     float InsideTheWalls(float x) const;
     /// Balls thrown off so far; auto-play varies its aim by it when no block is in sight.

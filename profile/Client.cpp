@@ -1,6 +1,7 @@
 #include "profile/Client.h"
 
 #include "menus/Page.h"
+#include "menus/PageOpening.h"
 #include "menus/SkillStorePage.h"
 #include "menus/SkinStorePage.h"
 #include "menus/UpgradePage.h"
@@ -29,20 +30,24 @@ platform::Object* Client::OpenPage(const platform::Template& page) {
     }
     platform::Object& opened = engine().Instantiate(page, contentArea.get());
     if (!opened.GetComponent<Page>()) opened.AddComponent<Page>();
+    opened.AddComponent<PageOpening>().Play();
     return &opened;
 }
 
-bool Client::CloseTopPage() {
+Page* Client::TopPage() const {
     platform::Object* area = contentArea.get();
-    if (!area) return false;
+    if (!area) return nullptr;
     for (std::size_t i = area->childCount(); i-- > 0;) {
         platform::Object& child = area->child(i);
-        if (auto* page = child.GetComponent<Page>(); page && child.activeSelf() && !child.isDestroying()) {
-            page->Close();
-            return true;
-        }
+        if (auto* page = child.GetComponent<Page>(); page && child.activeSelf() && !child.isDestroying()) return page;
     }
-    return false;
+    return nullptr;
+}
+
+bool Client::CloseTopPage() {
+    Page* page = TopPage();
+    if (page) page->Close();
+    return page != nullptr;
 }
 
 void Client::OpenSkillStore() {

@@ -7,6 +7,8 @@
 #include "profile/Levels.h"
 #include "profile/Player.h"
 
+class Page;
+
 /// The profile holder: loads the player's profile, auto-play allowance and level progress once
 /// per run, lives across scene loads, and opens the store pages inside the current scene.
 class Client : public platform::Component {
@@ -43,7 +45,10 @@ public:
     /// Closes the page opened last that is still open under `contentArea`. False when there is
     /// none, so that the back key can do what the scene does without pages.
     bool CloseTopPage();
+    /// Whether a page is open under `contentArea` (one `CloseTopPage` would close).
+    bool HasOpenPage() const { return TopPage() != nullptr; }
 
 private:
     platform::Object* OpenPage(const platform::Template& page);
+    Page* TopPage() const;
 };

@@ -1,6 +1,7 @@
 #include "profile/CloudSaveManager.h"
 
 #include <climits>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/sdk/Sdks.h"
@@ -15,6 +16,12 @@ Player* Profile() {
     Client* client = Client::Instance.get();
     return client ? client->Player.get() : nullptr;
 }
+
+void NoAdsOn(Player& p) { p.noAds = true; }
+void LivesWithoutEnd(Player& p) { p.can = INT_MAX; }
+void ChargesWithoutEnd(Player& p) { p.inventory = {INT_MAX, INT_MAX, INT_MAX}; }
+// The account marker is left alone: it must go on naming the account the copy belongs to.
+void TenThousandCoins(Player& p) { p.Ignot = AddCount(p.Ignot, 10000); }
 }  // namespace
 
 void CloudSaveManager::Started() {
@@ -31,7 +38,9 @@ void CloudSaveManager::Init() {
 }
 
 void CloudSaveManager::ProcessAuthentication(SignInStatus status) {
-    if (status == SignInStatus::Success) OpenSavedGame(savedGameName);
+    if (status != SignInStatus::Success) return;
+    _reading = true;
+    OpenSavedGame(savedGameName);
 }
 
 void CloudSaveManager::SaveGame() {
@@ -40,6 +49,11 @@ void CloudSaveManager::SaveGame() {
 }
 
 void CloudSaveManager::WriteCloudCopy() {
+    // Not over a copy still being read: it may hold newer progress. The reconcile writes after it.
+    if (_reading) {
+        _writeAfterRead = true;
+        return;
+    }
     _saveType = saveMarker;
     OpenSavedGame(savedGameName);
 }
@@ -53,7 +67,10 @@ void CloudSaveManager::OpenSavedGame(const std::string& filename) {
 
 void CloudSaveManager::OnSavedGameOpened(RequestStatus status, std::shared_ptr<SavedGame> game) {
     GameServicesSdk* sdk = Sdks::gameServices();
-    if (status != RequestStatus::Success || !game || !sdk) return;
+    if (status != RequestStatus::Success || !game || !sdk) {
+        if (_saveType != saveMarker) _reading = _writeAfterRead = false;
+        return;
+    }
     if (_saveType == saveMarker) {
         _saveType.clear();
         if (Client::Instance && Client::Instance->Player && Client::Instance->LevelData)
@@ -72,11 +89,12 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
     Client* client = Client::Instance.get();
     if (!sdk || !client || !client->Player || !client->LevelData) return;
     const std::string account = sdk->UserId();
+    _reading = false;
     if (status == RequestStatus::Success && !data.empty()) {
         CloudCopy cloud = ReadCloudBlob(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
         if (!cloud) {
             LogWarning(std::string("cloud save: the saved game \"") + savedGameName + "\" is not taken (" + cloud.problem +
-                       "); nothing changed");
+                       "); nothing changed" + (std::exchange(_writeAfterRead, false) ? ", nor written over" : ""));
             return;
         }
         Player& cloudProfile = *cloud.data->UserData;
@@ -85,48 +103,56 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
             if (local.noAds || cloudProfile.noAds) local.noAds = cloudProfile.noAds = true;
             std::size_t localLevels = client->LevelData->levels ? client->LevelData->levels->size() : 0;
             if (localLevels < cloud.data->LevelData->levels->size()) {
-                client->LevelData = std::make_shared<Levels>(std::move(*cloud.data->LevelData));
-                client->Player = std::make_shared<Player>(std::move(cloudProfile));
-                client->LevelData->Update();
-                client->Player->Update();
-                engine().LoadScene("Menu");
+                bool bought = !_grantsSinceRead.empty();
+                TakeCloudCopy(std::move(*cloud.data));
+                // The account's copy then holds what was bought here too.
+                if (std::exchange(_writeAfterRead, false) || bought) WriteCloudCopy();
                 return;
             }
-            WriteCloudCopy();
-            return;
         }
     }
-    client->Player->uniqueId = account;
-    client->Player->Update();
+    // The local state goes to the account, purchases and all.
+    _grantsSinceRead.clear();
+    _writeAfterRead = false;
+    TieTo(account);
     WriteCloudCopy();
 }
 
-void CloudSaveManager::SaveGrant() {
-    if (Player* player = Profile()) player->Update();
-    SaveGame();
+void CloudSaveManager::TakeCloudCopy(GameData cloud) {
+    Client& client = *Client::Instance;
+    LogInfo(std::string("cloud save: the saved game \"") + savedGameName + "\" has " +
+            std::to_string(cloud.LevelData->levels->size()) + " levels, more than this device; it replaces the local state");
+    // Assigned into the records the game holds: whoever listens to them keeps listening, so an
+    // open page or a running level goes on with the new values instead of being torn down.
+    *client.LevelData = std::move(*cloud.LevelData);
+    *client.Player = std::move(*cloud.UserData);
+    // What was bought here since the last read went with the local profile: made again on this one.
+    for (auto grant : std::exchange(_grantsSinceRead, {})) grant(*client.Player);
+    client.LevelData->Update();
+    client.Player->Update();
+    OnCloudCopyTaken.Raise();
 }
 
-void CloudSaveManager::BuyNoAds() {
-    if (Player* player = Profile()) {
-        player->noAds = true;
-        player->Update();
-    }
+void CloudSaveManager::TieTo(const std::string& account) {
+    Player& player = *Client::Instance->Player;
+    if (player.uniqueId == account) return;
+    player.uniqueId = account;
+    player.Update();
 }
 
-void CloudSaveManager::UnlimitedHealth() {
-    if (Player* player = Profile()) player->can = INT_MAX;
-    SaveGrant();
+void CloudSaveManager::Grant(void (*grant)(Player&), bool copyToCloud) {
+    Player* player = Profile();
+    if (!player) return;
+    grant(*player);
+    _grantsSinceRead.push_back(grant);
+    player->Update();
+    if (copyToCloud) SaveGame();
 }
 
-void CloudSaveManager::UnlimitedSkill() {
-    if (Player* player = Profile()) player->inventory = {INT_MAX, INT_MAX, INT_MAX};
-    SaveGrant();
-}
+void CloudSaveManager::BuyNoAds() { Grant(&NoAdsOn, false); }
 
-void CloudSaveManager::Get10KCoin() {
-    if (Player* player = Profile()) {
-        player->Ignot = AddCount(player->Ignot, 10000);
-        player->uniqueId = "sds";
-    }
-    SaveGrant();
-}
+void CloudSaveManager::UnlimitedHealth() { Grant(&LivesWithoutEnd, true); }
+
+void CloudSaveManager::UnlimitedSkill() { Grant(&ChargesWithoutEnd, true); }
+
+void CloudSaveManager::Get10KCoin() { Grant(&TenThousandCoins, true); }

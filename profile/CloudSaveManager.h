@@ -6,13 +6,18 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 #include "platform/sdk/GameServicesSdk.h"
+#include "profile/GameData.h"
 
 /// Keeps a copy of the profile and level progress, the saved game "Deneme", on the phone's
 /// game-services account. After sign-in it reads the copy and reconciles: a copy of the same
-/// account with more unlocked levels replaces the local state and reloads the menu; otherwise the
-/// local state is written over it. A copy that cannot be read whole, or holds what the game never
-/// makes, changes nothing. It also makes the cash page's four grants. Every reply of the service
+/// account with more unlocked levels replaces the local state in place, so an open page or a
+/// running level goes on with it (the level map redraws); otherwise the local state is written
+/// over it. Either way the profile is then tied to the signed-in account. A copy that cannot be
+/// read whole, or holds what the game never makes, changes nothing. It also makes the cash page's
+/// four grants; one made before the copy was read is made again on a copy taken, and its write
+/// waits for the reconcile rather than overwrite a copy not yet read. Every reply of the service
 /// is handled on the main thread at the next frame; without a service it signs in to nothing.
 class CloudSaveManager : public platform::Component {
 public:
@@ -32,11 +37,14 @@ public:
     void BuyNoAds();
     void UnlimitedHealth();
     void UnlimitedSkill();
-    /// 10,000 coins (held at the 32-bit limit), and the profile marked "sds".
+    /// 10,000 coins (held at the 32-bit limit); the profile stays tied to its account.
     void Get10KCoin();
 
     /// What the next opened saved game is for: "save" writes it, anything else reads it.
     const std::string& saveType() const { return _saveType; }
+
+    /// Raised after the cloud copy replaced the local profile and progress.
+    platform::Event OnCloudCopyTaken;
 
 private:
     void ProcessAuthentication(platform::SignInStatus status);
@@ -44,8 +52,15 @@ private:
     void OnSavedGameOpened(platform::RequestStatus status, std::shared_ptr<platform::SavedGame> game);
     void SavedGameLoaded(platform::RequestStatus status, std::vector<std::uint8_t> data);
     std::vector<std::uint8_t> GameDataToByte() const;
-    /// Saves the profile after a grant, and writes the cloud copy when signed in.
-    void SaveGrant();
+    /// Puts the cloud's profile and progress in the place of the local ones, makes the grants
+    /// bought since the last read on it again, and saves them.
+    void TakeCloudCopy(GameData cloud);
+    /// Ties the profile to the signed-in account, saving it when that changes its marker.
+    void TieTo(const std::string& account);
+    /// Makes a grant on the profile and saves it, then writes the cloud copy when signed in and
+    /// `copyToCloud`. The grant is remembered until the next read of the cloud copy.
+    void Grant(void (*grant)(Player&), bool copyToCloud);
+    /// Writes the local state to the cloud copy; while the copy is being read, once that is done.
     void WriteCloudCopy();
     /// A callback for the service: it hands `handler` to the main thread for the next frame,
     /// where it is dropped if this manager is gone by then.
@@ -59,4 +74,8 @@ private:
     }
 
     std::string _saveType;
+    /// The cloud copy is being read after a sign-in, and a write waits for its reconcile.
+    bool _reading = false, _writeAfterRead = false;
+    /// Grants made since the cloud copy was last read: a copy taken gets them again.
+    std::vector<void (*)(Player&)> _grantsSinceRead;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "menus/PageOpening.h"
 #include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
@@ -44,12 +45,14 @@ DailyBonus::Visit DailyBonus::Plan(Reward s, bool a, std::chrono::year_month_day
     Visit visit;
     ShortDateParse last = ParseShortDate(s.DailyTime, culture);
     long long elapsedDays = last ? (std::chrono::sys_days(today) - std::chrono::sys_days(*last.date)).count() : 0;
-    if (!last || elapsedDays < 0) {
-        LogWarning(timeFile + ": the date \"" + s.DailyTime + "\" " +
-                   (last ? "is still to come" : "does not read as a " + culture.shortDatePattern + " date") +
-                   "; no bonus today, the calendar goes on tomorrow");
+    if (!last) {
+        LogWarning(timeFile + ": the date \"" + s.DailyTime + "\" does not read as a " + culture.shortDatePattern +
+                   " date; no bonus today, the calendar goes on tomorrow");
         s.DailyTime = todayText;
         visit.rewrite = true;
+    } else if (elapsedDays < 0) {
+        // A clock set back: the day on file stays, so setting it forward again pays no day twice.
+        LogWarning(timeFile + ": the last bonus day " + s.DailyTime + " is still to come; no bonus until it has passed");
         elapsedDays = 0;
     }
     s.DayCount = std::clamp(s.DayCount, 0, lastDay);
@@ -81,7 +84,10 @@ void DailyBonus::Show(bool a) {
         engine().Destroy(object());
         return;
     }
-    if (Object* shown = content.get()) shown->SetActive(true);
+    if (Object* shown = content.get()) {
+        shown->SetActive(true);
+        PageOpening::PlayOn(shown);
+    }
     int dayCount = visit.state.DayCount;
     if (dayCount < 10) ShowSkinDays(visit.firstTile, dayCount);
     else ShowCoinDays(dayCount);

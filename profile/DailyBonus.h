@@ -30,11 +30,13 @@ inline auto RecordMembers(const Reward*) {
 /// due (a skin on each of the first nine bonus days, then coins, more each day) and uses the day
 /// up at once; otherwise it removes itself as it starts. Today's tile and the take button pulse.
 ///
-/// Whatever the state file holds, the page grants at most one bonus a day. A file that is not a
-/// state is kept aside and the calendar starts again tomorrow; a date that does not parse (text of
-/// another culture) or that is still to come grants nothing today and is set to today, so the
-/// calendar goes on tomorrow; a negative day count restarts at day 1, and a huge one is held where
-/// the coin amounts still fit in 32 bits. Each is logged. Only a missing file makes day 1 due at once.
+/// Whatever the state file holds or the clock says, the page grants at most one bonus a calendar
+/// day. A date still to come (a clock set back) grants nothing and stays on file until that day
+/// has passed. A file that is not a state is kept aside and the calendar starts again tomorrow; a
+/// date that does not parse (text of another culture) grants nothing today and is set to today, so
+/// the calendar goes on tomorrow; a negative day count restarts at day 1, and a huge one is held
+/// where the coin amounts still fit in 32 bits. Each is logged. Only a missing file makes day 1 due
+/// at once.
 class DailyBonus : public platform::Component {
 public:
     static constexpr std::string_view TimePath = "/time.json";

@@ -18,6 +18,7 @@ void Player::BuySkill(int i, int price) {
     Ignot -= price;
     inventory[i] = AddCount(inventory[i], 3);
     Update();
+    if (auto* sound = SoundManager::Instance.get()) sound->Purchase();
     if (auto* analytics = AnalyticsManager::Instance.get()) analytics->SkillBuy(i + 1);
 }
 

@@ -20,7 +20,12 @@ void Clamp(std::string_view file, const std::string& what, int& value, int lowes
 }
 
 void ClampCounts(Player& player) {
-    Clamp(PlayerPath, "lives", player.can, 0, std::numeric_limits<int>::max());
+    constexpr int most = std::numeric_limits<int>::max();
+    // Every reader takes a count below zero for none: it is shown and added to as none.
+    Clamp(PlayerPath, "coins", player.Ignot, 0, most);
+    Clamp(PlayerPath, "lives", player.can, 0, most);
+    for (std::size_t i = 0; i < player.inventory.size(); ++i)
+        Clamp(PlayerPath, "charges of skill " + std::to_string(i + 1), player.inventory[i], 0, most);
     for (std::size_t i = 0; i < player.upgrades.size(); ++i)
         Clamp(PlayerPath, "upgrade level of skill " + std::to_string(i + 1), player.upgrades[i], 1, 3);
     for (int slot = 0; slot < int(player.selectedobject.size()); ++slot) {

@@ -37,6 +37,13 @@ void DressSoundManager(platform::Object& root) {
     sound.upgrade = AudioClip::Load("Sounds/upgrade");
     for (int i = 0; i < audioSourceCount; ++i)
         sound.audioSources.emplace_back(root.AddComponent<platform::AudioSource>());
+    sound.tap = AudioClip::Load("Sounds/click");
+    sound.pageOpen = AudioClip::Load("Sounds/page");
+    sound.purchase = AudioClip::Load("Sounds/purchase");
+    sound.refused = AudioClip::Load("Sounds/refused");
+    sound.interfaceSource = root.AddComponent<platform::AudioSource>();
+    sound.menuMusic = AudioClip::Load("Sounds/menuMusic");
+    sound.musicSource = root.AddComponent<platform::AudioSource>();
 }
 }  // namespace
 

@@ -115,7 +115,6 @@ void Ads::RequestAndLoad(bool rewarded) {
     auto failed = OnMainThread(serial, rewarded ? &Ads::HandleRewardedAdFailedToLoad : &Ads::HandleOnInterstitialAdFailedToLoad);
     ad->onFailedToLoad = [failed](const std::string&) { failed(); };
     ad->onClosed = OnMainThread(serial, rewarded ? &Ads::RequestAndLoadRewardedAd : &Ads::RequestAndLoadInterstitialAd);
-    if (rewarded) ad->onUserEarnedReward = OnMainThread(serial, &Ads::HandleUserEarnedReward);
     ad->Load();
 }
 
@@ -146,54 +145,68 @@ void Ads::ShowRewardedAd(std::string rw, int ct, RewardAction action) {
     _rewardCount = ct;
     if (_rewardedAd && _rewardedAd->IsLoaded()) {
         _timesFailedReward = 0;
+        // The ad takes the reward with it: a report after its close, or after the next request,
+        // still grants what was asked for when it was shown.
+        auto claim = std::make_shared<Claim>(Claim{_reward, _rewardCount, std::exchange(_rewardAction, nullptr)});
+        _rewardedAd->onUserEarnedReward = EarnedOnMainThread(std::move(claim));
         _rewardedAd->Show();
     } else {
         RequestAndLoadRewardedAd();
     }
 }
 
-void Ads::HandleUserEarnedReward() {
-    GrantReward();
-    if (_rewardAction) {
-        RewardAction action = std::exchange(_rewardAction, nullptr);
-        action();
+std::function<void()> Ads::EarnedOnMainThread(std::shared_ptr<Claim> claim) {
+    return [engine = &engine(), self = Ref<Ads>(this), claim] {
+        engine->Post([self, claim] {
+            if (Ads* ads = self.get()) ads->HandleUserEarnedReward(*claim);
+        });
+    };
+}
+
+void Ads::HandleUserEarnedReward(Claim& claim) {
+    if (claim.granted) {
+        LogWarning("ads: the reward \"" + claim.reward + "\" was reported again; granted once only");
+        return;
     }
+    claim.granted = true;
+    GrantReward(claim.reward, claim.count);
+    if (RewardAction action = std::exchange(claim.action, nullptr)) action();
     _timer = timerAfterReward;
 }
 
-void Ads::GrantReward() {
+void Ads::GrantReward(const std::string& reward, int count) {
     Client* client = Client::Instance.get();
     Player* player = client ? client->Player.get() : nullptr;
     AnalyticsManager* analytics = AnalyticsManager::Instance.get();
     if (!player) {
-        LogError("ads: reward \"" + _reward + "\" earned without a profile; nothing granted");
+        LogError("ads: reward \"" + reward + "\" earned without a profile; nothing granted");
         return;
     }
-    if (_reward == "can") {
+    if (reward == "can") {
         player->can = 3;
         player->Update();
         if (GameManage* manager = GameManage::Instance.get()) manager->Continue();
-    } else if (_reward == "auto") {
+    } else if (reward == "auto") {
         if (!client->Auto) return;
         AutoClass& allowance = *client->Auto;
         if (allowance.autotime < 0) allowance.autotime = 0;
-        allowance.autotime += float(_rewardCount);
+        allowance.autotime += float(count);
         allowance.Update();
         if (analytics) analytics->BuyAuto();
-    } else if (_reward == "coin") {
+    } else if (reward == "coin") {
         // Not saved here: the balance reaches the file with the profile's next save.
-        player->Ignot = AddCount(player->Ignot, _rewardCount);
+        player->Ignot = AddCount(player->Ignot, count);
         if (analytics) analytics->DoubleCoin();
-    } else if (_reward == "skill") {
-        if (_rewardCount < 0 || _rewardCount >= int(player->inventory.size())) {
-            LogError("ads: reward \"skill\" for skill index " + std::to_string(_rewardCount) + ", which has no charges; nothing granted");
+    } else if (reward == "skill") {
+        if (count < 0 || count >= int(player->inventory.size())) {
+            LogError("ads: reward \"skill\" for skill index " + std::to_string(count) + ", which has no charges; nothing granted");
             return;
         }
-        player->inventory[std::size_t(_rewardCount)] = AddCount(player->inventory[std::size_t(_rewardCount)], 3);
+        player->inventory[std::size_t(count)] = AddCount(player->inventory[std::size_t(count)], 3);
         player->Update();
-        if (analytics) analytics->SkillBuyWithAd(_rewardCount + 1);
-    } else if (!GrantSkin(_reward)) {
-        LogError("ads: reward \"" + _reward + "\" is of no known kind; nothing granted");
+        if (analytics) analytics->SkillBuyWithAd(count + 1);
+    } else if (!GrantSkin(reward)) {
+        LogError("ads: reward \"" + reward + "\" is of no known kind; nothing granted");
     }
 }
 

@@ -11,9 +11,11 @@
 /// The advertisement manager: keeps one interstitial and one rewarded ad loaded, retries failed
 /// loads after 1, 5, 10, 15 and then 20 seconds, shows an interstitial at most once per 30 s of
 /// fixed-step time (none with the profile's `noAds`), and grants a rewarded ad's reward when the
-/// ads service reports it earned. Every event of the service is handled on the main thread at the
-/// next frame; an event of an ad this manager has since replaced is dropped. Without an ads
-/// service it shows nothing and grants nothing.
+/// ads service reports it earned. Each shown rewarded ad carries the reward asked for when it was
+/// shown, granted once with its callback whether the report comes before or after the close (some
+/// services report it after), never twice. Every event of the service is handled on the main
+/// thread at the next frame; load and close events of an ad this manager has since replaced are
+/// dropped. Without an ads service it shows nothing and grants nothing.
 class Ads : public platform::Component {
 public:
     static inline platform::Ref<Ads> Instance;
@@ -39,7 +41,8 @@ public:
     void RequestAndLoadInterstitialAd();
     void RequestAndLoadRewardedAd();
 
-    /// The reward the next earned rewarded ad grants: its kind, count and callback.
+    /// The reward the next rewarded ad shown will carry: its kind, count and callback (the
+    /// callback goes with the ad once it is shown).
     const std::string& pendingReward() const { return _reward; }
     int pendingRewardCount() const { return _rewardCount; }
     const RewardAction& pendingRewardAction() const { return _rewardAction; }
@@ -53,10 +56,19 @@ private:
     void RequestAndLoad(bool rewarded);
     void HandleOnInterstitialAdFailedToLoad();
     void HandleRewardedAdFailedToLoad();
-    void HandleUserEarnedReward();
-    void GrantReward();
+    /// A reward asked for: what a shown ad grants once its reward is reported.
+    struct Claim {
+        std::string reward;
+        int count = 0;
+        RewardAction action;
+        bool granted = false;
+    };
+    void HandleUserEarnedReward(Claim& claim);
+    void GrantReward(const std::string& reward, int count);
     /// Grants a reward that starts "skin-"; false for any other text. A malformed one grants nothing.
     bool GrantSkin(const std::string& reward);
+    /// The shown ad's reward report, handled on the main thread next frame, whatever became of the ad.
+    std::function<void()> EarnedOnMainThread(std::shared_ptr<Claim> claim);
     /// A handler of the service's events for the ad of `serial`, run on the main thread.
     std::function<void()> OnMainThread(std::uint64_t serial, void (Ads::*handler)());
     bool NoAds() const;

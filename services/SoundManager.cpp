@@ -1,10 +1,17 @@
 #include "services/SoundManager.h"
 
 #include "platform/core/Engine.h"
+#include "profile/GameSettings.h"
 
 void SoundManager::Created() {
     if (!platform::ClaimSingleton(Instance, *this)) return;
-    Sound = true;
+    Sound = SoundOn();
+    Music = MusicOn();
+}
+
+void SoundManager::SwitchSound() {
+    Sound = !Sound;
+    SetSoundOn(Sound);
 }
 
 void SoundManager::Play(const platform::AudioClip& clip, float volume) {
@@ -29,6 +36,38 @@ void SoundManager::Laser() { if (Sound) Play(laser, 1); }
 void SoundManager::Bullet() { if (Sound) Play(bullet, 0.5f); }
 void SoundManager::Coin() { if (Sound) Play(coin, 0.3f); }
 void SoundManager::SkillUpgrade() { if (Sound) Play(upgrade, 1); }
+
+void SoundManager::PlayInterface(const platform::AudioClip& clip) {
+    if (!Sound) return;
+    if (auto* source = interfaceSource.get()) {
+        source->Stop();
+        source->PlayOneShot(clip, 1);
+    }
+}
+
+void SoundManager::Tap() { PlayInterface(tap); }
+void SoundManager::PageOpen() { PlayInterface(pageOpen); }
+void SoundManager::Purchase() { PlayInterface(purchase); }
+void SoundManager::Refused() { PlayInterface(refused); }
+
+void SoundManager::PlayMusic() {
+    _musicWanted = true;
+    auto* source = musicSource.get();
+    if (Music && source && !source->isPlaying()) source->PlayLoop(menuMusic, musicVolume);
+}
+
+void SoundManager::StopMusic() {
+    _musicWanted = false;
+    if (auto* source = musicSource.get()) source->Stop();
+}
+
+void SoundManager::SetMusic(bool on) {
+    Music = on;
+    SetMusicOn(on);
+    if (!_musicWanted) return;
+    if (on) PlayMusic();
+    else if (auto* source = musicSource.get()) source->Stop();
+}
 
 void SoundManager::Blok() {
     if (!Sound) return;

@@ -1,5 +1,5 @@
-// Starts the game on this page: the options the address asks for, the splash until the first
-// frame, and the service worker that keeps the game for offline play.
+// Starts the game on this page: the options the address asks for, the splash with the download's
+// progress until the first frame, and the service worker that keeps the game for offline play.
 (function () {
   var query = new URLSearchParams(location.search);
   var number = function (name) {
@@ -14,13 +14,36 @@
   if (number('seed')) args.push('--seed', number('seed'));
   if (query.has('mute')) args.push('--mute');
 
+  // The service worker's cache for this build (the staging writes both names).
+  var offlineCache = 'bricklight-@VERSION@';
+  var offline = 'serviceWorker' in navigator && window.isSecureContext && 'caches' in window;
+  var kept = [];
+
   var splash = document.getElementById('splash');
+  var bar = document.getElementById('splash-bar');
   window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args,
+    resourcePackageSize: @DATA_SIZE@,
+    downloadProgress: function (received, total) {
+      var share = total > 0 ? Math.min(1, received / total) : 0;
+      bar.firstElementChild.style.width = (share * 100).toFixed(1) + '%';
+      bar.setAttribute('aria-valuenow', Math.round(share * 100));
+    },
+    // What the page downloaded goes straight into the worker's cache: the worker, installed after
+    // the first frame, takes it from there instead of downloading it a second time.
+    keepForOffline: function (name, bytes) {
+      if (!offline) return;
+      kept.push(caches.open(offlineCache)
+        .then(function (cache) {
+          return cache.put(name, new Response(bytes, { headers: { 'Content-Type': 'application/octet-stream' } }));
+        })
+        .catch(function (error) { console.warn('page: ' + name + ' is not kept offline (' + error.message + ')'); }));
+    },
     firstFrameDrawn: function () {
       performance.mark('bricklight-first-frame');
       splash.classList.add('gone');
+      if (offline) Promise.all(kept).then(registerWorker);
     },
     gameOver: function () {
       document.documentElement.dataset.gameOver = 'true';
@@ -31,7 +54,7 @@
     },
   };
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  function registerWorker() {
     navigator.serviceWorker.register('sw.js').catch(function (error) {
       console.warn('page: no offline copy (' + error.message + ')');
     });

@@ -1,33 +1,41 @@
-"""Stages the browser page: packs the resources into one file, copies the page and writes the
-service worker with the list of files to keep offline and a version that changes with them.
+"""Stages the browser page: packs the resources into one file (made smaller where it costs nothing,
+see shrink.py), copies the page, writes the service worker with the list of files to keep offline
+and a version that changes with them, and puts a gzip and a brotli copy beside each file that
+compresses, for servers that send them to browsers that take them.
 
 usage: stage.py WEB_SOURCE RESOURCES SITE
 """
+import gzip
 import hashlib
 import json
 import os
-import shutil
 import struct
 import sys
 
+import shrink
+
 PAGE = ["index.html", "page.css", "page.js", "manifest.webmanifest", "icons/icon-192.png", "icons/icon-512.png"]
 GAME = ["bricklight.js", "bricklight.wasm", "bricklight.data"]
+WORKER = "sw.js"
+COMPRESSED = (".html", ".css", ".js", ".webmanifest", ".wasm", ".data")
 
 
-def pack(resources, out):
+def pack(repository, resources):
     """A little-endian u32 length, a JSON index {"files": [[path, offset, size]]}, then the bytes."""
+    characters = shrink.game_characters(repository, resources)
     files, blobs, offset = [], [], 0
     for folder, dirs, names in os.walk(resources):
         dirs.sort()
         for name in sorted(names):
             full = os.path.join(folder, name)
+            path = os.path.relpath(full, resources).replace(os.sep, "/")
             with open(full, "rb") as f:
-                data = f.read()
-            files.append([os.path.relpath(full, resources).replace(os.sep, "/"), offset, len(data)])
+                data = shrink.shrink(path, f.read(), characters)
+            files.append([path, offset, len(data)])
             blobs.append(data)
             offset += len(data)
     index = json.dumps({"files": files}, separators=(",", ":")).encode()
-    write_if_changed(out, struct.pack("<I", len(index)) + index + b"".join(blobs))
+    return struct.pack("<I", len(index)) + index + b"".join(blobs)
 
 
 def write_if_changed(path, data):
@@ -41,19 +49,58 @@ def write_if_changed(path, data):
         f.write(data)
 
 
+def compress_beside(path):
+    """PATH.gz and PATH.br beside the file, remade only when it is newer; none where they would not
+    be smaller. Brotli needs Debian's python3-brotli (scripts/setup-web); without it only gzip."""
+    try:
+        import brotli
+    except ImportError:
+        brotli = None
+    for suffix, squeeze in ((".gz", lambda d: gzip.compress(d, 9, mtime=0)),
+                            (".br", brotli and (lambda d: brotli.compress(d, quality=11)))):
+        target = path + suffix
+        if not squeeze:
+            continue
+        if os.path.exists(target) and os.path.getmtime(target) >= os.path.getmtime(path):
+            continue
+        with open(path, "rb") as f:
+            data = f.read()
+        small = squeeze(data)
+        if len(small) < len(data) * 0.95:
+            with open(target, "wb") as f:
+                f.write(small)
+        elif os.path.exists(target):
+            os.remove(target)
+
+
 def main(source, resources, site):
-    pack(resources, os.path.join(site, "bricklight.data"))
+    repository = os.path.dirname(os.path.abspath(source))
+    data = pack(repository, resources)
+    write_if_changed(os.path.join(site, "bricklight.data"), data)
+    sources = {}
     for name in PAGE:
         with open(os.path.join(source, name), "rb") as f:
-            write_if_changed(os.path.join(site, name), f.read())
+            sources[name] = f.read()
     version = hashlib.sha256()
     for name in PAGE + GAME:
-        with open(os.path.join(site, name), "rb") as f:
-            version.update(name.encode() + b"\0" + f.read())
+        content = sources.get(name)
+        if content is None:
+            with open(os.path.join(site, name), "rb") as f:
+                content = f.read()
+        version.update(name.encode() + b"\0" + content)
+    version = version.hexdigest()[:16]
+    # The page names the worker's cache, to put there what it downloaded itself, and knows the size
+    # of the resource package, for its progress bar (a compressed download does not tell it).
+    for name in PAGE:
+        content = sources[name].replace(b"@VERSION@", version.encode()).replace(b"@DATA_SIZE@", str(len(data)).encode())
+        write_if_changed(os.path.join(site, name), content)
     with open(os.path.join(source, "sw.js.in")) as f:
         worker = f.read()
-    worker = worker.replace("@VERSION@", version.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + PAGE + GAME))
-    write_if_changed(os.path.join(site, "sw.js"), worker.encode())
+    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(["./"] + PAGE + GAME))
+    write_if_changed(os.path.join(site, WORKER), worker.encode())
+    for name in PAGE + GAME + [WORKER]:
+        if name.endswith(COMPRESSED):
+            compress_beside(os.path.join(site, name))
 
 
 if __name__ == "__main__":

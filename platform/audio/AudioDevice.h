@@ -20,8 +20,9 @@ public:
     /// Stops a channel and gives it back.
     void CloseChannel(int channel);
 
-    /// Plays the clip once on the channel at a volume from 0 to 1, cutting off what it played.
-    virtual void Play(int channel, const AudioClip& clip, float volume) = 0;
+    /// Plays the clip on the channel at a volume from 0 to 1, cutting off what it played: once, or
+    /// over and over with `loop` until stopped.
+    virtual void Play(int channel, const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int channel) = 0;
     virtual bool IsPlaying(int channel) const = 0;
 

@@ -25,7 +25,12 @@ void AudioSource::Destroyed() {
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     if (!clip || !Attach()) return;
-    device_->Play(channel_, clip, volume * volumeScale);
+    device_->Play(channel_, clip, volume * volumeScale, false);
+}
+
+void AudioSource::PlayLoop(const AudioClip& clip, float volumeScale) {
+    if (!clip || !Attach()) return;
+    device_->Play(channel_, clip, volume * volumeScale, true);
 }
 
 void AudioSource::Stop() {

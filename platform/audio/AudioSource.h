@@ -18,6 +18,8 @@ public:
 
     /// Plays the clip once at `volume` × `volumeScale`.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1);
+    /// Plays the clip over and over at `volume` × `volumeScale` until stopped.
+    void PlayLoop(const AudioClip& clip, float volumeScale = 1);
     void Stop();
     bool isPlaying() const;
     /// The device channel, taken when the source is created; -1 without a device.

@@ -33,7 +33,7 @@ void MixerAudio::ChannelsNeeded(int count) {
     if (count > channels_) channels_ = Mix_AllocateChannels(std::max(count, channels_ * 2));
 }
 
-void MixerAudio::Play(int channel, const AudioClip& clip, float volume) {
+void MixerAudio::Play(int channel, const AudioClip& clip, float volume, bool loop) {
     if (!clip || channel < 0) return;
     auto it = chunks_.find(clip.file());
     if (it == chunks_.end()) {
@@ -44,7 +44,7 @@ void MixerAudio::Play(int channel, const AudioClip& clip, float volume) {
     }
     if (!it->second) return;
     Mix_Volume(channel, int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
-    Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(it->second), 0);
+    Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(it->second), loop ? -1 : 0);
 }
 
 void MixerAudio::Stop(int channel) { Mix_HaltChannel(channel); }

@@ -16,7 +16,7 @@ public:
     static std::unique_ptr<MixerAudio> Open();
     ~MixerAudio() override;
 
-    void Play(int channel, const AudioClip& clip, float volume) override;
+    void Play(int channel, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;
 

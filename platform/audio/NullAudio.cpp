@@ -8,9 +8,9 @@ void NullAudio::Keep(Record record) {
     if (records_.size() < recordLimit_) records_.push_back(std::move(record));
 }
 
-void NullAudio::Play(int channel, const AudioClip& clip, float volume) {
+void NullAudio::Play(int channel, const AudioClip& clip, float volume, bool loop) {
     ++playCount_;
-    Keep({Record::Kind::Play, channel, clip.path(), volume});
+    Keep({Record::Kind::Play, channel, clip.path(), volume, loop});
     if (channel < 0) return;
     if (channel >= int(playing_.size())) playing_.resize(channel + 1, false);
     playing_[channel] = true;

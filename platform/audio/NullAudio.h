@@ -23,9 +23,10 @@ public:
         int channel;
         std::string clip;  ///< resource path (plays only)
         float volume;      ///< plays only
+        bool loop = false; ///< plays only
     };
 
-    void Play(int channel, const AudioClip& clip, float volume) override;
+    void Play(int channel, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;
 

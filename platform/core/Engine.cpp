@@ -380,6 +380,8 @@ void Engine::FlushDestroyed() {
     while (!pendingDestroy_.empty()) {
         auto batch = std::exchange(pendingDestroy_, {});
         hooks_.DropDestroying();  // the whole batch is marked already
+        // A layout cached since the objects were marked may point into them: it is stale now.
+        NoteLayoutChange();
         for (auto& ref : batch) {
             Object* o = ref.get();
             if (!o) continue;

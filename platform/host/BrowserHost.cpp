@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TapPoint.h"
 #include "platform/host/Host.h"
@@ -25,6 +26,18 @@ Engine*& AttachedEngine() {
     return engine;
 }
 
+// Tells the page whenever the back gesture changes between staying in the game (a page to close,
+// a level to leave) and leaving the site (the map with nothing open), so that the page holds a
+// history entry for the gesture only while the game answers it.
+void ReportBack() {
+    static int stays = -1;
+    Engine* engine = AttachedEngine();
+    int now = engine && !BackLeavesGame(*engine) ? 1 : 0;
+    if (now == stays) return;
+    stays = now;
+    EM_ASM({ Module.backStaysInGame && Module.backStaysInGame(!!$0); }, now);
+}
+
 void Step() {
     static bool first = true;
     bool more = Frame()();
@@ -32,6 +45,7 @@ void Step() {
         first = false;
         EM_ASM(Module.firstFrameDrawn && Module.firstFrameDrawn());
     }
+    ReportBack();
     if (!more) {
         emscripten_cancel_main_loop();
         EM_ASM(Module.gameOver && Module.gameOver());
@@ -70,6 +84,11 @@ void DataFolderChanged() {
 
 void Attach(Engine& engine) { AttachedEngine() = &engine; }
 
+// Asked again each time: the player may change the system's setting while the page is open.
+bool PrefersReducedMotion() {
+    return EM_ASM_INT({ return Module.prefersReducedMotion && Module.prefersReducedMotion() ? 1 : 0; }) != 0;
+}
+
 bool CanQuit() { return false; }
 
 }  // namespace platform::host
@@ -90,6 +109,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_status() {
                   double(screen.safeArea.y), double(screen.safeArea.width), double(screen.safeArea.height));
     status = "{\"scene\":" + platform::host::Quoted(engine->sceneName()) + "," + numbers + "}";
     return status.c_str();
+}
+
+/// The phone's back gesture: a press of the back key, answered in the next frame as Escape is.
+extern "C" EMSCRIPTEN_KEEPALIVE void bricklight_back() {
+    if (platform::Engine* engine = platform::host::AttachedEngine()) engine->input().PressKey(platform::Key::Escape);
 }
 
 /// Where the active object at this path ("name" or "name/child/…") shows on screen, as JSON

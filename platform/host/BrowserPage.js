@@ -8,6 +8,29 @@
 Module.preRun = Module.preRun || [];
 Module.resourcePackage = Module.resourcePackage || 'bricklight.data';
 
+// The whole body of a response, telling Module.downloadProgress(received, total) as it comes in.
+// The total is the page's own figure (a compressed download's length is not the body's).
+function readWithProgress(response, total) {
+  var report = Module.downloadProgress || function () {};
+  if (!response.body || !response.body.getReader) return response.arrayBuffer();
+  var reader = response.body.getReader(), chunks = [], received = 0;
+  var pump = function () {
+    return reader.read().then(function (part) {
+      if (part.done) return;
+      chunks.push(part.value);
+      received += part.value.length;
+      report(received, total);
+      return pump();
+    });
+  };
+  report(0, total);
+  return pump().then(function () {
+    var bytes = new Uint8Array(received), at = 0;
+    chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+    return bytes.buffer;
+  });
+}
+
 // Resource package: a little-endian u32 length, a JSON index {"files": [[path, offset, size]]},
 // then the files' bytes, offsets counted from the end of the index.
 Module.preRun.push(function () {
@@ -16,7 +39,7 @@ Module.preRun.push(function () {
   fetch(name)
     .then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.arrayBuffer();
+      return readWithProgress(response, Module.resourcePackageSize || 0);
     })
     .then(function (buffer) {
       var bytes = new Uint8Array(buffer);
@@ -28,6 +51,7 @@ Module.preRun.push(function () {
         if (typeof entry[0] !== 'string' || /(^|\/)\.\.(\/|$)|^\//.test(entry[0]) || start + entry[1] + entry[2] > bytes.length)
           throw new Error('the package is damaged at ' + JSON.stringify(entry[0]));
       });
+      if (Module.keepForOffline) Module.keepForOffline(name, buffer);
       FS.mkdirTree('/resources');
       index.files.forEach(function (entry) {
         var file = '/resources/' + entry[0];
@@ -150,6 +174,13 @@ Module.safeAreaInsets = (function () {
   };
 })();
 
+// Whether the system asks for less motion: the game then leaves out its shakes and page transitions,
+// unless the player set that switch in the game.
+Module.prefersReducedMotion = (function () {
+  var query = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  return function () { return !!(query && query.matches); };
+})();
+
 // The page's rectangle (CSS pixels from the top-left) of the active object at this path ("level 2",
 // "level 2/lock"), or null.
 Module.locate = function (name) {
@@ -165,3 +196,38 @@ Module.status = function () {
   if (!runtimeInitialized) return {};
   return JSON.parse(ccall('bricklight_status', 'string', [], []));
 };
+
+// The phone's back gesture does what Escape does. While the game answers it (a page to close, a
+// level to leave) the page holds one history entry of its own on top of the page's; the gesture
+// takes that entry away, and the game gets a back key press. On the map with nothing open the
+// entry is dropped, so that the gesture leaves the site as it would anywhere else. Browsers skip
+// entries pushed before the player touched the page, so the entry waits for the first touch.
+(function () {
+  var marker = 'bricklight-back';
+  var stays = false, held = history.state === marker, dropping = false;
+  var touched = function () { return !navigator.userActivation || navigator.userActivation.hasBeenActive; };
+  var settle = function () {
+    if (dropping) return;
+    if (stays && !held && touched()) {
+      history.pushState(marker, '');
+      held = true;
+    } else if (!stays && held) {
+      dropping = true;
+      history.back();
+    }
+  };
+  Module.backStaysInGame = function (now) {
+    stays = now;
+    settle();
+  };
+  window.addEventListener('popstate', function () {
+    held = history.state === marker;
+    if (dropping) {
+      dropping = false;
+    } else if (!held && runtimeInitialized) {
+      ccall('bricklight_back', null, [], []);
+    }
+    settle();
+  });
+  ['touchend', 'pointerup', 'keydown'].forEach(function (type) { document.addEventListener(type, settle, true); });
+})();

@@ -13,6 +13,8 @@ void DataFolderChanged() {}
 
 void Attach(Engine&) {}
 
+bool PrefersReducedMotion() { return false; }
+
 bool CanQuit() { return true; }
 
 }  // namespace platform::host

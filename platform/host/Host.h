@@ -29,6 +29,10 @@ void DataFolderChanged();
 /// Lets the host read the engine's state: the page's status for its tests. Nothing on the desktop.
 void Attach(Engine& engine);
 
+/// Whether the player asked the system for less motion on screen (a browser's
+/// prefers-reduced-motion); a desktop does not tell.
+bool PrefersReducedMotion();
+
 /// Whether the game may end itself (the back key in the menu): a desktop process may; a page
 /// stays until its tab is closed.
 bool CanQuit();

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-/// Keys the game reads. Escape is also a phone's back key.
-enum class Key { Space, Escape };
+/// Keys the game reads. Escape is also a phone's back key; A and D are the keys at their place on
+/// the keyboard, whatever its layout prints on them.
+enum class Key { Space, Enter, Escape, Left, Right, A, D, P, F };
 
 /// Touch and key state of the current frame. Positions are in pixels with the origin at
 /// the bottom-left of the screen. The window backend or a test script feeds it before
@@ -20,28 +21,58 @@ public:
     }
     /// True in the frame the key went down.
     bool KeyDown(Key key) const;
+    /// True while the key is held down.
+    bool KeyHeld(Key key) const;
     /// Keys that help a developer (finishing a level at once) answer only when switched on.
     bool DeveloperKeyDown(Key key) const { return developerKeys_ && KeyDown(key); }
     void SetDeveloperKeys(bool on) { developerKeys_ = on; }
     /// True once per frame the key went down: the first reader takes the press.
     bool TakeKeyDown(Key key);
+    /// How far the mouse wheel (or a touchpad's swipe) turned this frame, in notches, positive
+    /// away from the player; 0 without a turn.
+    float wheel() const { return wheel_; }
+    /// Where the pointer stood at the last turn.
+    Vec2 wheelPosition() const { return wheelPosition_; }
 
     // Feeding (backends and tests)
     void SetTouches(std::vector<Vec2> touches) { touches_ = std::move(touches); }
     void Touch(Vec2 position) { touches_ = {position}; }
     void Release() { touches_.clear(); }
-    void PressKey(Key key) { keysDown_.push_back(key); }
-    /// Called by the engine at the end of each frame: key presses last one frame.
-    void EndFrame() { keysDown_.clear(); }
+    /// A key went down: it shows as down for this frame and as held until it is released.
+    void PressKey(Key key) {
+        keysDown_.push_back(key);
+        if (!KeyHeld(key)) keysHeld_.push_back(key);
+    }
+    void ReleaseKey(Key key) { std::erase(keysHeld_, key); }
+    /// Every key up at once (the window lost the keyboard).
+    void ReleaseKeys() { keysHeld_.clear(); }
+    void Scroll(float notches, Vec2 at) {
+        wheel_ += notches;
+        wheelPosition_ = at;
+    }
+    /// Called by the engine at the end of each frame: key presses and wheel turns last one frame.
+    void EndFrame() {
+        keysDown_.clear();
+        wheel_ = 0;
+    }
 
 private:
     std::vector<Vec2> touches_;
     std::vector<Key> keysDown_;
+    std::vector<Key> keysHeld_;
+    float wheel_ = 0;
+    Vec2 wheelPosition_;
     bool developerKeys_ = false;
 };
 
 inline bool Input::KeyDown(Key key) const {
     for (Key k : keysDown_)
+        if (k == key) return true;
+    return false;
+}
+
+inline bool Input::KeyHeld(Key key) const {
+    for (Key k : keysHeld_)
         if (k == key) return true;
     return false;
 }

@@ -39,6 +39,14 @@ std::optional<std::string> PackagedSettings::GetString(std::string_view key) {
     return value->get<std::string>();
 }
 
+std::optional<std::string> PackagedSettings::GetString(std::string_view key, std::string_view member) {
+    const nlohmann::json* table = Find(key);
+    if (!table || !table->is_object()) return std::nullopt;
+    auto it = table->find(member);
+    if (it == table->end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
 std::optional<double> PackagedSettings::GetNumber(std::string_view key) {
     const nlohmann::json* value = Find(key);
     if (!value || !value->is_number()) return std::nullopt;

@@ -12,6 +12,8 @@ namespace platform {
 namespace PackagedSettings {
 
 std::optional<std::string> GetString(std::string_view key);
+/// The text of `member` in the object of `key` (a table such as the local store's prices).
+std::optional<std::string> GetString(std::string_view key, std::string_view member);
 std::optional<double> GetNumber(std::string_view key);
 std::optional<int> GetInt(std::string_view key);
 std::optional<bool> GetBool(std::string_view key);

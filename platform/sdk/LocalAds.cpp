@@ -43,12 +43,18 @@ public:
         state_->overlay = overlay.object();
         std::weak_ptr<State> alive = state_;
         overlay.onEarned = [this, alive] {
-            if (alive.lock() && onUserEarnedReward) onUserEarnedReward();
+            if (!alive.lock()) return;
+            if (shared_->settings.rewardAfterClose) state_->rewardHeld = true;
+            else if (onUserEarnedReward) onUserEarnedReward();
         };
         overlay.onClosed = [this, alive] {
             if (!alive.lock()) return;
             state_->overlay = nullptr;
+            // A held report is sent even if the game lets go of the ad when it closes.
+            std::function<void()> lateReward = std::exchange(state_->rewardHeld, false) ? onUserEarnedReward : nullptr;
+            Engine& engine = shared_->engine;
             if (onClosed) onClosed();
+            if (lateReward) engine.Post(std::move(lateReward));
         };
     }
     void Destroy() override {
@@ -62,6 +68,8 @@ public:
 private:
     struct State {
         bool destroyed = false, loading = false, loaded = false;
+        /// The reward was earned and waits for the close to be reported.
+        bool rewardHeld = false;
         Ref<Object> overlay;
     };
 
@@ -92,6 +100,7 @@ LocalAdsSettings LocalAdsSettings::Packaged() {
     s.loadSeconds = PackagedSettings::GetNumber("localAdsLoadSeconds").value_or(s.loadSeconds);
     s.failLoads = PackagedSettings::GetInt("localAdsFailLoads").value_or(s.failLoads);
     s.showSeconds = PackagedSettings::GetNumber("localAdsShowSeconds").value_or(s.showSeconds);
+    s.rewardAfterClose = PackagedSettings::GetBool("localAdsRewardAfterClose").value_or(s.rewardAfterClose);
     return s;
 }
 

@@ -15,9 +15,12 @@ struct LocalAdsSettings {
     int failLoads = 0;
     /// Seconds a shown ad counts down.
     double showSeconds = 5;
+    /// A rewarded ad watched to the end reports its reward only after its close, in a later frame,
+    /// as some phones' ads services do.
+    bool rewardAfterClose = false;
 
-    /// "localAdsLoadSeconds", "localAdsFailLoads" and "localAdsShowSeconds" of the packaged
-    /// settings, each defaulting to the value above.
+    /// "localAdsLoadSeconds", "localAdsFailLoads", "localAdsShowSeconds" and
+    /// "localAdsRewardAfterClose" of the packaged settings, each defaulting to the value above.
     static LocalAdsSettings Packaged();
 };
 

@@ -6,12 +6,39 @@
 
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/resources/PackagedSettings.h"
 #include "platform/storage/Storage.h"
 
 namespace platform {
 
 namespace {
-constexpr const char* accountFile = "/cloud/account.json";
+constexpr const char* accountFile = "/account.json";
+
+/// The files of the account's folder, read and written as data files are: storage is pointed at
+/// that folder for the one call, so the game's own saves never land there.
+class AccountFiles {
+public:
+    explicit AccountFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::filesystem::path Folder() const { return folder_.empty() ? DataFolder() / "cloud" : folder_; }
+    DataFileContent Load(std::string_view name) const {
+        InFolder in(Folder());
+        return LoadDataFile(name);
+    }
+    bool Write(std::string_view name, std::string_view text) const {
+        InFolder in(Folder());
+        return WriteDataFile(name, text);
+    }
+
+private:
+    struct InFolder {
+        std::filesystem::path previous = DataFolder();
+        explicit InFolder(const std::filesystem::path& folder) { SetDataFolder(folder); }
+        ~InFolder() { SetDataFolder(previous); }
+    };
+
+    std::filesystem::path folder_;
+};
 
 std::string NewUserId() {
     std::random_device device;
@@ -23,19 +50,20 @@ std::string NewUserId() {
 
 /// The account's identifier from its file, made and saved when there is none. None when the
 /// file cannot be read as an account or the new one cannot be saved (both logged).
-std::optional<std::string> AccountId() {
-    if (std::optional<std::string> text = ReadDataFile(accountFile)) {
-        nlohmann::json account = nlohmann::json::parse(*text, nullptr, false);
+std::optional<std::string> AccountId(const AccountFiles& files) {
+    DataFileContent content = files.Load(accountFile);
+    if (content.status == DataFileStatus::Read) {
+        nlohmann::json account = nlohmann::json::parse(content.text, nullptr, false);
         if (account.is_object() && account.contains("userId") && account["userId"].is_string() &&
             !account["userId"].get<std::string>().empty())
             return account["userId"].get<std::string>();
-        LogError(std::string("game services: ") + accountFile + " holds no account; sign-in fails");
+        LogError("game services: " + (files.Folder() / "account.json").string() + " holds no account; sign-in fails");
         return std::nullopt;
     }
-    if (DataFileExists(accountFile)) return std::nullopt;
+    if (content.status != DataFileStatus::Missing) return std::nullopt;
     std::string id = NewUserId();
-    if (!WriteDataFile(accountFile, nlohmann::json{{"userId", id}}.dump())) return std::nullopt;
-    LogInfo("game services: made the local account " + id);
+    if (!files.Write(accountFile, nlohmann::json{{"userId", id}}.dump())) return std::nullopt;
+    LogInfo("game services: made the local account " + id + " in " + files.Folder().string());
     return id;
 }
 }  // namespace
@@ -45,20 +73,32 @@ struct LocalGameServices::Account {
     std::string userId;
 };
 
-LocalGameServices::LocalGameServices(Engine& engine) : engine_(engine), account_(std::make_shared<Account>()) {}
+LocalGameServicesSettings LocalGameServicesSettings::Packaged() {
+    LocalGameServicesSettings s;
+    s.signInSeconds = PackagedSettings::GetNumber("localGamesSignInSeconds").value_or(s.signInSeconds);
+    s.replySeconds = PackagedSettings::GetNumber("localGamesReplySeconds").value_or(s.replySeconds);
+    s.failSignIn = PackagedSettings::GetBool("localGamesFailSignIn").value_or(s.failSignIn);
+    return s;
+}
+
+LocalGameServices::LocalGameServices(Engine& engine, LocalGameServicesSettings settings)
+    : engine_(engine), settings_(std::move(settings)), account_(std::make_shared<Account>()) {}
 
 LocalGameServices::~LocalGameServices() = default;
 
-void LocalGameServices::Reply(std::function<void(Account&)> reply) {
-    engine_.Post([alive = std::weak_ptr<Account>(account_), reply = std::move(reply)] {
+void LocalGameServices::Reply(double seconds, std::function<void(Account&)> reply) {
+    engine_.PostAfter(seconds, [alive = std::weak_ptr<Account>(account_), reply = std::move(reply)] {
         if (auto account = alive.lock()) reply(*account);
     });
 }
 
 void LocalGameServices::Authenticate(std::function<void(SignInStatus)> onDone) {
-    Reply([onDone = std::move(onDone)](Account& account) {
-        if (!account.signedIn) {
-            std::optional<std::string> id = AccountId();
+    Reply(settings_.signInSeconds, [onDone = std::move(onDone), fail = settings_.failSignIn,
+                                    files = AccountFiles(settings_.folder)](Account& account) {
+        if (fail) {
+            LogInfo("game services: the sign-in failed, as set");
+        } else if (!account.signedIn) {
+            std::optional<std::string> id = AccountId(files);
             account.signedIn = id.has_value();
             account.userId = id.value_or("");
         }
@@ -77,12 +117,12 @@ std::optional<std::string> LocalGameServices::SavedGameFile(const std::string& n
         LogError("game services: refused the saved-game name \"" + name + "\"");
         return std::nullopt;
     }
-    return "/cloud/" + name;
+    return "/" + name;
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameSource, SavedGameConflict,
                                       std::function<void(RequestStatus, std::shared_ptr<SavedGame>)> onOpened) {
-    Reply([name, onOpened = std::move(onOpened)](Account& account) {
+    Reply(settings_.replySeconds, [name, onOpened = std::move(onOpened)](Account& account) {
         if (!account.signedIn) return onOpened(RequestStatus::AuthenticationError, nullptr);
         if (!SavedGameFile(name)) return onOpened(RequestStatus::Failure, nullptr);
         onOpened(RequestStatus::Success, std::make_shared<SavedGame>(SavedGame{name}));
@@ -91,25 +131,26 @@ void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameSource, 
 
 void LocalGameServices::ReadSavedGame(const SavedGame& game,
                                       std::function<void(RequestStatus, std::vector<std::uint8_t>)> onRead) {
-    Reply([name = game.name, onRead = std::move(onRead)](Account& account) {
+    Reply(settings_.replySeconds, [name = game.name, onRead = std::move(onRead), files = AccountFiles(settings_.folder)](Account& account) {
         if (!account.signedIn) return onRead(RequestStatus::AuthenticationError, {});
         std::optional<std::string> file = SavedGameFile(name);
         if (!file) return onRead(RequestStatus::Failure, {});
+        DataFileContent content = files.Load(*file);
         // A saved game never written yet reads as empty.
-        if (!DataFileExists(*file)) return onRead(RequestStatus::Success, {});
-        std::optional<std::string> text = ReadDataFile(*file);
-        if (!text) return onRead(RequestStatus::Failure, {});
-        onRead(RequestStatus::Success, std::vector<std::uint8_t>(text->begin(), text->end()));
+        if (content.status == DataFileStatus::Missing) return onRead(RequestStatus::Success, {});
+        if (content.status != DataFileStatus::Read) return onRead(RequestStatus::Failure, {});
+        onRead(RequestStatus::Success, std::vector<std::uint8_t>(content.text.begin(), content.text.end()));
     });
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGame& game, std::vector<std::uint8_t> data,
                                         std::function<void(RequestStatus)> onCommitted) {
-    Reply([name = game.name, data = std::move(data), onCommitted = std::move(onCommitted)](Account& account) {
+    Reply(settings_.replySeconds, [name = game.name, data = std::move(data), onCommitted = std::move(onCommitted),
+                                   files = AccountFiles(settings_.folder)](Account& account) {
         RequestStatus status = RequestStatus::Failure;
         if (!account.signedIn) status = RequestStatus::AuthenticationError;
         else if (std::optional<std::string> file = SavedGameFile(name))
-            if (WriteDataFile(*file, std::string(data.begin(), data.end()))) status = RequestStatus::Success;
+            if (files.Write(*file, std::string(data.begin(), data.end()))) status = RequestStatus::Success;
         if (onCommitted) onCommitted(status);
     });
 }

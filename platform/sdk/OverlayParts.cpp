@@ -37,7 +37,9 @@ Button& AddButton(Object& parent, std::string name, Vec2 position, Vec2 size, st
                   std::string caption, float fontSize) {
     Image& face = AddImage(parent, std::move(name), position, size, picture);
     if (!caption.empty()) AddLabel(face.object(), "caption", {0, 4}, size, std::move(caption), fontSize);
-    return face.object().AddComponent<Button>();
+    Button& button = face.object().AddComponent<Button>();
+    button.touchSize = {126, 126};  // 44 CSS pixels on a phone 390 CSS pixels wide
+    return button;
 }
 
 Object& Anchored(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {

@@ -18,5 +18,9 @@ ReviewSdk*& Sdks::review() {
     static ReviewSdk* sdk = nullptr;
     return sdk;
 }
+StoreSdk*& Sdks::store() {
+    static StoreSdk* sdk = nullptr;
+    return sdk;
+}
 
 }  // namespace platform

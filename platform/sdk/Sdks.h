@@ -6,6 +6,7 @@ class AdsSdk;
 class AnalyticsSdk;
 class GameServicesSdk;
 class ReviewSdk;
+class StoreSdk;
 
 /// The phone services the game talks to. The app installs local implementations at start-up,
 /// tests install scripted doubles; a service left unset is simply absent (nullptr).
@@ -14,6 +15,7 @@ struct Sdks {
     static AnalyticsSdk*& analytics();
     static GameServicesSdk*& gameServices();
     static ReviewSdk*& review();
+    static StoreSdk*& store();
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// The game's own small settings (the colour-blind switch, the window's place on the desktop),
+/// The game's own small settings (its switches, the window's place on the desktop),
 /// kept as one JSON object in the data file "/settings.json", apart from the profile's files.
 /// The file is read once per data folder and rewritten whole, atomically, at every change.
 /// A file that is not a JSON object is kept aside with a log line and the defaults apply; a

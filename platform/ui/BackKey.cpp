@@ -17,14 +17,24 @@ void BackKey::Started() {
     live.emplace_back(this);
 }
 
+const BackKey* BackKey::Answering(const Engine& engine) {
+    const BackKey* latest = nullptr;
+    for (const Ref<BackKey>& key : live)
+        if (const BackKey* k = key.get(); k && &k->engine() == &engine && k->onBack && k->isActiveAndEnabled() &&
+                                            (!latest || k->order_ > latest->order_))
+            latest = k;
+    return latest;
+}
+
 void BackKey::Frame() {
     Input& input = engine().input();
-    if (!onBack || !input.KeyDown(Key::Escape)) return;
-    for (const Ref<BackKey>& other : live)
-        if (const BackKey* k = other.get(); k && k != this && &k->engine() == &engine() && k->order_ > order_ && k->onBack &&
-                                              k->isActiveAndEnabled())
-            return;
+    if (!onBack || !input.KeyDown(Key::Escape) || Answering(engine()) != this) return;
     if (input.TakeKeyDown(Key::Escape)) onBack();
+}
+
+bool BackLeavesGame(const Engine& engine) {
+    const BackKey* key = BackKey::Answering(engine);
+    return !key || key->LeavesGame();
 }
 
 }  // namespace platform

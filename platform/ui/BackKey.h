@@ -16,11 +16,21 @@ public:
 
     std::function<void()> onBack;
 
+    /// Whether answering a press now would take the player out of the game (the menu's own key
+    /// with nothing open to close). A browser then lets its back gesture leave the page.
+    virtual bool LeavesGame() const { return false; }
+
     void Started() override;
     void Frame() override;
+
+    /// The key that answers a press in this engine now, or nullptr when none would.
+    static const BackKey* Answering(const Engine& engine);
 
 private:
     std::uint64_t order_ = 0;
 };
+
+/// Whether the back key, pressed now, would leave the game: true also when no key would answer.
+bool BackLeavesGame(const Engine& engine);
 
 }  // namespace platform

@@ -11,7 +11,8 @@ Button::Button(const Button& other)
       interactable(other.interactable),
       targetGraphic(other.targetGraphic),
       disabledTint(other.disabledTint),
-      pressedTint(other.pressedTint) {}
+      pressedTint(other.pressedTint),
+      touchSize(other.touchSize) {}
 
 void Button::Created() {
     if (!targetGraphic) targetGraphic = object().GetComponent<Graphic>();
@@ -34,6 +35,13 @@ void Button::RemoveAllClickHandlers() {
 }
 
 void Button::Click() { onClick_.Raise(); }
+
+void Button::RemoveAllRefusedHandlers() {
+    for (Event::Token token : refusedTokens_) onRefused_.Unsubscribe(token);
+    refusedTokens_.clear();
+}
+
+void Button::Refuse() { onRefused_.Raise(); }
 
 Color Button::stateTint() const {
     if (!interactable) return disabledTint;

@@ -149,6 +149,19 @@ void Canvas::Frame() {
     else if (down) FingerMoved(position);
     else if (fingerWasDown_) FingerUp();
     fingerWasDown_ = down;
+    if (float notches = input.wheel(); notches != 0) Wheel(notches, input.wheelPosition());
+}
+
+void Canvas::Wheel(float notches, Vec2 position) {
+    Object* hit = HitTest(engine(), position);
+    if (!hit || !IsUnder(hit, object())) return;
+    for (Object* o = hit; o; o = o->parent()) {
+        if (auto* scroll = o->GetComponent<ScrollView>(); scroll && scroll->enabled) {
+            scroll->Wheel(notches);
+            return;
+        }
+        if (o == &object()) return;
+    }
 }
 
 void Canvas::FingerDown(Vec2 position) {
@@ -156,9 +169,14 @@ void Canvas::FingerDown(Vec2 position) {
     Object* hit = HitTest(engine(), position);
     if (!hit || !IsUnder(hit, object())) return;
     press_.start = press_.last = position;
-    if (auto* button = Nearest<Button>(hit, object()); button && button->enabled && button->interactable) {
-        press_.button = &button->object();
-        button->SetPressed(true);
+    if (auto* button = Nearest<Button>(hit, object()); button && button->enabled) {
+        if (button->interactable) {
+            press_.button = &button->object();
+            button->SetPressed(true);
+        } else if (button->hasRefusedHandlers()) {
+            press_.button = &button->object();
+            press_.refused = true;
+        }
     }
     if (Object* dragger = NearestDragger(hit, object())) {
         press_.dragger = dragger;
@@ -187,7 +205,13 @@ void Canvas::FingerUp() {
         auto* button = o->GetComponent<Button>();
         if (button) button->SetPressed(false);
         Object* hit = HitTest(engine(), press_.last);
-        if (button && button->enabled && button->interactable && o->activeInHierarchy() && IsUnder(hit, *o)) button->Click();
+        bool tapped = button && button->enabled && o->activeInHierarchy() && IsUnder(hit, *o);
+        if (tapped && button->interactable && !press_.refused) {
+            onButtonClicked.Raise();
+            button->Click();
+        } else if (tapped && !button->interactable && press_.refused) {
+            button->Refuse();
+        }
     }
     press_ = {};
 }

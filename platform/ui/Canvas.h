@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
@@ -16,8 +17,8 @@ class Object;
 /// The root of a UI tree (one made by `Create` carries the tag "canvas"). It fits itself to the
 /// screen with a layout unit of screen width / 1080, so the layout is 1080 units wide,
 /// and its subtree's world positions are screen pixels. Every frame it lays out its
-/// rectangles and turns the first finger into taps and drags for its buttons, drag
-/// areas and scroll views. The finger stays visible to the game through `Input`.
+/// rectangles, turns the first finger into taps and drags for its buttons, drag
+/// areas and scroll views, and hands a turn of the mouse wheel to the scroll view under the pointer. The finger stays visible to the game through `Input`.
 /// Canvases draw over the world, lower `sortingOrder` first, each in tree order. A canvas
 /// may sit under a world object (a health bar that goes with its enemy): it keeps the
 /// screen's scale whatever the object's scale.
@@ -29,6 +30,9 @@ public:
     static constexpr float dragThreshold = 10;
 
     int sortingOrder = 0;
+    /// Raised when a tap clicks one of its buttons, just before the button's own handlers run
+    /// (the game's interface sounds listen to it).
+    Event onButtonClicked;
 
     /// A new root object tagged "canvas" with a canvas and its rectangle.
     static Canvas& Create(Engine& engine, std::string name = "Canvas");
@@ -53,6 +57,7 @@ public:
 private:
     struct Press {
         Ref<Object> button;    ///< object of the button pressed, while the tap may still count
+        bool refused = false;  ///< that button is not interactable: the tap runs its refused handlers
         Ref<Object> dragger;   ///< object of the drag area or scroll view that may take a drag
         Vec2 start, last;
         bool dragging = false;
@@ -60,6 +65,7 @@ private:
     void FingerDown(Vec2 position);
     void FingerMoved(Vec2 position);
     void FingerUp();
+    void Wheel(float notches, Vec2 position);
     enum class DragPhase { Begin, Move, End };
     void SendDrag(DragPhase phase, Vec2 position, Vec2 delta);
 

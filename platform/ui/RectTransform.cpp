@@ -103,8 +103,17 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const { return object().TransformP
 
 Vec2 RectTransform::ScreenToLocal(Vec2 pixels) const { return object().InverseTransformPoint(pixels); }
 
-Rect RectTransform::screenRect() const {
-    Rect r = rect();
+namespace {
+Rect AtLeast(Rect r, Vec2 least) {
+    float growX = std::max(0.f, least.x - r.width) / 2, growY = std::max(0.f, least.y - r.height) / 2;
+    return {r.x - growX, r.y - growY, r.width + 2 * growX, r.height + 2 * growY};
+}
+}  // namespace
+
+Rect RectTransform::screenRect() const { return screenRect({}); }
+
+Rect RectTransform::screenRect(Vec2 least) const {
+    Rect r = AtLeast(rect(), least);
     Vec2 corners[] = {LocalToScreen({r.x, r.y}), LocalToScreen({r.x + r.width, r.y}),
                       LocalToScreen({r.x, r.y + r.height}), LocalToScreen({r.x + r.width, r.y + r.height})};
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
@@ -117,8 +126,10 @@ Rect RectTransform::screenRect() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 pixels) const {
-    Rect r = rect();
+bool RectTransform::ContainsScreenPoint(Vec2 pixels) const { return ContainsScreenPoint(pixels, {}); }
+
+bool RectTransform::ContainsScreenPoint(Vec2 pixels, Vec2 least) const {
+    Rect r = AtLeast(rect(), least);
     Vec2 p = ScreenToLocal(pixels);
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }

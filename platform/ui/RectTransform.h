@@ -39,6 +39,10 @@ public:
     /// The screen-aligned bounds of the rectangle, in pixels.
     Rect screenRect() const;
     bool ContainsScreenPoint(Vec2 pixels) const;
+    /// The rectangle grown about its centre to at least `least` (layout units) each way, in
+    /// screen pixels, and whether a screen point lies inside it: a small button's touch area.
+    Rect screenRect(Vec2 least) const;
+    bool ContainsScreenPoint(Vec2 pixels, Vec2 least) const;
     /// A point of the rectangle's local space in screen pixels, and back.
     Vec2 LocalToScreen(Vec2 local) const;
     Vec2 ScreenToLocal(Vec2 pixels) const;

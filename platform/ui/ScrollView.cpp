@@ -54,6 +54,11 @@ void ScrollView::CentreOn(const RectTransform& item) {
     Scroll(view.y + view.height * 0.5f - centre.y);
 }
 
+void ScrollView::Wheel(float notches) {
+    StopMovement();
+    Scroll(-notches * wheelStep);
+}
+
 void ScrollView::BeginDrag(const PointerEvent&) {
     dragging_ = true;
     velocity_ = 0;

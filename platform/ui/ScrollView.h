@@ -18,6 +18,8 @@ public:
     bool inertia = true;
     /// Fraction of the gliding speed left after one second.
     float decelerationRate = 0.135f;
+    /// Layout units one notch of the mouse wheel scrolls.
+    float wheelStep = 150;
     bool clip = true;
 
     /// 1 with the content's top at the viewport's top, 0 with its bottom at the bottom.
@@ -33,6 +35,10 @@ public:
     float velocity() const { return velocity_; }
     void StopMovement() { velocity_ = 0; }
     bool dragging() const { return dragging_; }
+
+    /// A turn of the mouse wheel over the view, in notches (positive away from the player: the
+    /// content moves down to show what lies above); stops any gliding.
+    void Wheel(float notches);
 
     // Called by the canvas for a drag that started inside the viewport.
     void BeginDrag(const PointerEvent& e);

@@ -52,15 +52,22 @@ void VisitUi(const Canvas& canvas, const std::function<void(const UiNode&)>& vis
     Visit(canvas.object(), 1, whole, visit);
 }
 
+Vec2 TouchSize(const Object& o) {
+    const Button* button = Enabled<Button>(o);
+    return button ? button->touchSize : Vec2{};
+}
+
 Object* HitTest(const Engine& engine, Vec2 point) {
     auto canvases = Canvas::InDrawOrder(engine);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Object* top = nullptr;
+        // The topmost rectangle under the point, else the topmost touch margin around one.
+        Object *top = nullptr, *near = nullptr;
         VisitUi(**it, [&](const UiNode& n) {
-            if (n.rect && TakesTaps(n.object) && Contains(n.clip, point) && n.rect->ContainsScreenPoint(point))
-                top = &n.object;
+            if (!n.rect || !TakesTaps(n.object) || !Contains(n.clip, point)) return;
+            if (n.rect->ContainsScreenPoint(point)) top = &n.object;
+            else if (n.rect->ContainsScreenPoint(point, TouchSize(n.object))) near = &n.object;
         });
-        if (top) return top;
+        if (top || near) return top ? top : near;
     }
     return nullptr;
 }

@@ -23,8 +23,12 @@ struct UiNode {
 void VisitUi(const Canvas& canvas, const std::function<void(const UiNode&)>& visit);
 
 /// The topmost object under a screen point over every canvas that takes taps: one with a
-/// graphic that is a raycast target, a button, a drag area or a scroll view. nullptr if none.
+/// graphic that is a raycast target, a button, a drag area or a scroll view; where none lies
+/// under it, the topmost button whose touch area (`Button::touchSize`) does. nullptr if none.
 Object* HitTest(const Engine& engine, Vec2 screenPoint);
+
+/// The least touch area of an object's enabled button (layout units), or none.
+Vec2 TouchSize(const Object& o);
 
 /// True when the point lies inside the rectangle (pixels, origin bottom-left).
 bool Contains(const Rect& r, Vec2 p);

@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
+#include "platform/resources/Resources.h"
 #include "platform/window/Touches.h"
 
 namespace platform {
@@ -53,6 +55,56 @@ bool OnADisplay(const WindowPlacement& p) {
     }
     return false;
 }
+
+/// The game's key for an SDL key; none for keys the game does not read. A and D count by their
+/// place on the keyboard (where a QWERTY layout has them), the others by what they are.
+std::optional<Key> GameKey(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_A) return Key::A;
+    if (key.scancode == SDL_SCANCODE_D) return Key::D;
+    switch (key.sym) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_p: return Key::P;
+        case SDLK_f: return Key::F;
+        default: return std::nullopt;
+    }
+}
+
+/// F11 or Alt+Enter on a desktop; a browser's page is made fullscreen by the browser itself.
+bool SwitchesFullscreen(const SDL_Keysym& key) {
+#ifdef __EMSCRIPTEN__
+    (void)key;
+    return false;
+#else
+    bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+#endif
+}
+
+/// Sets the window's icon from a picture resource; a missing or unreadable one leaves SDL's own.
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    std::optional<std::string> bytes = ReadResource(path, ResourceKind::Picture);
+    if (!bytes) return;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (!icon) {
+        LogWarning("window: the icon \"" + path + "\" is not a readable PNG: " + IMG_GetError());
+        return;
+    }
+    // Desktops show icons small: a copy of 128 pixels keeps the window's property light (the app's is 512).
+    constexpr int side = 128;
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shown = icon;
+    if (small && SDL_BlitScaled(icon, nullptr, small, nullptr) == 0) shown = small;
+    SDL_SetWindowIcon(window, shown);
+    if (small) SDL_FreeSurface(small);
+    SDL_FreeSurface(icon);
+}
 }  // namespace
 
 struct Window::Impl {
@@ -68,6 +120,8 @@ struct Window::Impl {
     int framesWithoutStep = 0;
     int width = 0, height = 0;
     float widestAspect = 0;
+    bool fullscreen = false;
+    WindowPlacement windowed;  ///< where a fullscreen window goes back to
     SDL_Rect view{};  ///< the game's area, SDL's top-left origin
 
     ~Impl() {
@@ -122,19 +176,63 @@ struct Window::Impl {
         case SDL_FINGERDOWN: touches.Down(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERMOTION: touches.Move(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERUP: touches.Up(std::int64_t(e.tfinger.fingerId)); break;
+        case SDL_MOUSEWHEEL: Wheel(e.wheel, engine.input()); break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_SPACE) engine.input().PressKey(Key::Space);
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input().PressKey(Key::Escape);
+            if (SwitchesFullscreen(e.key.keysym)) {
+                SetFullscreen(!fullscreen);
+                ReadSize();
+                ResizeScreen(engine);
+            } else if (auto key = GameKey(e.key.keysym)) {
+                engine.input().PressKey(*key);
+            }
+            break;
+        case SDL_KEYUP:
+            if (auto key = GameKey(e.key.keysym)) engine.input().ReleaseKey(*key);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ReadSize();
                 ResizeScreen(engine);
             }
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) touches.Clear();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                touches.Clear();
+                engine.input().ReleaseKeys();
+            }
             break;
         default: break;
+        }
+    }
+
+    /// A turn of the wheel, or a swipe on a touchpad, where the pointer is: positive away from the
+    /// player, in notches (a touchpad gives fractions of one).
+    void Wheel(const SDL_MouseWheelEvent& wheel, Input& input) const {
+        float notches = wheel.preciseY;
+        if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        input.Scroll(notches, FromWindow(wheel.mouseX, wheel.mouseY));
+    }
+
+    WindowPlacement Placement() const {
+        WindowPlacement p;
+        SDL_GetWindowPosition(window, &p.x, &p.y);
+        SDL_GetWindowSize(window, &p.width, &p.height);
+        return p;
+    }
+
+    // Desktop fullscreen keeps the desktop's mode: the game's area is laid out between bars as in
+    // any wide window. Going back, the window takes its place again, which not every video driver
+    // does by itself.
+    void SetFullscreen(bool on) {
+        if (!window || on == fullscreen) return;
+        if (on) windowed = Placement();
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            LogWarning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+            return;
+        }
+        fullscreen = on;
+        if (!on) {
+            SDL_SetWindowSize(window, windowed.width, windowed.height);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
         }
     }
 
@@ -145,6 +243,7 @@ struct Window::Impl {
         if (s.placement && OnADisplay(*s.placement)) at = *s.placement;
         window = SDL_CreateWindow(s.title.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
+        SetIcon(window, s.icon);
         bool processorOnly = s.renderer == RendererChoice::Automatic && HasNoGraphicsDevice();
         if (processorOnly) LogInfo("window: no graphics device (/dev/dri): using the software renderer");
         if (s.renderer != RendererChoice::Software && !processorOnly) {
@@ -158,6 +257,7 @@ struct Window::Impl {
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!renderer) return false;
+        if (s.fullscreen) SetFullscreen(true);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -237,10 +337,14 @@ Rect Window::gameArea() const {
 
 std::optional<WindowPlacement> Window::placement() const {
     if (!impl_->window) return std::nullopt;
-    WindowPlacement p;
-    SDL_GetWindowPosition(impl_->window, &p.x, &p.y);
-    SDL_GetWindowSize(impl_->window, &p.width, &p.height);
-    return p;
+    return impl_->fullscreen ? impl_->windowed : impl_->Placement();
+}
+
+bool Window::fullscreen() const { return impl_->fullscreen; }
+
+void Window::SetFullscreen(bool on) {
+    impl_->SetFullscreen(on);
+    impl_->ReadSize();
 }
 Painter& Window::painter() { return *impl_->painter; }
 

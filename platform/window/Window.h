@@ -37,6 +37,12 @@ struct WindowSettings {
     /// with bars at the sides. 0 keeps every shape.
     float widestAspect = 0;
     RendererChoice renderer = RendererChoice::Automatic;
+    /// Resource path of the picture the desktop shows for the window (its title bar, the task bar);
+    /// none when empty.
+    std::string icon = "";
+    /// Opens covering the whole desktop (the bars as in a wide window); `placement` is where it
+    /// goes back to.
+    bool fullscreen = false;
 };
 
 /// The game's screen: a resizable, high-DPI aware window with its renderer, or an
@@ -60,12 +66,17 @@ public:
     /// The part of the drawable the game's screen covers, in pixels from the bottom-left: all
     /// of it, or the middle between the bars of a window wider than the widest aspect.
     Rect gameArea() const;
-    /// Where the window stands now; none when headless.
+    /// Where the window stands now, or while it covers the desktop where it stood before and
+    /// goes back to; none when headless.
     std::optional<WindowPlacement> placement() const;
+    /// Whether the window covers the whole desktop; F11 and Alt+Enter switch it.
+    bool fullscreen() const;
+    /// Covers the desktop with the window, or puts it back where it stood; nothing when headless.
+    void SetFullscreen(bool on);
 
     /// Reads pending events: fingers and the mouse (left button = one finger) into the
-    /// engine's input, in pixels of the game's screen from its bottom-left; key presses; size
-    /// changes into the engine's screen. A finger pressed and lifted between two calls is still
+    /// engine's input, in pixels of the game's screen from its bottom-left; keys and the mouse
+    /// wheel; size changes into the engine's screen; F11 and Alt+Enter, which switch fullscreen. A finger pressed and lifted between two calls is still
     /// shown, until the engine has run a fixed step with it. Returns false once the window was
     /// closed.
     bool PumpEvents(Engine& engine);

@@ -63,6 +63,7 @@ Template Dortgen() {
                 AddHealth(mob, 6, 0.62f, mobBar, 2);
                 EnemyBody(mob, BodyType::Dynamic);
                 auto& shape = mob.AddComponent<BoxShape>(Vec2{0.72f, 0.72f});
+                shape.SetCollisionLayer(fieldparts::layers::mob);
                 shape.SetMaterial(fieldparts::lossless);
                 shape.SetDensity(mobDensity);
                 fieldparts::Sprite(mob, "PaqeObj/Level/Mobs/Dortgen", {1, 1}, 1);
@@ -76,6 +77,7 @@ Template Roketli() {
                 AddHealth(mob, 6, 0.62f, mobBar, 2);
                 EnemyBody(mob, BodyType::Dynamic);
                 auto& shape = mob.AddComponent<CircleShape>(0.3f);
+                shape.SetCollisionLayer(fieldparts::layers::mob);
                 shape.SetMaterial(fieldparts::lossless);
                 shape.SetDensity(mobDensity);
                 fieldparts::Sprite(mob, "PaqeObj/Level/Mobs/Roketli", {0.83f, 0.83f}, 1);

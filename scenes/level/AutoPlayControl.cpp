@@ -27,7 +27,8 @@ void BuildAutoPlayControl(Object& safeArea, Ref<Navigator> navigator) {
     count.shadowColor = textShadow;
     dial.object().SetActive(false);
 
-    Button& more = AddButton(root, "autoAdButton", {50, -50}, {64, 64}, Pictures::Load("Image/Button/Round/ad"));
+    // Beside the toggle, its fingertip's touch area clear of the toggle's.
+    Button& more = AddButton(root, "autoAdButton", {130, -30}, {64, 64}, Pictures::Load("Image/Button/Round/ad"));
     more.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->AddFiveMinutesAuto();
     });

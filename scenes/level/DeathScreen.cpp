@@ -1,6 +1,7 @@
 #include "scenes/level/DeathScreen.h"
 
 #include "level/DeathModal.h"
+#include "menus/PageOpening.h"
 #include "menus/Navigator.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/ScaleToFit.h"
@@ -37,6 +38,7 @@ Object& BuildDeathScreen(Object& safeArea, Ref<Navigator> navigator) {
     menu.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->MainMenu();
     });
+    screen.AddComponent<PageOpening>();
     screen.SetActive(false);
     return screen;
 }

@@ -4,10 +4,12 @@
 
 #include "level/Fps.h"
 #include "level/PoolManager.h"
+#include "menus/Shake.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/render/Camera.h"
+#include "playfield/Tahta.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
 
@@ -24,6 +26,10 @@ constexpr float sideWallThickness = 1.3f;
 // The area below the paddle (y = -6) reaches past the screen's bottom edge at -10.
 constexpr Vec2 deathAreaCentre{0, -9.75f};
 constexpr Vec2 deathAreaSize{wallLength, 1.5f};
+// The mobs' floor: its top edge is the paddle's, so mobs patrol the field above the paddle, clear
+// of the paddle, the big paddle and the guard bar below it; balls, shots and drops pass through.
+constexpr float mobFloorHeight = 1;
+constexpr float mobFloorTop = Tahta::Height + fieldparts::paddleHalfHeight;
 
 Object& Wall(Engine& engine, Object& parent, std::string name, Vec2 size) {
     Object& wall = engine.CreateObject(std::move(name), &parent);
@@ -40,6 +46,12 @@ void MainCamera(Engine& engine) {
     camera.orthographicSize = 10;
     camera.backgroundColor = Color::FromBytes(12, 14, 28);
     cameraObject.AddComponent<Fps>();
+    // A bomb's blast jolts the field a little (the HUD stays still: it is drawn in screen space).
+    Shake& jolt = cameraObject.AddComponent<Shake>();
+    jolt.reach = {0.12f, 0.09f};
+    jolt.seconds = 0.36f;
+    jolt.swings = 4;
+    jolt.onFixedSteps = true;
 }
 }  // namespace
 
@@ -55,6 +67,14 @@ LevelField BuildLevelField(Engine& engine) {
     death.SetPosition(deathAreaCentre);
     death.AddComponent<Body>(BodyType::Static);
     fieldparts::DeathArea(death, deathAreaSize);
+
+    Object& floor = engine.CreateObject("mobFloor", &walls);
+    floor.SetTag("floor");
+    floor.SetPosition({0, mobFloorTop - mobFloorHeight / 2});
+    floor.AddComponent<Body>(BodyType::Static);
+    BoxShape& floorShape = floor.AddComponent<BoxShape>(Vec2{wallLength, mobFloorHeight});
+    floorShape.SetCollisionLayer(fieldparts::layers::mobFloor, fieldparts::layers::Only(fieldparts::layers::mob));
+    floorShape.SetMaterial(fieldparts::lossless);
 
     Object& level = engine.CreateObject("level");
     field.balls = engine.CreateObject("balls", &level);

@@ -16,5 +16,6 @@ struct LevelField {
 };
 
 /// The camera (20 world units high), the three walls (placed by the level builder), the
-/// "death" area below the paddle, the parents of the level's objects and the block pool.
+/// "death" area below the paddle, the mobs' floor at the paddle's line, the parents of the
+/// level's objects and the block pool.
 LevelField BuildLevelField(platform::Engine& engine);

@@ -9,7 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
+#include "scenes/level/LeaveCard.h"
 #include "scenes/ui/UiParts.h"
+#include "services/InterfaceSounds.h"
 
 using namespace platform;
 using namespace uiparts;
@@ -19,10 +21,13 @@ const Color transparent{1, 1, 1, 0};
 // The top bar's centre lies 150 layout units below the safe top; rows sit 55 and 145 below it.
 constexpr float rowA = 95, rowB = 5;
 
-Button& AddHomeButton(Engine& engine, Object& parent, Vec2 position, float side) {
+Button& AddHomeButton(Object& parent, Vec2 position, float side, Ref<LeaveLevel> leave) {
     Image& face = AddImage(parent, "homeButton", position, {side, side}, Pictures::Load("Image/Button/Round/home"));
     Button& button = face.object().AddComponent<Button>();
-    button.AddClickHandler([&engine] { engine.LoadScene("Menu"); });
+    button.touchSize = {fingertip, fingertip};
+    button.AddClickHandler([leave] {
+        if (LeaveLevel* l = leave.get()) l->Ask();
+    });
     return button;
 }
 
@@ -101,12 +106,17 @@ LevelHud BuildLevelHud(Engine& engine) {
     hud.goalIcons[2] = Pictures::Load("Image/Goal/boss");
 
     Object& canvas = Canvas::Create(engine).object();
-    canvas.AddComponent<SceneBack>();  // back closes an open page, else leaves as the home button does
+    // Back closes an open page, else leaves as the home button does, asking first in play.
+    LeaveLevel& leave = canvas.AddComponent<LeaveLevel>();
+    leave.card = LeaveCardTemplate();
+    canvas.AddComponent<SceneBack>().leaveLevel = leave;
+    canvas.AddComponent<InterfaceSounds>();
     RectTransform& safeArea = CreateStretchedUi(canvas, "SafeArea");
     safeArea.object().AddComponent<SafeArea>();
     Object& bar = TopBar(safeArea.object()).object();
     AddImage(bar, "hudBand", {0, 50}, {1080, 200}, Pictures::Load("Image/Panel/hud"));
-    AddHomeButton(engine, bar, {-478, rowA}, 92);
+    // Low enough that its touch area stays whole below the safe top.
+    AddHomeButton(bar, {-476, rowA - 10}, 92, leave);
     Lives(hud, bar);
     StarBar(hud, bar);
     Counters(hud, bar);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "level/GameManage.h"
+#include "level/KeyboardPlay.h"
 #include "level/PrepareGameScreen.h"
 #include "menus/Navigator.h"
 #include "platform/core/Engine.h"
@@ -86,8 +87,9 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Objec
 }
 
 /// The level scene: the managers, the background, the field, the paddle with the first ball, the
-/// level builder, the game manager, the HUD with the touch control and the auto-play control, the
-/// in-level shop, the death screen, the result panel and the first level's hint.
+/// level builder, the game manager with the keys that stand in for the finger, the HUD with the touch
+/// control and the auto-play control, the in-level shop, the death screen, the result panel and the
+/// first level's hint.
 void BuildLevel(Engine& engine) {
     CreateManagers(engine);
     Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
@@ -104,6 +106,7 @@ void BuildLevel(Engine& engine) {
     Tahta& tahta = Paddle(engine, field);
     PrepareGameScreen& builder = Builder(engine, field, hud);
     Manager(engine, field, hud, deathScreen, builder, tahta);
+    engine.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
 }
 
 SceneRegistration registration{"Level", &BuildLevel};

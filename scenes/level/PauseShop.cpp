@@ -84,7 +84,9 @@ void BuildPauseShop(Object& safeArea) {
         if (PauseStore* s = self.get()) s->OnDrag(e);
     };
 
-    Image& card = AddImage(panel, "card", {0, -44}, {900, 548}, Pictures::Load("Image/Panel/result"));
+    // "DRAG TO PLAY" sits inside the card, under the tiles: clear of the paddle and the control
+    // below it on every shape down to 3:4, where the paddle comes up to 30 % of the height under the middle.
+    Image& card = AddImage(panel, "card", {0, -76}, {900, 612}, Pictures::Load("Image/Panel/result"));
     card.type = Image::Type::Sliced;
     card.border = 64;
     card.raycastTarget = false;
@@ -94,6 +96,6 @@ void BuildPauseShop(Object& safeArea) {
     for (int k = 0; k < 3; ++k) Tile(skills, k);
     store.skills = skills;
     store.buyInStore = Popup(panel);
-    AddLabel(panel, "resume", {0, -440}, {900, 60}, "DRAG TO PLAY", 44, Label::Align::Center, gold).bold = true;
+    AddLabel(panel, "resume", {0, -318}, {800, 60}, "DRAG TO PLAY", 44, Label::Align::Center, gold).bold = true;
     panel.SetActive(false);
 }

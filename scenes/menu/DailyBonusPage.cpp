@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/Page.h"
+#include "menus/PageOpening.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
@@ -56,5 +57,6 @@ void BuildDailyBonusPage(Object& safeArea) {
     close.AddClickHandler([page = Ref<Page>(root.GetComponent<Page>())] {
         if (Page* p = page.get()) p->Close();
     });
+    content.AddComponent<PageOpening>();
     content.SetActive(false);
 }

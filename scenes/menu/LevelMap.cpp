@@ -6,6 +6,7 @@
 
 #include "menus/LevelBox.h"
 #include "menus/LevelManager.h"
+#include "menus/Shake.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiBuild.h"
@@ -59,6 +60,7 @@ void Tile(Object& tiles, Object& roads, int k) {
     face.raycastTarget = true;
     Object& tile = face.object();
     tile.AddComponent<Button>();
+    tile.AddComponent<Shake>();  // what a locked tile does when tapped
     LevelBox& box = tile.AddComponent<LevelBox>();
     box.image = face;
     box.superLevel = Pictures::Load("Image/Map/tile_super");

@@ -7,15 +7,20 @@
 #include "menus/SceneBack.h"
 #include "menus/ShowCoin.h"
 #include "menus/SoundButton.h"
+#include "menus/SwitchButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
+#include "profile/GameSettings.h"
 #include "scenes/Managers.h"
 #include "scenes/menu/DailyBonusPage.h"
 #include "scenes/menu/LevelMap.h"
 #include "scenes/ui/UiParts.h"
+#include "services/InterfaceSounds.h"
+#include "services/MenuMusic.h"
+#include "services/SoundManager.h"
 
 using namespace platform;
 using namespace uiparts;
@@ -31,6 +36,18 @@ void CoinCounter(Object& bar) {
     frame.AddComponent<ShowCoin>().coinLabel = label;
 }
 
+SwitchButton& AddSwitch(Object& bar, std::string name, Vec2 position, const char* picture, Vec2 size = {120, 120}) {
+    Button& button = AddButton(bar, std::move(name), position, size, Pictures::Load(picture));
+    auto& flip = button.object().AddComponent<SwitchButton>();
+    flip.image = button.object().GetComponent<Image>();
+    button.AddClickHandler([target = Ref<SwitchButton>(&flip)] {
+        if (SwitchButton* s = target.get()) s->Switch();
+    });
+    return flip;
+}
+
+/// The colour-blind and sound switches side by side, the music and motion switches under the sound
+/// switch, a fingertip apart at the map's right edge where the road never reaches.
 void Switches(Object& bar, Ref<Navigator> navigator) {
     Button& sound = AddButton(bar, "soundButton", {440, 0}, {120, 120}, Pictures::Load("Image/Button/Round/sound"));
     auto& tint = sound.object().AddComponent<SoundButton>();
@@ -41,21 +58,32 @@ void Switches(Object& bar, Ref<Navigator> navigator) {
         if (SoundButton* t = soundTint.get()) t->Check();
     });
 
+    SwitchButton& music = AddSwitch(bar, "musicButton", {440, -130}, "Image/Button/Round/music");
+    music.isOn = [] { return SoundManager::Instance && SoundManager::Instance->Music; };
+    music.set = [navigator](bool) {
+        if (Navigator* n = navigator.get()) n->SwitchMusic();
+    };
+
     Button& colours = AddButton(bar, "colourBlindButton", {305, 0}, {120, 120}, Pictures::Load("Image/Button/Round/colourblind"));
     auto& colourSwitch = colours.object().AddComponent<ColourBlindButton>();
     colourSwitch.image = colours.object().GetComponent<Image>();
     colours.AddClickHandler([target = Ref<ColourBlindButton>(&colourSwitch)] {
         if (ColourBlindButton* c = target.get()) c->Switch();
     });
+
+    // White while shakes and page transitions play, grey with reduced motion.
+    SwitchButton& motion = AddSwitch(bar, "motionButton", {440, -260}, "Image/Button/Round/motion");
+    motion.isOn = [] { return !ReducedMotion(); };
+    motion.set = [](bool on) { SetReducedMotion(!on); };
 }
 
 /// Below the switches: signing in to the cloud copy, and switching advertisements off.
 void AccountButtons(Object& bar, Ref<Navigator> navigator) {
-    Button& signIn = AddButton(bar, "signInButton", {440, -160}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
+    Button& signIn = AddButton(bar, "signInButton", {440, -390}, {110, 110}, Pictures::Load("Image/Button/Round/cloud"));
     signIn.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->CloudSaveInit();
     });
-    Button& adFree = AddButton(bar, "adFreeButton", {440, -285}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
+    Button& adFree = AddButton(bar, "adFreeButton", {440, -520}, {110, 110}, Pictures::Load("Image/Button/Round/noads"));
     adFree.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->NoAds();
     });
@@ -89,8 +117,8 @@ void Dock(Object& safeArea, Ref<Navigator> navigator) {
     StoreButton(dock, "cashStoreButton", 330, "Image/Button/Round/cash", "SHOP", navigator, &Navigator::OpenCashStore);
 }
 
-/// The menu: the app-wide managers, the level map between a top bar (coins, title, colour-blind
-/// and sound switches) and a dock of store buttons, inside the safe area that hosts the pages,
+/// The menu, with its music: the app-wide managers, the level map between a top bar (coins, title,
+/// the sound, music, colour-blind and motion switches) and a dock of store buttons, inside the safe area that hosts the pages,
 /// and the daily bonus page, which shows itself when a bonus is due.
 void BuildMenu(Engine& engine) {
     CreateManagers(engine);
@@ -102,6 +130,8 @@ void BuildMenu(Engine& engine) {
 
     Object& canvas = Canvas::Create(engine).object();
     canvas.AddComponent<SceneBack>().quits = true;  // back closes an open page, else ends the game
+    canvas.AddComponent<InterfaceSounds>();
+    canvas.AddComponent<MenuMusic>();
     CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
     Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
     safeArea.AddComponent<SafeArea>();

@@ -14,7 +14,7 @@ using namespace platform;
 using namespace uiparts;
 
 namespace {
-constexpr float rowWidth = 940, buyableHeight = 200, upgradeableHeight = 176, rowGap = 12;
+constexpr float rowWidth = 940, buyableHeight = 264, upgradeableHeight = 176, rowGap = 12;
 constexpr float captionHeight = 56, padding = 16;
 
 /// A row's panel placed `top` layout units below the content's top.
@@ -63,12 +63,13 @@ void BuyableRow(Object& content, int k, float top) {
     count.bold = true;
     skill.skillCount = count;
 
-    Button& buy = AddButton(row, "buyButton", {328, 46}, {256, 88}, Pictures::Load("Image/Button/coin"));
+    // The coin and ad buttons stand a fingertip apart.
+    Button& buy = AddButton(row, "buyButton", {328, 66}, {256, 88}, Pictures::Load("Image/Button/coin"));
     Label& price = AddLabel(buy.object(), "price", {20, 2}, {180, 60}, "", 38);
     price.bold = true;
     skill.buyButton = buy;
     skill.price = price;
-    Button& ads = AddButton(row, "adsButton", {328, -48}, {256, 88}, Pictures::Load("Image/Button/ad"));
+    Button& ads = AddButton(row, "adsButton", {328, -66}, {256, 88}, Pictures::Load("Image/Button/ad"));
     AddLabel(ads.object(), "caption", {-40, 2}, {150, 60}, "FREE", 38).bold = true;
     skill.adsButton = ads;
 }

@@ -17,8 +17,8 @@ Template SkinBoxTemplate(Vec2 size) {
                 SkinBox& box = tile.AddComponent<SkinBox>();
                 box.bigButton = tile.AddComponent<Button>();
 
-                // The picture is centred in the room above the action button.
-                float buttonTop = -size.y / 2 + 110;
+                // The picture is centred in the room above the action button's touch area.
+                float buttonBottom = -size.y / 2 + 14, buttonTop = buttonBottom + fingertip;
                 Image& picture = AddImage(tile, "picture", {0, (size.y / 2 + buttonTop) / 2}, {180, 180}, {});
                 picture.raycastTarget = false;
                 box.image = picture;
@@ -27,8 +27,9 @@ Template SkinBoxTemplate(Vec2 size) {
                 marker.raycastTarget = false;
                 box.isSelected = marker.object();
 
-                // The action faces are drawn 96 high: the text sits beside their emblem.
-                Button& action = AddButton(tile, "action", {0, -size.y / 2 + 62}, {size.x, 96}, {});
+                // The action faces are drawn 96 high, in the middle of their fingertip-high touch
+                // area, which stays inside the tile; the text sits beside their emblem.
+                Button& action = AddButton(tile, "action", {0, buttonBottom + fingertip / 2}, {size.x, 96}, {});
                 box.button = action;
                 Label& text = AddLabel(action.object(), "buttonText", {}, {240, 60}, "", 34);
                 text.bold = true;

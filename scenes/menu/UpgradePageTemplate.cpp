@@ -1,5 +1,6 @@
 #include <string>
 
+#include "menus/Shake.h"
 #include "menus/UpgradePage.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +66,7 @@ void Build(Object& root) {
     Label& price = AddLabel(upgrade.object(), "upgradePrice", {40, 4}, {300, 90}, "", 64);
     price.bold = true;
     page.upgradeButton = upgrade;
+    upgrade.object().AddComponent<Shake>();  // when tapped out of reach
     page.upgradePrice = price;
 }
 }  // namespace

@@ -25,8 +25,13 @@ inline constexpr int catcher = 1;      ///< the paddle and the death area: all t
 inline constexpr int laserTarget = 2;  ///< the blocks' "kutu" areas: only beams meet them
 inline constexpr int beam = 3;         ///< laser beams
 inline constexpr int drop = 4;         ///< coins and skill pickups
+inline constexpr int mob = 5;          ///< mobs
+inline constexpr int mobFloor = 6;     ///< the mobs' floor at the paddle's line: only mobs meet it
 constexpr std::uint16_t Only(int layer) { return std::uint16_t(1u << layer); }
 }  // namespace layers
+
+/// Half the height of the paddle's solid part: its top edge is the line mobs stay above.
+inline constexpr float paddleHalfHeight = 0.15f;
 
 /// Dresses `area` as the death area (tag "death", a static trigger box): balls, coins and
 /// pickups that enter it are removed.

@@ -15,7 +15,7 @@ using fieldparts::Sprite;
 namespace {
 // Auto-play aims a ball up to 1.5 units off the paddle's centre, so the paddle reaches past that.
 constexpr Vec2 paddlePicture{3.3f, 0.55f};
-constexpr Vec2 paddleShape{3.2f, 0.3f};
+constexpr Vec2 paddleShape{3.2f, 2 * fieldparts::paddleHalfHeight};
 constexpr Vec2 lightPicture{3.85f, 1.1f};
 constexpr Vec2 armPicture{0.5f, 0.67f};
 constexpr Vec2 armTip{0, 0.35f};

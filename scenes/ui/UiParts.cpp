@@ -22,7 +22,9 @@ Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std:
 }
 
 Button& AddButton(Object& parent, std::string name, Vec2 position, Vec2 size, Picture face) {
-    return AddImage(parent, std::move(name), position, size, std::move(face)).object().AddComponent<Button>();
+    Button& button = AddImage(parent, std::move(name), position, size, std::move(face)).object().AddComponent<Button>();
+    button.touchSize = {fingertip, fingertip};
+    return button;
 }
 
 Button& AddTextButton(Object& parent, std::string name, Vec2 position, Vec2 size, Picture face, std::string text,

@@ -16,6 +16,8 @@ namespace uiparts {
 inline constexpr platform::Color caption{0.62f, 0.8f, 1, 1};
 inline constexpr platform::Color gold{1, 0.84f, 0.3f, 1};
 inline constexpr platform::Color textShadow{0, 0, 0.08f, 0.55f};
+/// The least touch area of a button, each way: 44 CSS pixels on a phone 390 CSS pixels wide.
+inline constexpr float fingertip = 126;
 
 platform::Image& AddImage(platform::Object& parent, std::string name, platform::Vec2 position, platform::Vec2 size,
                           platform::Picture picture, platform::Color tint = platform::Color::White());
@@ -25,7 +27,7 @@ platform::Label& AddLabel(platform::Object& parent, std::string name, platform::
                           std::string text, float fontSize, platform::Label::Align align = platform::Label::Align::Center,
                           platform::Color tint = platform::Color::White());
 
-/// A button showing `face`.
+/// A button showing `face`, taking taps on a `fingertip` square at least.
 platform::Button& AddButton(platform::Object& parent, std::string name, platform::Vec2 position, platform::Vec2 size,
                             platform::Picture face);
 

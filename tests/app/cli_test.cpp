@@ -126,6 +126,31 @@ TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
     EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":540"), std::string::npos);
 }
 
+TEST_F(Cli, AWindowLeftFullscreenOpensFullscreenBetweenBarsAndKeepsItsOwnSize) {
+    // The dummy display is 1024 x 768: fullscreen, the portrait game stands in its middle 576.
+    data_fixtures::TempFolder data;
+    data_fixtures::PutFile(data.path / "settings.json",
+                           R"({"windowFullscreen":true,"windowX":40,"windowY":50,"windowWidth":500,"windowHeight":700})");
+    auto run = [&](const std::string& args) {
+        return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
+                           "' " + args,
+                       "/dev/null", false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+    };
+    ASSERT_EQ(run(""), 0);
+    platform::Pixels p = platform::ReadPng(shot.string());
+    ASSERT_EQ(p.width, 1024);
+    ASSERT_EQ(p.height, 768);
+    for (int y = 0; y < 768; y += 64)
+        for (int x : {0, 100, 223, 801, 900, 1023}) EXPECT_EQ(p.At(x, y), (platform::Color{0, 0, 0, 1})) << "a bar at " << x << "," << y;
+    std::string settings = data_fixtures::FileText(data.path / "settings.json");
+    EXPECT_NE(settings.find("\"windowWidth\":500"), std::string::npos) << "the window's own size, not the desktop's: " << settings;
+    EXPECT_NE(settings.find("\"windowFullscreen\":true"), std::string::npos) << settings;
+
+    ASSERT_EQ(run("--size 300x500"), 0);
+    EXPECT_EQ(platform::ReadPng(shot.string()).width, 300) << "a size asked for is a window";
+    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowFullscreen\":false"), std::string::npos);
+}
+
 TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
     EXPECT_EQ(RunGame("--headless --scene nowhere --frames 1"), 2);
     EXPECT_EQ(RunGame("--size big"), 2);
@@ -202,8 +227,32 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
     for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
     EXPECT_EQ(won, 5u) << progress;
     EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
-    // Auto-play was on for the run only, though each won level saved the allowance.
+    // Auto-play was on for the run only: each won level saved the player's own allowance.
     EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
+}
+
+// A run that plays by itself keeps its auto-play out of the file, so that killing it (no chance to
+// put anything back) leaves the player's allowance as it was, though the run saved it at each win.
+TEST_F(Cli, AnAutoplayRunKilledMidwayLeavesTheAllowanceOnFileAsItWas) {
+    data_fixtures::TempFolder data;
+    const fs::path allowance = data.path / "auto.json";
+    pid_t game = fork();
+    if (game == 0) {
+        int quiet = ::open("/dev/null", O_WRONLY);
+        dup2(quiet, 1), dup2(quiet, 2);
+        execl(Binary().c_str(), "bricklight", "--headless", "--autoplay", "--levels", "50", "--data-dir", data.path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The first won level saves the allowance.
+    for (int i = 0; i < 30000 && !fs::exists(allowance); ++i) usleep(1000);
+    usleep(20000);
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "killed in the middle of its run";
+    ASSERT_TRUE(fs::exists(allowance)) << "no level was won in time";
+    EXPECT_EQ(data_fixtures::FileText(allowance), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 }  // namespace

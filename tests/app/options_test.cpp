@@ -99,4 +99,17 @@ TEST(Options, BadCommandLinesAreRefused) {
     }
 }
 
+TEST(Options, TheLocalServicesSwitchesAreReadAndOffByDefault) {
+    const app::Options none = ParseOptions({}).options;
+    EXPECT_FALSE(none.adsRewardAfterClose);
+    EXPECT_FALSE(none.signInFail);
+    EXPECT_EQ(none.cloudDir, "") << "the account's folder in the data folder";
+    auto parsed = ParseOptions({"--ads-reward-after-close", "--sign-in-fail", "--cloud-dir", "/tmp/account"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.adsRewardAfterClose);
+    EXPECT_TRUE(parsed.options.signInFail);
+    EXPECT_EQ(parsed.options.cloudDir, "/tmp/account");
+    EXPECT_NE(ParseOptions({"--cloud-dir"}).error, "");
+}
+
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0xbabe96eeec00feb1;
+constexpr std::uint64_t kGoldenHash = 0xf690e61031f52ea9;
 constexpr int kLevel = 57;
 constexpr std::uint64_t kSteps = 1000;
 

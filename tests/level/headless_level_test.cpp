@@ -8,6 +8,7 @@
 #include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/TapButton.h"
 
 using namespace platform;
 
@@ -82,6 +83,8 @@ TEST_F(HeadlessLevelTest, ABrokenLevelCanBeLeftByTheHomeButton) {
     Frames(2);
     Lift();
     Frames(2);
+    ASSERT_NE(engine.Find("leaveCard"), nullptr) << "it asks first, as in any level in play";
+    ASSERT_TRUE(testing_support::TapButton(engine, "leaveButton"));
     EXPECT_EQ(engine.sceneName(), "Menu");
 }
 

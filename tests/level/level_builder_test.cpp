@@ -198,13 +198,19 @@ TEST_F(LevelBuilderTest, BossLevelIsWonWhenNoBossIsLeft) {
     EXPECT_TRUE(scene.manager->isFinish);
 }
 
-TEST_F(LevelBuilderTest, SpaceFinishesTheLevelOnlyWithTheDeveloperKeys) {
-    for (bool developer : {false, true}) {
+TEST_F(LevelBuilderTest, TheFinishKeyEndsTheLevelOnlyWithTheDeveloperKeys) {
+    // Space launches the ball in play: it is no developer key.
+    struct Case {
+        bool developer;
+        Key key;
+        bool finishes;
+    };
+    for (Case c : {Case{false, Key::F, false}, Case{true, Key::F, true}, Case{true, Key::Space, false}}) {
         Play(threeBlocks);
-        engine.input().SetDeveloperKeys(developer);
-        engine.input().PressKey(Key::Space);
+        engine.input().SetDeveloperKeys(c.developer);
+        engine.input().PressKey(c.key);
         Steps(1);
-        EXPECT_EQ(scene.manager->isFinish, developer) << "developer keys " << developer;
+        EXPECT_EQ(scene.manager->isFinish, c.finishes) << "developer keys " << c.developer << ", key " << int(c.key);
         EXPECT_EQ(Counter(), "0/3");
         engine.input().EndFrame();
     }

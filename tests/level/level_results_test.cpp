@@ -9,7 +9,9 @@
 
 #include "level/Finish.h"
 #include "level/GameManage.h"
+#include "menus/PauseStore.h"
 #include "menus/SkinBox.h"
+#include "playfield/Block.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/Sdks.h"
@@ -146,6 +148,64 @@ TEST_F(LevelResultsTest, RecordsTheWinTheBestStarsAndUnlocksTheNextLevel) {
             EXPECT_EQ(File("levelData.json"), saved + "]}");
         }
     }
+}
+
+TEST_F(LevelResultsTest, AGoalReachedAtAnyMomentOfTheSlowDownOrThePauseEndsAsAWin) {
+    // The finger lifts and the game slows down for 13 steps, the last of which pauses it and opens
+    // the shop; the goal comes after `slowing` of those steps, or `paused` steps into the pause.
+    struct Case {
+        int slowing, paused;
+        bool byTheLastHit;  // the last block breaks (as a contact ended by the freeze would break it)
+    };
+    std::vector<Case> cases;
+    for (int slowing = 0; slowing <= 13; ++slowing) cases.push_back({slowing, 0, false});
+    cases.push_back({13, 40, false});
+    cases.push_back({13, 0, true});
+    cases.push_back({13, 40, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("goal after " + std::to_string(c.slowing) + " slowing steps and " + std::to_string(c.paused) +
+                     " paused ones" + (c.byTheLastHit ? ", by the last block's hit" : ""));
+        Open(1, {Level(false, 0)});
+        Steps(6);  // the warm-up
+        gm->SetFakeTouch(false);
+        Steps(1);  // lets go: the held ball leaves
+        ASSERT_FALSE(gm->tahta->isAimable);
+        gm->SetCoin(10);
+        gm->SetFakeTouch(false);  // lets go again: the slow-down
+        Steps(c.slowing + c.paused);
+        ASSERT_EQ(gm->pause, c.slowing == 13);
+        PauseStore& shop = *engine.Find("pauseStore")->GetComponent<PauseStore>();
+        ASSERT_EQ(shop.fadeGroup->object().activeSelf(), c.slowing == 13) << "the shop opens with the pause";
+        int coins = player().Ignot;
+        if (c.byTheLastHit)
+            gm->_gameScreen->blockParent->child(0).GetComponent<Block>()->Hit(1);
+        else
+            gm->isFinish = true;
+        Steps(100);
+        EXPECT_FALSE(shop.fadeGroup->object().activeSelf()) << "the shop is closed";
+        EXPECT_TRUE(panel().content->activeInHierarchy()) << "the result panel shows";
+        EXPECT_FLOAT_EQ(panel().fadeGroup->alpha, 1);
+        EXPECT_TRUE(TapPoint(engine, "nextButton")) << "with its buttons";
+        EXPECT_EQ(player().Ignot - coins, 30) << "paid once: 10 coins times 3 stars";
+        EXPECT_EQ(progress().size(), 2u);
+        EXPECT_NE(File("levelData.json").find(R"("levels":[{"isFinish":true,"Stars":3},{"isFinish":false,"Stars":0}])"),
+                  std::string::npos)
+            << "the win is saved";
+    }
+}
+
+TEST_F(LevelResultsTest, TheLastBallLostAfterTheGoalCostsNoLife) {
+    Open(1, {Level(false, 0)});
+    Steps(StepsFor(3));
+    player().can = 1;
+    gm->isFinish = true;
+    Steps(4);
+    for (auto& ball : gm->balls->children()) engine.Destroy(*ball);
+    Steps(20);
+    EXPECT_TRUE(panel().content->activeInHierarchy());
+    EXPECT_EQ(player().can, 1);
+    EXPECT_FALSE(gm->deathScreen->activeSelf());
+    EXPECT_TRUE(progress()[0].isFinish);
 }
 
 TEST_F(LevelResultsTest, OffersTheFirstThreeUnownedBallsFromALevelsOwnPlaceInTheList) {

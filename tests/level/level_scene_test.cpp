@@ -1,5 +1,6 @@
 // The assembled "Level" scene: the pause and its end, the skill timer, the paddle on screens
-// that change, the back key.
+// that change, coins and pickups at the walls, death and a new level, the back key (which asks
+// before leaving a level in play).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "playfield/DropTemplate.h"
 #include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
+#include "tests/support/TapButton.h"
 
 using namespace platform;
 
@@ -129,6 +132,99 @@ TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheW
     }
 }
 
+TEST_F(LevelSceneTest, EveryFallingCoinAndPickupCanBeCaughtAtEitherWall) {
+    // A coin drifting out towards a wall and a pickup falling straight, dropped where the outermost
+    // blocks of the screen the level was laid out on stand; the paddle waits at that wall. The
+    // last screen narrows after the layout, as a window does.
+    struct Screen {
+        int w, h;
+        int playW, playH;
+    };
+    for (Screen screen : {Screen{1080, 1920, 1080, 1920}, Screen{1440, 1920, 1440, 1920}, Screen{1080, 2520, 1080, 2520},
+                          Screen{1440, 1920, 1080, 1920}}) {
+        for (float side : {-1.0f, 1.0f}) {
+            for (bool coin : {true, false}) {
+                SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h) + " then " + std::to_string(screen.playW) +
+                             "x" + std::to_string(screen.playH) + (side > 0 ? ", right" : ", left") + (coin ? ", coin" : ", pickup"));
+                Open(screen.w, screen.h);
+                const float laidOutHalfWidth = 10.0f * float(screen.w) / float(screen.h);
+                engine.screen().Resize(screen.playW, screen.playH);
+                TouchAt({side > 0 ? 3.0f * float(screen.playW) : -2.0f * float(screen.playW), 300});
+                Steps(1);
+                Frames(1);  // the paddle follows the finger to the wall and stays there
+                Object& paddle = gm->tahta->object();
+                const float edge = paddle.position().x + side * paddle.GetComponent<BoxShape>()->size().x * 0.5f;
+                const Vec2 at{side * (laidOutHalfWidth - 0.3f), -1};
+                Ref<Object> drop;
+                if (coin) {
+                    drop = &engine.Instantiate(*Templates::Find("PaqeObj/Level/coin"), at, 0);
+                    Steps(1);  // its own push, before it drifts out
+                    drop->GetComponent<Body>()->SetVelocity({side * 0.6f, 0});
+                } else {
+                    DropSkill(engine, 1, at);  // the bullet skill
+                    drop = engine.FindWithTag("2");
+                }
+                ASSERT_TRUE(drop);
+                const int coins = gm->Coin();
+                float outermost = side * at.x;
+                for (int step = 0; step < 400 && drop; ++step) {
+                    Steps(1);
+                    if (drop) outermost = std::max(outermost, side * drop->position().x);
+                }
+                EXPECT_FALSE(drop) << "it came down";
+                if (coin) {
+                    EXPECT_EQ(gm->Coin(), coins + 1) << "the paddle at the wall caught it";
+                } else {
+                    EXPECT_GT(gm->tahta->_bulletTime, 0) << "the paddle at the wall caught it";
+                }
+                if (side * at.x <= side * edge) {
+                    EXPECT_LE(outermost, side * edge + 0.02f) << "it never drifted beyond the paddle's reach";
+                }
+                Lift();
+            }
+        }
+    }
+}
+
+TEST_F(LevelSceneTest, AfterDeathTheArmsCloseAndTheTimerStoodStillAndANewLevelShowsNoTimer) {
+    // A laser caught this many steps before the last ball is lost: the arms still opening (they
+    // take 30 steps), just open, and open with the beams gone.
+    for (int before : {5, 29, 40, 60}) {
+        SCOPED_TRACE("laser caught " + std::to_string(before) + " steps before death");
+        Open();
+        Tap();  // the ball leaves
+        Client::Instance->Player->can = 1;
+        gm->TriggerSkill("1");  // the guard bar, with the skill timer
+        Steps(20);
+        gm->TriggerSkill("7");
+        Steps(before);
+        for (auto& ball : gm->balls->children()) engine.Destroy(*ball);
+        Steps(2);
+        ASSERT_TRUE(gm->deathScreen->activeSelf());
+        float timerLeft = gm->timer->secondsLeft(), holdLeft = gm->guard->duration;
+        Steps(200);
+        EXPECT_EQ(gm->timer->secondsLeft(), timerLeft) << "the timer stands with the death screen";
+        EXPECT_EQ(gm->guard->duration, holdLeft) << "as the guard's hold does";
+
+        Client::Instance->Player->can = 3;  // what the rewarded ad grants before it continues
+        gm->Continue();
+        Steps(40);
+        Tahta& paddle = *gm->tahta;
+        EXPECT_FALSE(paddle.isOpen);
+        EXPECT_EQ(paddle._i, 0) << "the arms are closed";
+        for (auto& arm : paddle.arms) EXPECT_FALSE(arm->object().child(0).activeSelf()) << "no muzzle is lit";
+        for (auto& light : paddle.laser) EXPECT_FALSE(light->activeSelf()) << "no laser light is lit";
+
+        gm->TriggerSkill("1");
+        Steps(5);
+        ASSERT_GT(gm->timer->skillImage->color.a, 0);
+        gm->StartLevel();  // as Retry and Next do
+        Steps(10);
+        EXPECT_EQ(gm->timer->skillImage->color.a, 0) << "the new level shows no timer";
+        EXPECT_EQ(gm->timer->background->color.a, 0);
+    }
+}
+
 TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
     Open();
     Client::Instance->skinStorePage = {"skinPage", [](Object& o) { o.AddComponent<RectTransform>(); }};
@@ -141,6 +237,8 @@ TEST_F(LevelSceneTest, BackLeavesForTheMenuUnlessAPageIsOpenAndThenClosesIt) {
     EXPECT_EQ(engine.sceneName(), "Level");
     engine.input().PressKey(Key::Escape);
     Frames(1);
+    EXPECT_EQ(engine.sceneName(), "Level") << "a level in play asks first";
+    ASSERT_TRUE(testing_support::TapButton(engine, "leaveButton"));
     EXPECT_EQ(engine.sceneName(), "Menu");
     EXPECT_FALSE(engine.quitRequested());
     // The day's bonus may stand open over the menu: back closes it, and then ends the game.

@@ -50,9 +50,8 @@ TEST(Soak, HalfAMillionStepsKeepResidentMemoryFlat) {
         while (engine.time().fixedStepCount < kSteps) {
             int level = played % kRound + 1;
             ASSERT_TRUE(testing_support::OpenLevel(engine, level, true));
-            // A fresh allowance and stock each time, so the session never stalls on a death screen.
+            // A fresh stock each time, so the session never stalls on a death screen.
             Client::Instance->Player->can = 3;
-            Client::Instance->Auto->autotime = 300;
             app::LevelRunner runner(engine, level, std::int64_t(kSteps));
             while (!runner.Done() && engine.time().fixedStepCount < kSteps) {
                 runner.BeforeFrame();

@@ -106,12 +106,18 @@ TEST_F(LevelMapTest, TilesShowTheirStarsAndThreeStarsTheSuperFace) {
     EXPECT_EQ(Pulsing(), std::vector<int>{3});
 }
 
-TEST_F(LevelMapTest, AZeroStarEntryBeforeTheLastIsShownLocked) {
+TEST_F(LevelMapTest, ALevelWonWithNoStarIsOpenAndPlaysItsLevel) {
     OpenMenu(std::vector<Level>{Level(true, 3), Level(true, 0), Level(true, 1), Level(false, 0)});
-    EXPECT_TRUE(Dark(2));
+    EXPECT_FALSE(Dark(2));
+    EXPECT_EQ(StarsShown(2), 0);
+    EXPECT_TRUE(Box(2).road->color == Box(2).roadLit) << "shown as beaten, on the lit road";
     EXPECT_FALSE(Dark(3));
     EXPECT_FALSE(Dark(4));
+    EXPECT_TRUE(Dark(5));
     EXPECT_TRUE(Pulses(4));
+    EXPECT_TRUE(testing_support::TapButton(engine, "level 2"));
+    EXPECT_EQ(engine.sceneName(), "Level");
+    EXPECT_EQ(Client::Instance->activeLevel, 2);
 }
 
 TEST_F(LevelMapTest, StarCountsOutOfRangeShowWhatTheyCan) {

@@ -116,7 +116,7 @@ TEST_F(MenuRender, TheDeathScreenCoversTheFieldWithItsOffer) {
     Client::Instance->Player->can = 1;
     for (auto& ball : GameManage::Instance->balls->children()) engine.Destroy(*ball);
     Steps(3);  // the last ball lost with the last life
-    Frames(2);
+    Frames(12);  // its opening fade ends
     Shoot("death_screen");
     Rect ribbon = ScreenRect("ribbon");
     EXPECT_GT(Count(ribbon, [](Color c) { return c.r > 0.7f && c.g < 0.45f && c.b < 0.5f; }), 10000) << "a red title";

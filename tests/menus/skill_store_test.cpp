@@ -180,4 +180,33 @@ TEST_F(SkillStoreTest, UpgradingFromItsPageClosesItAndTheStoreBelowFollows) {
     EXPECT_EQ(player().upgrades[0], 1);
 }
 
+/// The menu opened on a profile file edited by hand.
+class HandEditedProfileTest : public testing_support::ProfileFixture {
+protected:
+    void Open(const std::string& profile) {
+        engine.screen().Resize(1080, 1920);
+        ASSERT_TRUE(testing_support::BonusTakenToday());
+        data_fixtures::PutFile(folder.path / "userData.json", profile);
+        CreateManagers(engine);
+        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        Frames(1);
+    }
+};
+
+TEST_F(HandEditedProfileTest, CountsBelowZeroShowAsTheNoneTheGameTakesThemFor) {
+    Open(R"({"Ignot":-40,"inventory":[-2,5,-2147483648]})");
+    EXPECT_EQ(engine.Find("coinLabel")->GetComponent<Label>()->text, "0");
+    Client::Instance->Player->Ignot = 1000;  // enough for a pack
+    ASSERT_TRUE(TapButton(engine, "skillStoreButton"));
+    auto& page = *engine.Find("skillStorePage")->GetComponent<SkillStorePage>();
+    auto tile = [&](int k) -> BuyableSkill& { return *page.buyableObject[std::size_t(k)]->GetComponent<BuyableSkill>(); };
+    const char* shown[] = {"0", "5", "0"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(tile(k).skillCount->text, shown[k]) << "skill " << k + 1;
+        EXPECT_EQ(tile(k).skillAvailable->sprite, tile(k).isAvailable[k == 1 ? 1 : 0]) << "skill " << k + 1;
+    }
+    ASSERT_TRUE(TapButton(engine, "buyable 1/buyButton"));
+    EXPECT_EQ(tile(0).skillCount->text, "3") << "a pack of three adds to none";
+}
+
 }  // namespace

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "level/GameManage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "playfield/JoysticklButton.h"
+#include "playfield/Tahta.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TapPoint.h"
+#include "platform/ui/UiTree.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "tests/platform/data_fixtures.h"
@@ -34,9 +40,9 @@ protected:
         Frames(2);
     }
     Player& player() { return *Client::Instance->Player; }
-    /// Lets the pages settle for two frames, then draws them.
+    /// Lets the pages settle (their opening fades end), then draws them.
     void Shoot(const std::string& name) {
-        Frames(2);
+        Frames(12);
         PageRender::Shoot(name);
     }
 };
@@ -147,6 +153,60 @@ TEST_F(StoreRender, TheShopFadesInOverTheDarkenedLevel) {
     Rect buy = ScreenRect("buyButton");
     EXPECT_GT(Count(buy, Gold), Area(buy) * 0.15f);
     EXPECT_GT(Count(ScreenRect("adsButton"), Green), Area(buy) * 0.15f);
+}
+
+/// The screen rectangle around every picture drawn in the subtree of the first object (among the
+/// roots' trees) that carries a `T`.
+template <class T>
+Rect DrawnAround(Engine& engine) {
+    Object* found = nullptr;
+    for (const auto& root : engine.roots())
+        if (!found) found = root->GetComponent<T>() ? root.get() : root->GetComponentInChildren<T>() ? &root->GetComponentInChildren<T>()->object() : nullptr;
+    EXPECT_NE(found, nullptr);
+    Camera* camera = Camera::Main(engine);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* sprite = o.GetComponent<SpriteRenderer>(); sprite && sprite->sprite) {
+            Vec2 half = sprite->drawnSize() * 0.5f, scale = o.lossyScale(), at = o.position();
+            for (Vec2 corner : {Vec2{-half.x * scale.x, -half.y * scale.y}, Vec2{half.x * scale.x, half.y * scale.y}}) {
+                Vec2 p = camera->WorldToScreenPoint({at.x + corner.x, at.y + corner.y});
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+        }
+        for (auto& child : o.children()) visit(*child);
+    };
+    if (found) visit(*found);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST_F(StoreRender, TheShopsDragHintStaysClearOfThePaddleAndTheControlOnEveryShape) {
+    // A phone, the 3:4 column of a wide window, and two tablets.
+    for (auto [w, h] : {std::pair{1170, 2532}, {1536, 2048}, {1200, 1600}, {1600, 2560}}) {
+        std::string shape = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(shape);
+        Open(w, h);
+        Client::Instance->activeLevel = 12;
+        ASSERT_TRUE(engine.LoadSceneNow("Level"));
+        Steps(10);
+        for (int round = 0; round < 2; ++round) {
+            engine.input().Touch({w / 2.f, h * 0.2f});
+            Steps(3);
+            engine.input().Release();
+            Steps(3);
+        }
+        Steps(120);
+        ASSERT_TRUE(GameManage::Instance->pause);
+        Shoot("pause_store_" + shape);
+        Rect hint = ScreenRect("resume");
+        EXPECT_GT(Count(hint, Gold), 1000) << "the hint is drawn";
+        for (Rect part : {DrawnAround<Tahta>(engine), DrawnAround<JoysticklButton>(engine)}) {
+            Rect both = Intersect(hint, part);
+            EXPECT_FALSE(both.width > 0 && both.height > 0)
+                << "the hint (y " << hint.y << " to " << hint.y + hint.height << ") covers a picture from y " << part.y << " to "
+                << part.y + part.height;
+        }
+    }
 }
 
 TEST_F(StoreRender, ThePagesStayWholeOnSquarerAndTallerScreens) {

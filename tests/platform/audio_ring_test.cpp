@@ -101,7 +101,7 @@ TEST(SilentDevice, CountsEverythingAndKeepsOnlyTheLogItWasAskedFor) {
         NullAudio device{limit};
         AudioClip beep = AudioClip::Load("Gallery/beep");
         for (int i = 0; i < 100000; ++i) {
-            device.Play(i % 4, beep, 1);
+            device.Play(i % 4, beep, 1, false);
             device.Stop(i % 4);
         }
         EXPECT_EQ(device.playCount(), 100000);

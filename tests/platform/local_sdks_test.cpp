@@ -11,6 +11,7 @@
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/LocalGameServices.h"
+#include "platform/sdk/LocalStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/TapPoint.h"
 #include "tests/support/ProfileFixture.h"
@@ -115,6 +116,29 @@ TEST_F(LocalAdsTest, ARewardedAdReportsItsRewardOnlyWhenWatchedToTheEnd) {
     }
 }
 
+TEST_F(LocalAdsTest, SwitchedToReportAfterTheCloseAWatchedAdStillReportsOnceWhenLetGo) {
+    LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5, .rewardAfterClose = true});
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        Reports reports;
+        std::unique_ptr<Ad> ad = Loaded(ads, true, reports);
+        std::vector<std::string> order;
+        ad->onClosed = [&] {
+            order.push_back("closed");
+            ad.reset();  // the game lets go of the ad as it closes
+        };
+        ad->onUserEarnedReward = [&] { order.push_back("earned"); };
+        ad->Show();
+        Seconds(watched ? 5.1 : 4.5);
+        EXPECT_TRUE(order.empty()) << "the reward waits for the close";
+        ASSERT_TRUE(testing_support::TapButton(engine, "adCloseButton"));
+        Seconds(1);
+        std::vector<std::string> expected{"closed"};
+        if (watched) expected.push_back("earned");
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(LocalAdsTest, DestroyingAShownAdRemovesItsOverlayAndSilencesIt) {
     LocalAds ads(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5});
     Reports reports;
@@ -129,16 +153,23 @@ TEST_F(LocalAdsTest, DestroyingAShownAdRemovesItsOverlayAndSilencesIt) {
     EXPECT_EQ(reports.earned + reports.closed, 0);
 }
 
-class LocalGameServicesTest : public testing_support::ProfileFixture {};
+class LocalGameServicesTest : public testing_support::ProfileFixture {
+protected:
+    /// Quick replies, so the tests need few frames; the delays have their own test.
+    const LocalGameServicesSettings quick{.signInSeconds = 0.1, .replySeconds = 0.05};
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    void Reply() { Seconds(0.2); }
+};
 
 TEST_F(LocalGameServicesTest, OneAccountKeptInTheDataFolderAndSavedGamesAsItsFiles) {
     std::string firstId;
     {
-        LocalGameServices account(engine);
+        LocalGameServices account(engine, quick);
         std::vector<SignInStatus> signIns;
         account.Authenticate([&](SignInStatus s) { signIns.push_back(s); });
-        EXPECT_TRUE(signIns.empty()) << "replies come in a later frame";
         Frames(1);
+        EXPECT_TRUE(signIns.empty()) << "replies come later";
+        Reply();
         ASSERT_EQ(signIns, std::vector<SignInStatus>{SignInStatus::Success});
         firstId = account.UserId();
         EXPECT_EQ(firstId.rfind("local-", 0), 0u);
@@ -148,38 +179,93 @@ TEST_F(LocalGameServicesTest, OneAccountKeptInTheDataFolderAndSavedGamesAsItsFil
         std::shared_ptr<SavedGame> game;
         account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
                               [&](RequestStatus s, std::shared_ptr<SavedGame> g) { opened = s, game = g; });
-        Frames(1);
+        Reply();
         ASSERT_EQ(opened, RequestStatus::Success);
         std::vector<std::uint8_t> read{1};
         account.ReadSavedGame(*game, [&](RequestStatus, std::vector<std::uint8_t> d) { read = d; });
-        Frames(1);
+        Reply();
         EXPECT_TRUE(read.empty()) << "a saved game never written reads empty";
         std::string blob = "{\"UserData\":{}}";
         RequestStatus committed = RequestStatus::Failure;
         account.CommitSavedGame(*game, {blob.begin(), blob.end()}, [&](RequestStatus s) { committed = s; });
-        Frames(1);
+        Reply();
         EXPECT_EQ(committed, RequestStatus::Success);
         EXPECT_EQ(File("cloud/Deneme"), blob);
     }
-    LocalGameServices again(engine);
+    LocalGameServices again(engine, quick);
     EXPECT_FALSE(again.IsSignedIn()) << "each launch signs in anew";
     again.Authenticate([](SignInStatus) {});
-    Frames(1);
+    Reply();
     EXPECT_EQ(again.UserId(), firstId) << "the same account";
 }
 
+TEST_F(LocalGameServicesTest, ASignInTakesSecondsAndTheSwitchMakesItFail) {
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "set to fail" : "answering");
+        LocalGameServices account(engine, {.signInSeconds = 2, .replySeconds = 0.4, .failSignIn = fail});
+        std::vector<SignInStatus> signIns;
+        account.Authenticate([&](SignInStatus s) { signIns.push_back(s); });
+        Seconds(1.9);
+        EXPECT_TRUE(signIns.empty()) << "nothing for almost two seconds";
+        Seconds(0.2);
+        ASSERT_EQ(signIns.size(), 1u);
+        EXPECT_EQ(signIns[0], fail ? SignInStatus::InternalError : SignInStatus::Success);
+        EXPECT_EQ(account.IsSignedIn(), !fail);
+        RequestStatus opened = RequestStatus::Success;
+        account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
+                              [&](RequestStatus s, std::shared_ptr<SavedGame>) { opened = s; });
+        Seconds(0.5);
+        EXPECT_EQ(opened, fail ? RequestStatus::AuthenticationError : RequestStatus::Success);
+    }
+}
+
+TEST_F(LocalGameServicesTest, TwoDataFoldersGivenOneAccountFolderShareTheAccountAndItsSavedGames) {
+    data_fixtures::TempFolder shared, secondDevice;
+    LocalGameServicesSettings settings = quick;
+    settings.folder = shared.path;
+    auto signInAndOpen = [&](LocalGameServices& account) {
+        account.Authenticate([](SignInStatus) {});
+        Reply();
+        std::shared_ptr<SavedGame> game;
+        account.OpenSavedGame("Deneme", SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
+                              [&](RequestStatus, std::shared_ptr<SavedGame> g) { game = g; });
+        Reply();
+        return game;
+    };
+    LocalGameServices first(engine, settings);
+    std::shared_ptr<SavedGame> game = signInAndOpen(first);
+    ASSERT_TRUE(game);
+    std::string blob = "{\"from\":\"the first device\"}";
+    first.CommitSavedGame(*game, {blob.begin(), blob.end()}, nullptr);
+    Reply();
+    EXPECT_EQ(data_fixtures::FileText(shared.path / "Deneme"), blob);
+    EXPECT_FALSE(Exists("cloud")) << "nothing of the account in the data folder";
+
+    SetDataFolder(secondDevice.path);
+    LocalGameServices second(engine, settings);
+    game = signInAndOpen(second);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(second.UserId(), first.UserId());
+    std::string read;
+    second.ReadSavedGame(*game, [&](RequestStatus, std::vector<std::uint8_t> d) { read.assign(d.begin(), d.end()); });
+    Reply();
+    EXPECT_EQ(read, blob);
+    EXPECT_EQ(DataFolder(), secondDevice.path) << "the data folder is the device's again after each reply";
+    SetDataFolder(folder.path);
+}
+
 TEST_F(LocalGameServicesTest, SignedOutOrWithANameThatLeavesTheFolderNothingOpens) {
-    LocalGameServices account(engine);
+    LocalGameServices account(engine, quick);
     RequestStatus status = RequestStatus::Success;
     auto open = [&](const std::string& name) {
         account.OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, SavedGameConflict::UseLongestPlaytime,
                               [&](RequestStatus s, std::shared_ptr<SavedGame>) { status = s; });
-        Frames(1);
+        Reply();
     };
     open("Deneme");
     EXPECT_EQ(status, RequestStatus::AuthenticationError);
     account.Authenticate([](SignInStatus) {});
-    Frames(1);
+    Reply();
     for (const char* name : {"../userData", "a/b", "", "account.json"}) {
         open(name);
         EXPECT_EQ(status, RequestStatus::Failure) << name;
@@ -188,10 +274,10 @@ TEST_F(LocalGameServicesTest, SignedOutOrWithANameThatLeavesTheFolderNothingOpen
 
 TEST_F(LocalGameServicesTest, AnAccountFileThatHoldsNoAccountFailsTheSignIn) {
     ASSERT_TRUE(WriteDataFile("/cloud/account.json", "[1,2]"));
-    LocalGameServices account(engine);
+    LocalGameServices account(engine, quick);
     SignInStatus status = SignInStatus::Success;
     account.Authenticate([&](SignInStatus s) { status = s; });
-    Frames(1);
+    Reply();
     EXPECT_EQ(status, SignInStatus::InternalError);
     EXPECT_FALSE(account.IsSignedIn());
     EXPECT_EQ(File("cloud/account.json"), "[1,2]") << "left as it was";
@@ -205,6 +291,91 @@ TEST_F(LocalGameServicesTest, AnalyticsEventsBecomeOneJsonLineEach) {
     SetUtcNowSource({});
     EXPECT_EQ(File("analytics.jsonl"), "{\"event\":\"LevelStart005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n"
                                         "{\"event\":\"LevelEnd005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n");
+}
+
+class LocalAnalyticsTest : public testing_support::ProfileFixture {
+protected:
+    /// The queue's lines, each without its newline.
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        std::string text = File("analytics.jsonl");
+        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        EXPECT_TRUE(text.empty() || text.back() == '\n') << "whole lines only";
+        return lines;
+    }
+    static std::string Line(const std::string& event) {
+        return "{\"event\":\"" + event + "\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}";
+    }
+};
+
+TEST_F(LocalAnalyticsTest, TheQueueStaysUnderItsBoundDroppingTheOldestAndATornLineSwallowsNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  ///< whole events on file when the run starts
+        std::string tail;                 ///< bytes after them, without a newline
+        int events;                       ///< events sent this run
+    };
+    const std::vector<Case> cases{
+        {"a torn last line", {"a", "b"}, "{\"event\":\"LevelSta", 3},
+        {"a torn line alone", {}, "{\"ev", 1},
+        {"events past the bound", {}, "", 25},
+        {"a queue left full", std::vector<std::string>(10, "old"), "", 1},
+        {"a queue left past the bound and torn", std::vector<std::string>(14, "old"), "{", 2},
+    };
+    SetUtcNowSource([] { return std::chrono::sys_days(std::chrono::year(2026) / 12 / 23) + std::chrono::hours(10); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        std::vector<std::string> sent;
+        for (const std::string& event : c.before) {
+            text += Line(event) + "\n";
+            sent.push_back(Line(event));
+        }
+        ASSERT_TRUE(WriteDataFile("/analytics.jsonl", text + c.tail));
+        LocalAnalytics analytics({.maxEvents = 10});
+        for (int i = 1; i <= c.events; ++i) {
+            analytics.LogEvent("Event" + std::to_string(i));
+            sent.push_back(Line("Event" + std::to_string(i)));
+            std::vector<std::string> lines = Lines();
+            ASSERT_LE(lines.size(), 10u) << "after event " << i;
+            ASSERT_GE(lines.size(), std::min<std::size_t>(sent.size(), 8)) << "trimmed only as far as needed";
+            // The newest, in order: what was sent, less its oldest.
+            EXPECT_TRUE(std::equal(lines.begin(), lines.end(), sent.end() - std::ptrdiff_t(lines.size()))) << "after event " << i;
+        }
+    }
+    SetUtcNowSource({});
+}
+
+class LocalStoreTest : public testing_support::EngineFixture {
+protected:
+    LocalStoreTest() { engine.screen().Resize(1080, 1920); }
+};
+
+TEST_F(LocalStoreTest, ASheetAtATimeForAProductItSellsAndTheAnswerComesLater) {
+    LocalStore store(engine, {.purchaseSeconds = 1});
+    std::vector<std::string> results;
+    auto record = [&](const char* what) {
+        return [&results, what](PurchaseResult r) {
+            results.push_back(std::string(what) + (r == PurchaseResult::Purchased ? " bought" : r == PurchaseResult::Cancelled ? " cancelled" : " failed"));
+        };
+    };
+    store.Purchase("local.nothing", record("unknown"));
+    store.Purchase("local.coins10k", record("coins"));
+    ASSERT_TRUE(engine.covered());
+    store.Purchase("local.lives", record("second"));
+    Frames(1);
+    EXPECT_EQ(results, (std::vector<std::string>{"unknown failed", "second failed"}));
+    ASSERT_TRUE(testing_support::TapButton(engine, "purchaseBuyButton"));
+    Frames(50);
+    EXPECT_EQ(results.size(), 2u) << "the store takes a second to complete it";
+    Frames(15);
+    EXPECT_EQ(results.back(), "coins bought");
+    store.Purchase("local.lives", record("lives"));
+    ASSERT_TRUE(testing_support::TapButton(engine, "purchaseCancelButton"));
+    Frames(1);
+    EXPECT_EQ(results.back(), "lives cancelled");
+    EXPECT_FALSE(engine.covered());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/TapPoint.h"
@@ -62,6 +63,37 @@ TEST_F(Buttons, DisabledButtonDoesNotReact) {
     button.interactable = false;  // switched off while held
     Release();
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Buttons, ATapOnADisabledButtonRunsItsRefusedHandlersAndTheCanvasHearsOnlyClicks) {
+    Button& button = ButtonAt("Button", {0, 0});
+    int clicks = 0, refusals = 0, heard = 0;
+    button.AddClickHandler([&] { ++clicks; });
+    button.AddRefusedHandler([&] { ++refusals; });
+    engine.FindWithTag(Canvas::tag)->GetComponent<Canvas>()->onButtonClicked.Subscribe([&] { ++heard; });
+    struct Step {
+        const char* what;
+        bool interactable;
+        Vec2 release;
+        int clicks, refusals;
+    };
+    const Step steps[] = {
+        {"an enabled button clicks", true, centre, 1, 0},
+        {"a disabled one refuses", false, centre, 1, 1},
+        {"released outside: nothing", false, {900, 960}, 1, 1},
+    };
+    for (const Step& s : steps) {
+        button.interactable = s.interactable;
+        Hold(centre);
+        Hold(s.release);
+        Release();
+        EXPECT_EQ(clicks, s.clicks) << s.what;
+        EXPECT_EQ(refusals, s.refusals) << s.what;
+        EXPECT_EQ(heard, clicks) << s.what;
+    }
+    button.RemoveAllRefusedHandlers();
+    Tap(centre);
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(Buttons, OnlyPressAndReleaseInsideMakeATap) {

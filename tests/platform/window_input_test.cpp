@@ -62,7 +62,7 @@ TEST_F(WindowInputTest, APressAndAReleaseInOneFrameClickAButton) {
     ASSERT_NE(home, nullptr);
     QueueClick(WindowPoint(home->position()));  // under a canvas, world positions are pixels
     for (int i = 0; i < 3; ++i) Frame(1.0 / 60);
-    EXPECT_EQ(engine.sceneName(), "Menu");
+    EXPECT_NE(engine.Find("leaveCard"), nullptr) << "the home button asks whether to leave";
 }
 
 TEST_F(WindowInputTest, ATapInsideAFrameWithoutAFixedStepStillLaunchesTheBall) {

@@ -152,6 +152,26 @@ TEST_F(GuardTest, TheBigPaddleThrowsABallOffByThePaddlesRuleWithTheGuardSoundThe
     }
 }
 
+TEST_F(GuardTest, ABallMeetingTheBigPaddlesUndersideBouncesOffItAsOffThePaddle) {
+    tahta->object().SetPosition({4, Tahta::Height});  // out of the way above the big paddle
+    big->Open(10);
+    StepUntilRaised(*big);
+    struct Case {
+        float offset;  // from the big paddle's centre, where the ball comes up
+        Vec2 going;
+    };
+    for (const Case& c : {Case{0, {0, 8}}, Case{-1.2f, Vec2{0.6f, 8}.Normalized() * 8}, Case{1.5f, Vec2{-2, 8}.Normalized() * 8}}) {
+        Vec2 from{big->object().position().x + c.offset, big->targetY - 1.5f};
+        Object& ball = AddBall(from, c.going);
+        Steps(30);
+        EXPECT_LT(VelocityOf(ball).y, 0) << "offset " << c.offset << ": it bounced down";
+        EXPECT_NEAR(VelocityOf(ball).Length(), 8, 1e-3) << "offset " << c.offset;
+        EXPECT_LT(ball.position().y, big->targetY - 0.5f) << "offset " << c.offset << ": and left the underside";
+        engine.Destroy(ball);
+        Steps(1);
+    }
+}
+
 TEST_F(GuardTest, TheGuardBarsEndsAndBeamReachTheSidesOfEveryScreen) {
     struct Case {
         int width, height;

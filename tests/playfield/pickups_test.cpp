@@ -77,14 +77,14 @@ TEST_F(PickupsTest, ThePauseFreezesACoinInMidAirAndItFallsOnWithTheSameVelocity)
     EXPECT_NE(coin.position(), at);
 }
 
-TEST_F(PickupsTest, ACoinBeyondItsOffCentreCorridorTurnsBackAndTremblesWhileStillBeyond) {
-    // A 9:16 screen: the corridor runs from -5.275 to 5.975.
+TEST_F(PickupsTest, ACoinBeyondThePaddlesReachTurnsBackAndHeadsIn) {
+    // A 9:16 screen without walls: the paddle reaches the screen's edges, -5.625 to 5.625.
     struct Case {
         float x, vx;
         std::vector<float> signs;  // of the horizontal velocity after each step
     };
-    for (const Case& c : {Case{5.9f, 1, {1, 1, 1}}, Case{5.98f, 1, {-1, -1, -1}}, Case{-5.285f, -1, {1, 1, 1}},
-                          Case{7, 0.5f, {-1, 1, -1}}}) {
+    for (const Case& c : {Case{5.5f, 1, {1, 1, 1}}, Case{5.63f, 1, {-1, -1, -1}}, Case{-5.63f, -1, {1, 1, 1}},
+                          Case{7, 0.5f, {-1, -1, -1}}, Case{-7, 0.5f, {1, 1, 1}}}) {
         Object& coin = Coin({c.x, 3});
         Steps(1);  // its push, then it is put back
         coin.SetPosition({c.x, 3});

@@ -81,12 +81,17 @@ TEST_F(CloudSaveTest, AProfileNeverTiedToAnAccountSignsInOnlyWhenAsked) {
     EXPECT_EQ(account.signIns, 1) << "no second sign-in while signed in";
 }
 
-TEST_F(CloudSaveTest, ACopyOfTheSameAccountWithMoreLevelsReplacesTheLocalStateAndReloadsTheMenu) {
+TEST_F(CloudSaveTest, ACopyOfTheSameAccountWithMoreLevelsReplacesTheLocalStateInPlace) {
     account.cloud = CloudText(5);
     Start(2);
     std::shared_ptr<Player> before = Client::Instance->Player;
+    int profileSaves = 0, taken = 0;
+    before->OnUpdate.Subscribe([&] { ++profileSaves; });
+    CloudSaveManager::Instance->OnCloudCopyTaken.Subscribe([&] { ++taken; });
     SignIn();
-    EXPECT_NE(Client::Instance->Player, before) << "the cloud's profile object replaces the local one";
+    EXPECT_EQ(Client::Instance->Player, before) << "the same record, so whoever listens to it goes on listening";
+    EXPECT_EQ(profileSaves, 1);
+    EXPECT_EQ(taken, 1);
     EXPECT_EQ(player().Ignot, 5000);
     EXPECT_EQ(player().Username, "Cloud");
     EXPECT_EQ(LocalLevels(), 5u);
@@ -94,7 +99,7 @@ TEST_F(CloudSaveTest, ACopyOfTheSameAccountWithMoreLevelsReplacesTheLocalStateAn
     Levels saved;
     ASSERT_TRUE(ReadRecord(File("levelData.json"), saved));
     EXPECT_EQ(saved.levels->size(), 5u);
-    EXPECT_EQ(engine.sceneName(), "Menu");
+    EXPECT_NE(engine.sceneName(), "Menu") << "no scene is loaded";
     EXPECT_EQ(account.commits, 0) << "the cloud copy won; nothing is written back";
 }
 
@@ -118,9 +123,7 @@ TEST_F(CloudSaveTest, EqualLevelsAnotherAccountOrNoAccountKeepTheLocalStateAndWr
         EXPECT_EQ(LocalLevels(), 2u);
         EXPECT_EQ(account.commits, 1);
         EXPECT_EQ(CloudProfile().Ignot, 77) << "the local state overwrites the cloud copy";
-        bool sameAccount = c.cloudId == "player-1";
-        // Only a copy of another account (or none) ties the local profile to this one.
-        EXPECT_EQ(player().uniqueId, sameAccount ? "" : "player-1");
+        EXPECT_EQ(player().uniqueId, "player-1") << "the profile is tied to the account signed in";
         EXPECT_EQ(CloudSaveManager::Instance->saveType(), "");
         EXPECT_NE(engine.sceneName(), "Menu");
     }
@@ -186,12 +189,7 @@ TEST_F(CloudSaveTest, GrantsSaveAndCopyToTheCloudOnlyWhenSignedIn) {
         {"UnlimitedHealth", &CloudSaveManager::UnlimitedHealth, [](const Player& p) { EXPECT_EQ(p.can, INT_MAX); }, true},
         {"UnlimitedSkill", &CloudSaveManager::UnlimitedSkill,
          [](const Player& p) { EXPECT_EQ(p.inventory, (std::array<int, 3>{INT_MAX, INT_MAX, INT_MAX})); }, true},
-        {"Get10KCoin", &CloudSaveManager::Get10KCoin,
-         [](const Player& p) {
-             EXPECT_EQ(p.Ignot, 13000);
-             EXPECT_EQ(p.uniqueId, "sds");
-         },
-         true},
+        {"Get10KCoin", &CloudSaveManager::Get10KCoin, [](const Player& p) { EXPECT_EQ(p.Ignot, 13000); }, true},
     };
     for (bool signedIn : {false, true}) {
         for (const Case& c : cases) {
@@ -201,10 +199,12 @@ TEST_F(CloudSaveTest, GrantsSaveAndCopyToTheCloudOnlyWhenSignedIn) {
             player() = Player("Player", 3000);
             if (signedIn) SignIn();
             int commits = account.commits;
+            const std::string marker = player().uniqueId;
             std::filesystem::remove(folder.path / "userData.json");
             (CloudSaveManager::Instance.get()->*c.grant)();
             Settle();
             c.check(player());
+            EXPECT_EQ(player().uniqueId, marker) << "a grant leaves the account marker alone";
             Player saved;
             ASSERT_TRUE(ReadRecord(File("userData.json"), saved)) << "the grant is saved";
             c.check(saved);
@@ -214,17 +214,25 @@ TEST_F(CloudSaveTest, GrantsSaveAndCopyToTheCloudOnlyWhenSignedIn) {
     }
 }
 
-TEST_F(CloudSaveTest, TenThousandCoinsHoldAtTheLimitAndTheMarkSignsInByItselfNextTime) {
-    Start(2, [](Player& p) { p.Ignot = INT_MAX - 5; });
-    CloudSaveManager::Instance->Get10KCoin();
-    EXPECT_EQ(player().Ignot, INT_MAX);
-    EXPECT_EQ(account.signIns, 0);
-    // The next launch: a new manager finds the profile tied to an account.
-    engine.Destroy(CloudSaveManager::Instance->object());
-    Frames(1);
-    Load([](Engine& e) { CreateManagers(e); });
-    Settle();
-    EXPECT_EQ(account.signIns, 1);
+TEST_F(CloudSaveTest, TenThousandCoinsHoldAtTheLimitAndTheNextLaunchSignsInOnlyIfTied) {
+    for (std::string marker : {"", "player-1"}) {
+        SCOPED_TRACE(marker.empty() ? "never tied" : "tied");
+        account = ScriptedGameServices();
+        Start(2, [&](Player& p) {
+            p.Ignot = INT_MAX - 5;
+            p.uniqueId = marker;
+        });
+        int signIns = account.signIns;
+        CloudSaveManager::Instance->Get10KCoin();
+        EXPECT_EQ(player().Ignot, INT_MAX);
+        EXPECT_EQ(player().uniqueId, marker);
+        // The next launch: a new manager reads the marker.
+        engine.Destroy(CloudSaveManager::Instance->object());
+        Frames(1);
+        Load([](Engine& e) { CreateManagers(e); });
+        Settle();
+        EXPECT_EQ(account.signIns - signIns, marker.empty() ? 0 : 1);
+    }
 }
 
 TEST_F(CloudSaveTest, ABlobThatIsNotAWholeSoundProfileChangesNothing) {

@@ -192,7 +192,6 @@ TEST_F(DailyBonusTest, StateFilesItCannotUseNeverGiveTwoBonusesInADay) {
     const std::vector<Case> cases{
         {"not JSON", "{\"DailyTime\":", false, 1, true},
         {"another culture's date", state("22.12.2026", 4), false, 5},
-        {"a date to come", state(Date(today + days(400)), 4), false, 5},
         {"a date of the wrong type", "{\"DailyTime\":20261222,\"DayCount\":4}", false, 5, true},
         {"a negative day count", state(Date(today - days(1)), -7), true, 2},
         {"a huge day count", state(Date(today - days(1)), INT_MAX), true, DailyBonus::lastDay},
@@ -220,6 +219,36 @@ TEST_F(DailyBonusTest, StateFilesItCannotUseNeverGiveTwoBonusesInADay) {
         if (c.dayCountTomorrow == DailyBonus::lastDay) {
             EXPECT_EQ(ButtonText(), std::to_string(DailyBonus::Coins(DailyBonus::lastDay)));
             ASSERT_TRUE(testing_support::TapButton(engine, "dailyTakeButton"));
+        }
+    }
+}
+
+TEST_F(DailyBonusTest, AClockSetBackPaysNothingUntilTheNewestDayOnFileHasPassed) {
+    struct Story {
+        const char* what;
+        std::vector<int> visits;  ///< the clock's day at each launch, from the 23rd
+        std::vector<bool> shown;
+    };
+    const std::vector<Story> stories{
+        {"the clock set back and forth between two days", {0, 1, 0, 1, 0, 1, 2}, {true, true, false, false, false, false, true}},
+        {"a year ahead, then back", {365, 0, 1, 365, 366}, {true, false, false, false, true}},
+        {"a day on, back, and on again as days pass", {1, 0, 1, 2}, {true, false, false, true}},
+    };
+    for (const Story& story : stories) {
+        SCOPED_TRACE(story.what);
+        const sys_days first = sys_days(year(2026) / 12 / 23);
+        State(Date(first - days(1)), 4);
+        int bonuses = 0;
+        for (std::size_t i = 0; i < story.visits.size(); ++i) {
+            SCOPED_TRACE("launch " + std::to_string(i + 1));
+            today = first + days(story.visits[i]);
+            Visit();
+            EXPECT_EQ(Shown(), story.shown[i]);
+            if (Shown()) {
+                ++bonuses;
+                ASSERT_TRUE(testing_support::TapButton(engine, "dailyTakeButton"));
+            }
+            EXPECT_EQ(Saved().DayCount, 4 + bonuses);
         }
     }
 }

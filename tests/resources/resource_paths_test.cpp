@@ -112,8 +112,8 @@ TEST_F(ResourceScenes, TheSoundManagerHasEveryClip) {
         EXPECT_EQ(set.clips.size(), set.count) << set.name;
         for (const AudioClip& clip : set.clips) EXPECT_TRUE(clip) << set.name;
     }
-    for (const AudioClip* clip : {&sound.levelStart, &sound.levelEnd, &sound.guard, &sound.laser, &sound.bullet,
-                                  &sound.coin, &sound.upgrade})
+    for (const AudioClip* clip : {&sound.levelStart, &sound.levelEnd, &sound.guard, &sound.laser, &sound.bullet, &sound.coin,
+                                  &sound.upgrade, &sound.tap, &sound.pageOpen, &sound.purchase, &sound.refused, &sound.menuMusic})
         EXPECT_TRUE(*clip);
     for (const std::string& line : log.lines) EXPECT_EQ(line.find("not found"), std::string::npos) << line;
 }

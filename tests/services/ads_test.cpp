@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/LocalAds.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/TapPoint.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "services/Ads.h"
 #include "tests/platform/data_fixtures.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/ScriptedSdks.h"
+#include "tests/support/TapButton.h"
 
 using namespace platform;
 using testing_support::ScriptedAds;
@@ -176,30 +179,44 @@ TEST_F(AdsTest, EachRewardKindGrantsItsRewardOnceEarned) {
         {"skin-mor-Kutular", 0, nullptr, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.tahtaskin.size(), 1u); }, {"Kutularmor"}, "userData.json"},
     };
     Start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind + " " + std::to_string(c.count));
-        *Client::Instance->Player = Player("Player", 3000);
-        AutoClass& allowance = *Client::Instance->Auto = AutoClass(false, 300);
-        for (const char* file : {"userData.json", "auto.json"}) std::filesystem::remove(folder.path / file);
-        analytics.events.clear();
-        if (c.before) c.before(player(), allowance);
-        int coins = player().Ignot, actions = 0;
-        service.rewarded().FinishLoad();
-        ads().ShowRewardedAd(c.kind, c.count, [&] { ++actions; });
-        Frames(2);
-        EXPECT_EQ(player().Ignot, coins) << "nothing before the service reports the reward";
-        EXPECT_EQ(actions, 0);
-        service.rewarded().EarnReward();
-        EXPECT_EQ(actions, 0) << "the report is handled on the main thread, next frame";
-        Frames(1);
-        c.check(player(), allowance);
-        EXPECT_EQ(actions, 1);
-        EXPECT_EQ(analytics.events, c.events);
-        if (c.savedFile) EXPECT_TRUE(Exists(c.savedFile));
-        else EXPECT_FALSE(Exists("userData.json")) << "the doubled coins wait for the next save";
-        EXPECT_NEAR(ads().timer(), Ads::timerAfterReward, 0.05f);
-        service.rewarded().Close();
-        Frames(1);
+    // Some services report the reward after the close, when the game has already replaced the ad.
+    for (bool closedFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.kind + " " + std::to_string(c.count) + (closedFirst ? ", reported after the close" : ""));
+            *Client::Instance->Player = Player("Player", 3000);
+            AutoClass& allowance = *Client::Instance->Auto = AutoClass(false, 300);
+            for (const char* file : {"userData.json", "auto.json"}) std::filesystem::remove(folder.path / file);
+            analytics.events.clear();
+            if (c.before) c.before(player(), allowance);
+            int coins = player().Ignot, actions = 0;
+            service.rewarded().FinishLoad();
+            ads().ShowRewardedAd(c.kind, c.count, [&] { ++actions; });
+            ScriptedAds::Record& shown = service.rewarded();
+            Frames(2);
+            if (closedFirst) {
+                shown.Close();
+                Frames(1);
+                ASSERT_NE(&service.rewarded(), &shown) << "the closed ad was replaced";
+                ads().ShowRewardedAd("coin", 999, nullptr);  // asked again before the report came
+            }
+            EXPECT_EQ(player().Ignot, coins) << "nothing before the service reports the reward";
+            EXPECT_EQ(actions, 0);
+            shown.EarnReward();
+            EXPECT_EQ(actions, 0) << "the report is handled on the main thread, next frame";
+            Frames(1);
+            c.check(player(), allowance);
+            EXPECT_EQ(actions, 1);
+            EXPECT_EQ(analytics.events, c.events);
+            if (c.savedFile) EXPECT_TRUE(Exists(c.savedFile));
+            else EXPECT_FALSE(Exists("userData.json")) << "the doubled coins wait for the next save";
+            EXPECT_NEAR(ads().timer(), Ads::timerAfterReward, 0.05f);
+            shown.EarnReward();  // reported once more
+            if (!closedFirst) shown.Close();
+            Frames(2);
+            c.check(player(), allowance);
+            EXPECT_EQ(actions, 1) << "never twice";
+            EXPECT_EQ(analytics.events, c.events);
+        }
     }
 }
 
@@ -237,22 +254,57 @@ TEST_F(AdsTest, UnknownOrMalformedRewardsGrantNothingAndLogOnce) {
     }
 }
 
-TEST_F(AdsTest, EventsOfAnAdAlreadyReplacedAreDropped) {
+TEST_F(AdsTest, AReplacedAdsLateRewardIsGrantedButItsOtherEventsAreDropped) {
     Start();
     ScriptedAds::Record& old = *service.rewardeds.front();
     old.FinishLoad();
     ads().ShowRewardedAd("coin", 100, nullptr);
-    auto lateReward = old.ad->onUserEarnedReward;
     auto lateFailure = old.ad->onFailedToLoad;
+    auto lateClose = old.ad->onClosed;
     old.Close();
     Frames(1);
     ASSERT_EQ(service.rewardeds.size(), 2u);
     int before = player().Ignot;
-    lateReward();  // reports of the old ad after it was replaced
+    old.EarnReward();  // reports of the old ad after it was replaced
     lateFailure("late");
-    Frames(1);
-    EXPECT_EQ(player().Ignot, before);
-    EXPECT_FLOAT_EQ(ads().rewardedRetryDelay(), -1);
+    lateClose();
+    Frames(2);
+    EXPECT_EQ(player().Ignot, before + 100) << "the reward of the ad watched";
+    EXPECT_FLOAT_EQ(ads().rewardedRetryDelay(), -1) << "no retry for a failure of an ad gone";
+    EXPECT_EQ(service.rewardeds.size(), 2u) << "a second close of the old ad loads nothing";
+
+    ScriptedAds::Record& neverShown = service.rewarded();
+    neverShown.FinishLoad();
+    ASSERT_FALSE(neverShown.ad->onUserEarnedReward) << "an ad not yet shown has no reward to report";
+}
+
+/// The manager against the local ads, whose rewarded ads report after the close when so switched.
+class LocalAdsRewardTest : public testing_support::ProfileFixture {
+protected:
+    LocalAdsRewardTest() { engine.screen().Resize(1080, 1920); }
+    void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+};
+
+TEST_F(LocalAdsRewardTest, AWatchedAdGrantsItsRewardOnceInEitherOrder) {
+    for (bool afterClose : {false, true}) {
+        SCOPED_TRACE(afterClose ? "reported after the close" : "reported before the close");
+        platform::LocalAds local(engine, {.loadSeconds = 1, .failLoads = 0, .showSeconds = 5, .rewardAfterClose = afterClose});
+        testing_support::InstalledSdks installed{&local, nullptr, nullptr, nullptr};
+        Load([](Engine& e) { CreateManagers(e); });
+        Seconds(1.5);  // started and loaded
+        Client::Instance->Auto->autotime = 0;
+        int actions = 0;
+        Ads::Instance->ShowRewardedAd("auto", 300, [&] { ++actions; });
+        ASSERT_TRUE(engine.covered());
+        Seconds(5.2);
+        ASSERT_TRUE(testing_support::TapButton(engine, "adCloseButton"));
+        Seconds(2);
+        EXPECT_FLOAT_EQ(Client::Instance->Auto->autotime, 300);
+        EXPECT_EQ(actions, 1);
+        EXPECT_FALSE(engine.covered());
+        engine.Destroy(Ads::Instance->object());
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // flow against the local one, whose rating prompt is tapped by name.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
+#include "platform/clock/Clock.h"
 #include "platform/sdk/LocalReview.h"
 #include "platform/sdk/ReviewPrompt.h"
 #include "services/ReviewController.h"
 #include "tests/platform/data_fixtures.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ProfileFixture.h"
 #include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"
 
@@ -17,7 +20,8 @@ using testing_support::ScriptedReview;
 
 namespace {
 
-class ReviewTest : public testing_support::EngineFixture {
+// The local service keeps its quota in the data folder: each test has a folder of its own.
+class ReviewTest : public testing_support::ProfileFixture {
 protected:
     ScriptedReview service;
     ReviewController* controller = nullptr;
@@ -80,13 +84,61 @@ TEST_F(ReviewTest, TheLocalServiceShowsItsPromptAndCompletesWhenItIsClosed) {
     EXPECT_FALSE(engine.covered());
     EXPECT_EQ(Lines(log, "review: rated 4 of 5 stars"), 1);
     EXPECT_EQ(controller->RunningSequenceCount(), 0u) << "the launch completed";
+}
 
+TEST_F(ReviewTest, LikeAStoreItShowsAFewPromptsAYearWeeksApartAndNoneAfterARating) {
+    enum Outcome { HeldBack, Dismissed, Rated };
+    struct Launch {
+        int day;
+        Outcome outcome;
+    };
+    struct Story {
+        const char* what;
+        std::vector<Launch> launches;
+    };
+    const std::vector<Story> stories{
+        {"dismissed each time", {{0, Dismissed}, {10, HeldBack}, {30, Dismissed}, {60, Dismissed}, {90, HeldBack},
+                                 {364, HeldBack}, {365, Dismissed}}},
+        {"rated", {{0, Rated}, {400, HeldBack}, {2000, HeldBack}}},
+        {"a clock set back", {{100, Dismissed}, {50, HeldBack}, {129, HeldBack}, {130, Dismissed}}},
+    };
+    const auto start = std::chrono::sys_days(std::chrono::year(2026) / 1 / 10);
+    for (const Story& story : stories) {
+        SCOPED_TRACE(story.what);
+        std::filesystem::remove(folder.path / "review.json");
+        for (const Launch& launch : story.launches) {
+            SCOPED_TRACE("day " + std::to_string(launch.day));
+            SetUtcNowSource([&] { return std::chrono::system_clock::time_point(start + std::chrono::days(launch.day)); });
+            LocalReview local(engine);  // a launch of the game; the quota is kept on file
+            testing_support::InstalledSdks installed{nullptr, nullptr, nullptr, &local};
+            controller->ShowReview();
+            Frames(2);
+            ASSERT_EQ(engine.covered(), launch.outcome != HeldBack);
+            if (launch.outcome == Rated) {
+                ASSERT_TRUE(testing_support::TapButton(engine, "reviewStar5"));
+                ASSERT_TRUE(testing_support::TapButton(engine, "reviewSubmitButton"));
+            } else if (launch.outcome == Dismissed) {
+                ASSERT_TRUE(testing_support::TapButton(engine, "reviewLaterButton"));
+            }
+            Frames(2);
+            EXPECT_FALSE(engine.covered());
+            EXPECT_EQ(controller->RunningSequenceCount(), 0u) << "the launch completes either way";
+        }
+    }
+    SetUtcNowSource({});
+}
+
+TEST_F(ReviewTest, AQuotaFileThatIsNoQuotaIsKeptAsideAndAFreshOneStarts) {
+    ASSERT_TRUE(WriteDataFile("/review.json", "{\"rated\":"));
+    LocalReview local(engine);
+    testing_support::InstalledSdks installed{nullptr, nullptr, nullptr, &local};
     controller->ShowReview();
     Frames(2);
-    ASSERT_TRUE(testing_support::TapButton(engine, "reviewLaterButton"));
-    Frames(2);
-    EXPECT_FALSE(engine.covered());
-    EXPECT_EQ(Lines(log, "review: the prompt was dismissed"), 1);
+    EXPECT_TRUE(engine.covered());
+    bool keptAside = false;
+    for (auto& entry : std::filesystem::directory_iterator(folder.path))
+        keptAside |= entry.path().filename().string().starts_with("review.json.corrupt");
+    EXPECT_TRUE(keptAside);
 }
 
 TEST_F(ReviewTest, APendingRequestEndsWithItsScreen) {

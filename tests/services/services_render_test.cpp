@@ -1,6 +1,6 @@
 // The services' screens drawn headless at 1080 × 1920 and checked by their pixels: the daily bonus
-// on a skin day and a coin day, the two ad overlays, the rating prompt, the cash page and the
-// auto-play control counting down. With BRICKLIGHT_SCREENSHOTS=DIR the pictures are kept there.
+// on a skin day and a coin day, the two ad overlays, the rating prompt, the cash page, the store's
+// purchase sheet over it and the auto-play control counting down. With BRICKLIGHT_SCREENSHOTS=DIR the pictures are kept there.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "platform/clock/ShortDate.h"
 #include "platform/sdk/LocalAds.h"
 #include "platform/sdk/LocalReview.h"
+#include "platform/sdk/LocalStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
@@ -38,7 +39,8 @@ protected:
     testing_support::LevelResources resources;
     LocalAds ads{engine, {.loadSeconds = 0.1, .failLoads = 0, .showSeconds = 5}};
     LocalReview review{engine};
-    testing_support::InstalledSdks installed{&ads, nullptr, nullptr, &review};
+    LocalStore store{engine, {.purchaseSeconds = 0.5}};
+    testing_support::InstalledSdks installed{&ads, nullptr, nullptr, &review, &store};
     sys_days today = sys_days(year(2026) / 12 / 23);
 
     void SetUp() override {
@@ -59,7 +61,7 @@ protected:
             ASSERT_TRUE(WriteDataFile("/time.json", "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(dayCount) + "}"));
         }
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-        Frames(3);
+        Frames(12);  // the page's opening fade ends
     }
     /// A one-block level with the ads started and loaded.
     void OpenLevel() {
@@ -147,7 +149,7 @@ TEST_F(ServicesRender, TheCashPageListsItsFourGrants) {
     ASSERT_TRUE(testing_support::BonusTakenToday());
     OpenMenuOnDay(0);
     ASSERT_TRUE(testing_support::TapButton(engine, "cashStoreButton"));
-    Frames(1);
+    Frames(12);  // its opening fade ends
     Shoot("cash_page");
     for (const char* button : {"cashNoAdsButton", "cashLivesButton", "cashSkillsButton", "cashCoinsButton"}) {
         EXPECT_GT(Share(ScreenRect(button), Green), 0.35f) << button;
@@ -156,6 +158,29 @@ TEST_F(ServicesRender, TheCashPageListsItsFourGrants) {
     EXPECT_GT(Count(ScreenRect("cashLivesButtonRow"), Red), 2000) << "the heart";
     EXPECT_GT(Count(ScreenRect("cashCoinsButtonRow"), Gold), 5000) << "the coins";
     EXPECT_GT(Count(ScreenRect("cashCloseButton"), Red), 3000);
+}
+
+TEST_F(ServicesRender, ThePurchaseSheetRisesOverTheCashPageWithTheProductAndItsPrice) {
+    ASSERT_TRUE(testing_support::BonusTakenToday());
+    OpenMenuOnDay(0);
+    ASSERT_TRUE(testing_support::TapButton(engine, "cashStoreButton"));
+    ASSERT_TRUE(testing_support::TapButton(engine, "cashCoinsButton"));
+    Frames(1);
+    Shoot("purchase_sheet");
+    auto light = [](Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.88f; };
+    auto ink = [](Color c) { return c.r < 0.35f && c.g < 0.35f && c.b < 0.45f; };
+    Rect sheet = ScreenRect("purchasePanel");
+    EXPECT_NEAR(sheet.y, 0, 1) << "it stands on the screen's bottom edge";
+    EXPECT_NEAR(sheet.width, 1080, 1);
+    EXPECT_GT(Share(sheet, light), 0.45f) << "a light sheet";
+    for (const char* text : {"purchaseProduct", "purchasePrice", "purchaseHeading"})
+        EXPECT_GT(Count(ScreenRect(text), ink), 400) << text << " in dark letters";
+    EXPECT_GT(Share(ScreenRect("purchaseBuyButton"), Blue), 0.35f);
+    EXPECT_GT(Count(ScreenRect("purchaseBuyButton"), White), 1500) << "BUY and the price";
+    EXPECT_GT(Share(ScreenRect("purchaseCancelButton"), light), 0.5f);
+    EXPECT_GT(Count(ScreenRect("purchaseCancelButton"), ink), 400) << "CANCEL";
+    EXPECT_LT(Share(ScreenRect("purchaseIcon"), light), 0.5f) << "the game's icon";
+    EXPECT_LT(Share(ScreenRect("cashCoinsButton"), Green), 0.2f) << "the page beneath is shaded";
 }
 
 TEST_F(ServicesRender, TheAutoPlayControlCountsDownUnderTheBar) {

@@ -10,14 +10,14 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/random/Random.h"
 #include "services/SoundManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ProfileFixture.h"
 
 using namespace platform;
 using Kind = NullAudio::Record::Kind;
 
 namespace {
 
-class SoundRing : public testing_support::EngineFixture {
+class SoundRing : public testing_support::ProfileFixture {  // the sound switch is read from the settings
 protected:
     NullAudio device{NullAudio::kTestRecords};  // gone before the engine: sources then find no device to close channels on
     SoundManager* sound = nullptr;

@@ -7,14 +7,17 @@
 
 namespace testing_support {
 
-/// An engine whose data folder is a fresh temporary folder (the platform's folder again afterwards).
-class ProfileFixture : public EngineFixture {
-protected:
+/// A fresh temporary data folder, set as the platform's for as long as it lives.
+struct TempDataFolder {
     data_fixtures::TempFolder folder;
+    TempDataFolder() { platform::SetDataFolder(folder.path); }
+    ~TempDataFolder() { platform::SetDataFolder({}); }
+};
 
-    ProfileFixture() { platform::SetDataFolder(folder.path); }
-    ~ProfileFixture() override { platform::SetDataFolder({}); }
-
+/// An engine whose data folder is a fresh temporary folder (the platform's folder again afterwards).
+/// The folder outlives the engine, so that what its objects save as they go lands there too.
+class ProfileFixture : protected TempDataFolder, public EngineFixture {
+protected:
     std::string File(const char* name) const { return data_fixtures::FileText(folder.path / name); }
     bool Exists(const char* name) const { return std::filesystem::exists(folder.path / name); }
 };

@@ -12,6 +12,7 @@
 #include "platform/sdk/GameServicesSdk.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/Sdks.h"
+#include "platform/sdk/StoreSdk.h"
 
 namespace testing_support {
 
@@ -25,13 +26,16 @@ struct ScriptedAds : platform::AdsSdk {
         int loads = 0, shows = 0;
         bool loaded = false, destroyed = false;
         platform::Ad* ad = nullptr;  ///< none once the game let go of it
+        /// The reward listener the ad had when it was shown: a service keeps it for the showing,
+        /// whatever the game does with the ad meanwhile.
+        std::function<void()> shownRewardListener;
 
         void FinishLoad() { loaded = true; }
         void FailLoad() {
             if (ad && ad->onFailedToLoad) ad->onFailedToLoad("scripted failure");
         }
         void EarnReward() {
-            if (ad && ad->onUserEarnedReward) ad->onUserEarnedReward();
+            if (shownRewardListener) shownRewardListener();
         }
         void Close() {
             if (ad && ad->onClosed) ad->onClosed();
@@ -62,6 +66,7 @@ private:
         void Show() override {
             ++record->shows;
             record->loaded = false;
+            record->shownRewardListener = onUserEarnedReward;
         }
         void Destroy() override { record->destroyed = true; }
     };
@@ -96,11 +101,18 @@ struct ScriptedGameServices : platform::GameServicesSdk {
     std::optional<std::string> cloud;
     int signIns = 0, reads = 0, commits = 0;
     std::vector<std::string> opened;
+    /// Sign-ins wait for `FinishSignIn`, as a phone's take seconds.
+    bool holdSignIn = false;
+    std::function<void(platform::SignInStatus)> heldSignIn;
 
     void Authenticate(std::function<void(platform::SignInStatus)> onDone) override {
         ++signIns;
+        heldSignIn = std::move(onDone);
+        if (!holdSignIn) FinishSignIn();
+    }
+    void FinishSignIn() {
         signedIn = signInResult == platform::SignInStatus::Success;
-        onDone(signInResult);
+        if (auto done = std::exchange(heldSignIn, {})) done(signInResult);
     }
     bool IsSignedIn() const override { return signedIn; }
     std::string UserId() const override { return signedIn ? userId : ""; }
@@ -151,17 +163,19 @@ private:
 /// Installs services in `Sdks` for the life of this object (any left null stay absent).
 struct InstalledSdks {
     InstalledSdks(platform::AdsSdk* ads, platform::AnalyticsSdk* analytics, platform::GameServicesSdk* games,
-                  platform::ReviewSdk* review) {
+                  platform::ReviewSdk* review, platform::StoreSdk* store = nullptr) {
         platform::Sdks::ads() = ads;
         platform::Sdks::analytics() = analytics;
         platform::Sdks::gameServices() = games;
         platform::Sdks::review() = review;
+        platform::Sdks::store() = store;
     }
     ~InstalledSdks() {
         platform::Sdks::ads() = nullptr;
         platform::Sdks::analytics() = nullptr;
         platform::Sdks::gameServices() = nullptr;
         platform::Sdks::review() = nullptr;
+        platform::Sdks::store() = nullptr;
     }
     InstalledSdks(const InstalledSdks&) = delete;
     InstalledSdks& operator=(const InstalledSdks&) = delete;

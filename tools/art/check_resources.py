@@ -13,6 +13,8 @@ from PIL import Image
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RESOURCES = os.path.join(ROOT, "resources")
+sys.path.insert(0, os.path.join(ROOT, "tools", "sound"))
+from bricklight_sound import adpcm  # noqa: E402  (the loops' format)
 
 COLOURS = ["denizmavi", "kırmızı", "mavi", "mavimor", "mavisarı", "mor", "renk", "sarı", "sarıturuncu", "yeşil", "yeşilmor"]
 SKINS = {
@@ -24,7 +26,9 @@ SKINS = {
 }
 CONTROL_PIECES = 5
 CLIP_FAMILIES = {"block": 6, "boss": 4, "wall": 5, "tahta": 3}
-SINGLE_CLIPS = ["levelStart", "levelEnd", "guard", "laser", "bullet", "coin", "upgrade"]
+SINGLE_CLIPS = ["levelStart", "levelEnd", "guard", "laser", "bullet", "coin", "upgrade", "click", "page", "purchase",
+                "refused"]
+LOOPS = {"menuMusic": 22050}
 LONG_CLIPS = {"levelStart", "levelEnd"}
 
 failures = []
@@ -137,12 +141,29 @@ def check_clip(path, name):
     expect(abs(x[0]) < 0.01 and abs(x[-1]) < 0.01, f"{path}: fades in and out")
 
 
+def check_loop(path, wanted_rate):
+    """A loop plays over and over: IMA ADPCM, long, quieter than the clips, and without a click where it wraps."""
+    full = os.path.join(RESOURCES, path + ".wav")
+    expect(os.path.isfile(full), f"loop {path}")
+    if not os.path.isfile(full):
+        return
+    rate, x = adpcm.read(full)
+    expect(rate == wanted_rate, f"{path}: {wanted_rate} Hz")
+    expect(10 <= len(x) / rate <= 40, f"{path}: length {len(x) / rate:.1f} s")
+    peak = np.max(np.abs(x))
+    expect(0.4 <= peak < 0.8, f"{path}: below the clips' loudness (peak {peak:.3f})")
+    step = np.max(np.abs(np.diff(x)))
+    expect(abs(x[0] - x[-1]) <= step, f"{path}: its end runs on into its start")
+
+
 def check_sounds():
     for family, count in CLIP_FAMILIES.items():
         for k in range(count):
             check_clip(f"Sounds/{family}/{k:02d}", family)
     for name in SINGLE_CLIPS:
         check_clip(f"Sounds/{name}", name)
+    for name, rate in LOOPS.items():
+        check_loop(f"Sounds/{name}", rate)
 
 
 def main():

@@ -14,16 +14,27 @@ export const shots = process.env.BRICKLIGHT_WEB_SHOTS || join(root, 'build-web',
 /// A phone: 390 x 844 CSS pixels at three device pixels each, with a touch screen.
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-/// scripts/serve-web on a free port of the loopback address; resolves to { url, stop }.
+/// scripts/serve-web on a free port of the loopback address; resolves to { url, stop, requests },
+/// where `requests` gathers the server's line for each request ("GET /bricklight.data HTTP/1.1" 200).
 export function startServer() {
   return new Promise((resolvePromise, reject) => {
-    const server = spawn(join(root, 'scripts', 'serve-web'), ['--port', '0', '--bind', '127.0.0.1', '--dir', site],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    let out = '';
+    const server = spawn(join(root, 'scripts', 'serve-web'), ['--port', '0', '--bind', '127.0.0.1', '--dir', site, '--verbose'],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    const requests = [];
+    let out = '', log = '';
+    server.stderr.on('data', (chunk) => {
+      log += chunk;
+      const lines = log.split('\n');
+      log = lines.pop();
+      for (const line of lines.filter(Boolean)) {
+        if (/"[A-Z]+ \S+ HTTP\/[\d.]+"/.test(line)) requests.push(line);
+        else process.stderr.write(`${line}\n`);
+      }
+    });
     server.stdout.on('data', (chunk) => {
       out += chunk;
       const found = out.match(/http:\/\/localhost:(\d+)\//);
-      if (found) resolvePromise({ url: `http://127.0.0.1:${found[1]}/`, stop: () => server.kill() });
+      if (found) resolvePromise({ url: `http://127.0.0.1:${found[1]}/`, stop: () => server.kill(), requests });
     });
     server.on('exit', (code) => reject(new Error(`serve-web ended (${code}): ${out}`)));
   });

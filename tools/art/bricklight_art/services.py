@@ -1,5 +1,5 @@
-"""Pictures of the local services' own screens (the ad overlays and the rating prompt, under Sdk/)
-and of the game's service controls (the auto-play countdown, the cash page rows)."""
+"""Pictures of the local services' own screens (the ad overlays, the rating prompt and the store's
+purchase sheet, under Sdk/) and of the game's service controls (the auto-play countdown, the cash page rows)."""
 import math
 
 import cairo
@@ -110,6 +110,45 @@ def small_icon(size=170):
     return surf
 
 
+def store_sheet(w=1080, h=760, r=48):
+    """The store's purchase sheet: a light card rising from the bottom edge, its top corners round,
+    a grab handle at its top and a soft shadow above it."""
+    surf, ctx = new(w, h)
+    top = 24
+    ctx.rectangle(0, 0, w, top + r)
+    ctx.set_source(linear(0, 0, 0, top + r, [(0, (0, 0, 0, 0)), (1, (0, 0, 0.05, 0.35))]))
+    ctx.fill()
+    ctx.new_sub_path()
+    ctx.arc(w - r, top + r, r, -math.pi / 2, 0)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.arc(r, top + r, r, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+    ctx.set_source(linear(0, top, 0, h, [(0, (0.98, 0.98, 1.0)), (1, (0.92, 0.93, 0.96))]))
+    ctx.fill()
+    rounded_rect(ctx, w / 2 - 60, top + 18, 120, 12, 6)
+    ctx.set_source_rgba(0.62, 0.65, 0.72, 1)
+    ctx.fill()
+    ctx.rectangle(60, 334, w - 120, 2)
+    ctx.set_source_rgba(0.8, 0.82, 0.87, 1)
+    ctx.fill()
+    return surf
+
+
+def store_cancel(w=880, h=130):
+    """The sheet's quiet button: light grey with a thin edge."""
+    surf, ctx = new(w, h)
+    r = (h - 12) / 2
+    rounded_rect(ctx, 6, 6, w - 12, h - 12, r)
+    ctx.set_source(linear(0, 6, 0, h - 6, [(0, (0.95, 0.96, 0.98)), (1, (0.86, 0.88, 0.92))]))
+    ctx.fill()
+    rounded_rect(ctx, 7.5, 7.5, w - 15, h - 15, r - 1.5)
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(0.7, 0.73, 0.8, 1)
+    ctx.stroke()
+    return surf
+
+
 def generate():
     save(countdown_face(), "Image/Auto/count")
     save(ad_creative(False), "Sdk/Ads/interstitial")
@@ -123,3 +162,7 @@ def generate():
     save(button(340, 116, 210, 0.8), "Sdk/Review/submit")
     save(button(340, 116, 220, 0.1), "Sdk/Review/later")
     save(small_icon(), "Sdk/Review/icon")
+    save(store_sheet(), "Sdk/Store/sheet")
+    save(button(880, 130, 215, 0.8), "Sdk/Store/buy")
+    save(store_cancel(), "Sdk/Store/cancel")
+    save(small_icon(150), "Sdk/Store/icon")

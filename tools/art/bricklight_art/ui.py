@@ -161,6 +161,29 @@ def glyph(ctx, name, cx, cy, s):
         ctx.stroke()
         polygon(ctx, [(cx - s * 0.13, cy - s * 0.02), (cx, cy - s * 0.17), (cx + s * 0.13, cy - s * 0.02)])
         ctx.fill()
+    elif name == "music":
+        # Two beamed notes.
+        for dx in (-0.2, 0.2):
+            ctx.save()
+            ctx.translate(cx + dx * s, cy + s * 0.24)
+            ctx.scale(1, 0.75)
+            ctx.arc(0, 0, s * 0.13, 0, 2 * math.pi)
+            ctx.restore()
+            ctx.fill()
+            ctx.rectangle(cx + dx * s + s * 0.08, cy - s * 0.3, s * 0.06, s * 0.54)
+            ctx.fill()
+        polygon(ctx, [(cx - s * 0.12, cy - s * 0.3), (cx + s * 0.34, cy - s * 0.38), (cx + s * 0.34, cy - s * 0.26),
+                      (cx - s * 0.12, cy - s * 0.18)])
+        ctx.fill()
+    elif name == "motion":
+        # A ball with the streaks of its flight.
+        ctx.arc(cx + s * 0.16, cy, s * 0.2, 0, 2 * math.pi)
+        ctx.fill()
+        ctx.set_line_width(s * 0.07)
+        for dy, length in ((-0.13, 0.3), (0.0, 0.4), (0.13, 0.3)):
+            ctx.move_to(cx - s * 0.1, cy + dy * s)
+            ctx.line_to(cx - s * (0.1 + length), cy + dy * s)
+            ctx.stroke()
     elif name == "noads":
         video_glyph(ctx, cx - s * 0.04, cy, s * 0.7)
         ctx.set_source_rgb(1, 1, 1)
@@ -199,7 +222,7 @@ def eye(ctx, cx, cy, s):
 
 
 ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind", "upgrade",
-         "cloud", "noads"]
+         "cloud", "noads", "music", "motion"]
 
 
 def round_button(name, size=150):

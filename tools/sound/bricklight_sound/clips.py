@@ -126,6 +126,85 @@ def click():
     return finish(tone + highpass(noise(len(t), 50), 2000) * decay(t, 0.003) * 0.3, fade_in=0.001, fade_out=0.01)
 
 
+def page():
+    """A page opening: a soft airy swish rising under a faint bell."""
+    t = timeline(0.2)
+    air = lowpass(highpass(noise(len(t), 60), 600), 5000) * attack(t, 0.06) * decay(t, 0.05)
+    bell = np.sin(sweep(t, note(15), note(22), 0.5)) * attack(t, 0.01) * decay(t, 0.06) * 0.5
+    return finish(air * 0.8 + bell, fade_out=0.04)
+
+
+def purchase():
+    """A purchase: coins dropping into a chime, brighter and longer than a caught coin."""
+    total = 0.55
+    out = np.zeros(int(round(total * RATE)))
+    for start, s in ((0.0, 14), (0.05, 19), (0.1, 26)):
+        t = timeline(0.4)
+        voice = bright(2 * np.pi * note(s) * t, [1.0, 0.0, 0.3, 0.0, 0.12]) * decay(t, 0.12) * attack(t, 0.002)
+        out += place(total, voice, start)
+    t = timeline(total)
+    shimmer = highpass(noise(len(t), 61), 6000) * attack(t, 0.1) * decay(t, 0.12) * 0.15
+    return finish(out + shimmer, fade_out=0.08)
+
+
+def refused():
+    """A refused tap (a locked level, an upgrade out of reach): two dull falling notes."""
+    total = 0.24
+    out = np.zeros(int(round(total * RATE)))
+    for start, s in ((0.0, -14), (0.09, -17)):
+        t = timeline(0.15)
+        voice = bright(2 * np.pi * note(s) * t, [1.0, 0.0, 0.33, 0.0, 0.2]) * decay(t, 0.05) * attack(t, 0.003)
+        out += place(total, lowpass(voice, 1800), start)
+    return finish(out, fade_out=0.03)
+
+
+MUSIC_RATE = 22050  # the loop is soft and long: half the clips' rate keeps the package small
+BEAT = 60 / 96
+
+
+def menu_music():
+    """The menu's loop: glassy pentatonic arpeggios like the blocks' tinks over a soft pad and a
+    plucked bass, four chords of two bars at 96 beats a minute. Notes that ring past the end wrap
+    round to the start, so the loop has no seam; it is quiet and the game plays it quieter still."""
+    chords = [(-12, [0, 3, 7, 12]), (-16, [0, 4, 7, 12]), (-9, [0, 4, 7, 12]), (-14, [0, 4, 7, 10])]
+    bars, beats = 2, 4
+    total = len(chords) * bars * beats * BEAT
+    n = int(round(total * RATE))
+    out = np.zeros(n)
+
+    def add(voice, start):
+        i = int(round(start * RATE)) % n
+        head = min(len(voice), n - i)
+        out[i:i + head] += voice[:head]
+        if head < len(voice):
+            out[:len(voice) - head] += voice[head:]
+
+    arpeggio = [0, 1, 2, 3, 2, 1, 2, 1]
+    for c, (root, shape) in enumerate(chords):
+        start = c * bars * beats * BEAT
+        t = timeline(bars * beats * BEAT + 0.8)
+        pad = sum(np.sin(2 * np.pi * note(root + 12 + s) * t) for s in shape[:3])
+        pad *= attack(t, 0.6) * np.clip((bars * beats * BEAT + 0.8 - t) / 0.8, 0, 1) * 0.12
+        add(pad, start)
+        for b in range(bars * beats):
+            if b % 2 == 0:
+                t = timeline(1.0)
+                bass = bright(2 * np.pi * note(root - 12) * t, [1.0, 0.3, 0.1]) * decay(t, 0.25) * attack(t, 0.01) * 0.5
+                add(lowpass(bass, 900), start + b * BEAT)
+            for half in range(2):
+                step = b * 2 + half
+                s = root + 24 + shape[arpeggio[step % len(arpeggio)]] + (12 if step % 8 == 7 and c % 2 else 0)
+                t = timeline(0.9)
+                tink = sum(a * np.sin(2 * np.pi * note(s) * r * t) * decay(t, d)
+                           for r, a, d in ((1.0, 1.0, 0.22), (2.76, 0.25, 0.06), (5.4, 0.08, 0.03)))
+                add(tink * attack(t, 0.004) * (0.32 if half else 0.4), start + (b + half / 2) * BEAT)
+            t = timeline(0.05)
+            add(highpass(noise(len(t), 70 + b), 5000) * decay(t, 0.01) * 0.05, start + (b + 0.5) * BEAT)
+    x = out - np.mean(out)
+    x = x * (0.6 / np.max(np.abs(x)))  # about -4.4 dBFS: room for the effects over it
+    return (x[0::2] + x[1::2]) / 2  # to MUSIC_RATE (the content lies far below its limit)
+
+
 def all_clips():
     """Resource path -> samples."""
     clips = {}
@@ -133,6 +212,12 @@ def all_clips():
         for k in range(count):
             clips[f"Sounds/{family}/{k:02d}"] = make(k)
     for name, make in (("levelStart", level_start), ("levelEnd", level_end), ("guard", guard), ("laser", laser),
-                       ("bullet", bullet), ("coin", coin), ("upgrade", upgrade), ("click", click)):
+                       ("bullet", bullet), ("coin", coin), ("upgrade", upgrade), ("click", click), ("page", page),
+                       ("purchase", purchase), ("refused", refused)):
         clips[f"Sounds/{name}"] = make()
     return clips
+
+
+def loops():
+    """Resource path -> (samples, rate) of the loops, played over and over: no fades at their ends."""
+    return {"Sounds/menuMusic": (menu_music(), MUSIC_RATE)}

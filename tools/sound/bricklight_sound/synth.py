@@ -1,8 +1,10 @@
-"""Tone building blocks and the WAV writer: 44100 Hz, mono, 16-bit PCM."""
+"""Tone building blocks and the WAV writers: clips at 44100 Hz, mono, 16-bit PCM; loops in IMA ADPCM."""
 import os
 import wave
 
 import numpy as np
+
+from . import adpcm
 
 RATE = 44100
 PEAK = 0.89  # about -1 dBFS
@@ -70,6 +72,16 @@ def finish(x, fade_in=0.003, fade_out=0.015):
     x[:n_in] *= np.linspace(0, 1, n_in)
     x[len(x) - n_out:] *= np.linspace(1, 0, n_out)
     return x * (PEAK / np.max(np.abs(x)))
+
+
+def write_loop(samples, path, rate):
+    """Writes resources/<path>.wav as IMA ADPCM (a quarter of the size: loops are long), in the
+    largest blocks up to 1 KiB, of an even size, that its length fills whole."""
+    full = os.path.join(RESOURCES, path + ".wav")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    block = next(b for b in range(2041, 0, -4) if len(samples) % b == 0)
+    adpcm.write(samples, full, rate, block)
+    return full
 
 
 def write(samples, path):
