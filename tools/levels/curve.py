@@ -126,8 +126,11 @@ def target_seconds(n):
 # and the mobs they have instead of the curve's.
 MOB_REVISIONS = {
     # Auto-play needed twice the time of the levels around them to get past their rockets.
+    33: 1,
     39: 1,
     46: 2,
+    # The casual player needed twice the time of the levels around it past the rocket under it.
+    65: 0,
     # The casual player needed twice the time of the levels around it past the pair of rockets.
     93: 1,
     # Auto-play needed longer than the star clock's last star past the row of three mobs.
