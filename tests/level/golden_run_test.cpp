@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0xf690e61031f52ea9;
+constexpr std::uint64_t kGoldenHash = 0x7d0a81b4ecd07001;
 constexpr int kLevel = 57;
 constexpr std::uint64_t kSteps = 1000;
 

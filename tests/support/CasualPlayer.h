@@ -25,8 +25,8 @@ struct HumanLimits {
     float reaction = 0.2f;            ///< seconds between what the ball does and the finger's answer
     float topSpeed = 9.0f;            ///< world units per second the finger sweeps at most
     float aimError = 0.5f;            ///< spread (world units) of where it puts the paddle under a ball
-    float errorPerBounce = 0.5f;      ///< more spread for each side-wall bounce it must foresee
-    float fastBall = 0.8f;            ///< a ball less than this many seconds from the paddle is fast
+    float errorPerBounce = 0.5f;      ///< more spread for each side-wall bounce still to come
+    float fastBall = 0.6f;            ///< a ball less than this many seconds from the paddle is fast
     float misjudgeChance = 0.15f;     ///< chance of reading a fast ball wrongly
     float shortestAim = 0.5f, longestAim = 1.2f;  ///< seconds it takes to aim a held ball
 };
@@ -107,7 +107,8 @@ private:
         }
         if (!approach_ || std::fabs(next->x - approach_->x) > 0.75f) NewApproach(*next);
         approach_->x = next->x;
-        MoveTowards(next->x - aim_ + error_, seconds);
+        // Each wall bounce seen takes away that much of the guess: the error shrinks as it comes.
+        MoveTowards(next->x - aim_ + error_ + bounceError_ * float(next->bounces), seconds);
     }
 
     struct Landing {
@@ -120,8 +121,8 @@ private:
     void NewApproach(const Landing& landing) {
         approach_ = landing;
         aim_ = AimAt(landing.x);
-        float spread = limits_.aimError + limits_.errorPerBounce * float(landing.bounces);
-        error_ = Gaussian() * spread;
+        error_ = Gaussian() * limits_.aimError;
+        bounceError_ = Gaussian() * limits_.errorPerBounce;
         if (landing.seconds < limits_.fastBall && random_.Range(0.0f, 1.0f) < limits_.misjudgeChance) {
             float side = random_.Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
             error_ = side * random_.Range(1.5f, 2.5f);
@@ -129,7 +130,8 @@ private:
     }
 
     /// Where on the paddle, right of its centre, a ball landing at `x` should strike to fly
-    /// straight at one of the few targets nearest to it, picked by chance; 0 without targets.
+    /// straight at one of the few targets nearest to it, picked by chance, but never with the
+    /// paddle's ends, which a casual player does not aim with; 0 without targets.
     float AimAt(float x) {
         GameManage* manager = GameManage::Instance.get();
         Tahta* paddle = manager ? manager->tahta.get() : nullptr;
@@ -150,7 +152,7 @@ private:
         platform::Vec2 target = near[std::size_t(random_.Range(0, int(std::min<std::size_t>(3, near.size()))))];
         float degrees = std::atan2(target.y - from.y, target.x - from.x) * 180 / 3.1415927f;
         // The paddle throws a ball off at 90 - 23 x degrees when it strikes x right of its centre.
-        return std::clamp((90 - degrees) / 23, -1.2f, 1.2f);
+        return std::clamp((90 - degrees) / 23, -0.8f, 0.8f);
     }
 
     /// Where the first ball seen coming down meets the paddle's line, walls folded in.
@@ -208,7 +210,7 @@ private:
     bool lifted_ = false;
     double liftedAt_ = 0;
     std::optional<Landing> approach_;
-    float aim_ = 0, error_ = 0;
+    float aim_ = 0, error_ = 0, bounceError_ = 0;
 };
 
 }  // namespace testing_support

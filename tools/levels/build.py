@@ -8,7 +8,6 @@ import pace
 import patterns
 from levelfile import LEVEL_COUNT, STAR_TIME, scheduled_kind, signature
 
-BOSS_WORLD_Y = 3.0
 ROUND_SHAPES = ("bullseye", "rings", "disc")
 CROWNS = ("stripes", "castle", "dots", "checkerboard", "zigzag", "brick wall", "rain", "waves")
 
@@ -246,15 +245,16 @@ def hexagon_spots(scale, count, rows_free, var, drop=0):
 def boss_level(n, scale, extra):
     layout = Layout(scale)
     h = g.block_height(scale)
-    crown_rows = int((g.ROW_LINE - BOSS_WORLD_Y - g.BOSS_BAND_HALF) / h)
+    boss_world_y = curve.boss_height(n)
+    crown_rows = int((g.ROW_LINE - boss_world_y - g.BOSS_BAND_HALF) / h)
     if n > 10:
         name = CROWNS[(n // 10 + extra) % len(CROWNS)]
         layout.add(patterns.SHAPES[name](scale, crown_rows, curve.variant(n) + extra))
         add_bombs(layout, curve.bomb_pairs(n) // 2)
-    boss_y = round(g.file_y(scale, BOSS_WORLD_Y), 4)
+    boss_y = round(g.file_y(scale, boss_world_y), 4)
     layout.mobs.append({"name": curve.boss_name(n), "tip": 0, "x": 0.0, "y": boss_y})
     helpers = curve.mob_kinds(n, max(0, curve.mob_count(n) - 1)) if n >= 30 else []
-    if not place_mobs(layout, helpers, below=BOSS_WORLD_Y - g.BOSS_HALF_HEIGHT):
+    if not place_mobs(layout, helpers, below=boss_world_y - g.BOSS_HALF_HEIGHT):
         return None
     return layout
 
@@ -332,7 +332,8 @@ def place_mobs(layout, kinds, below=None):
     scale = layout.scale
     h = g.block_height(scale)
     m = g.mob_half_size(scale)
-    xs = {1: [0.0], 2: [-2.8, 2.8], 3: [0.0, -3.7, 3.7]}[len(kinds)]
+    # A pair keeps to the sides, leaving the middle of the field, where the ball mostly goes, open.
+    xs = {1: [0.0], 2: [-3.7, 3.7], 3: [0.0, -3.7, 3.7]}[len(kinds)]
     rects = [g.cell_rect(scale, c, r) for c, r in layout.cells]
     top = min([rect[1] for rect in rects] + [g.ROW_LINE] + ([below] if below is not None else []))
     # A block height keeps mobs off the blocks. Under a boss the gap may shrink

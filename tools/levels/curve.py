@@ -59,10 +59,10 @@ FAMILIES = (
 
 TUTORIALS = {
     1: ("pyramid", 7, 3),
-    2: ("stripes", 9, 3),
+    2: ("stripes", 7, 3),
     3: ("diamond", 7, 6),
-    4: ("dots", 9, 6),
-    5: ("bowtie", 9, 5),
+    4: ("brick wall", 9, 4),
+    5: ("bowtie", 9, 4),
 }
 
 
@@ -119,7 +119,7 @@ def hp_ladder(n):
 def target_seconds(n):
     """Seconds auto-play should take to clear the level (pace.seconds): well inside the three
     stars' 45 s at the start, rising to half the star clock at the end."""
-    return 30 + 62 * progress(n)
+    return 22 + 70 * progress(n)
 
 
 # Levels the pacing report (tools/levels/pacing) showed far harder than the levels around them,
@@ -139,13 +139,14 @@ MOB_REVISIONS = {
 
 
 def lift(n):
-    """Where a pattern stands between the top gap (0) and the room kept above the floor (1):
-    lower patterns are met sooner by the ball."""
-    return (1.0, 0.6, 0.85, 0.4, 0.95, 0.7)[n % 6]
+    """Where a pattern stands between the top gap (0) and the room kept above the floor (1).
+    Lower patterns are met sooner by the ball and send it back sooner: the field closes in as
+    the set goes on."""
+    return (1.0, 0.6, 0.85, 0.4, 0.95, 0.7)[n % 6] * progress(n) ** 0.5
 
 
-# First row of the tutorials' patterns: in the middle of the field, met soon by the ball.
-TUTORIAL_TOP = 6
+# First row of the tutorials' patterns: a few rows under the top wall.
+TUTORIAL_TOP = 4
 
 
 def canvas_height(n):
@@ -183,7 +184,8 @@ def mob_count(n):
 
 
 def _planned_mobs(n):
-    if n <= 10:
+    # The first twenty levels teach the ball and the paddle: no mob gets in the way yet.
+    if n <= 20:
         return 0
     if n <= 30:
         return n % 2
@@ -210,6 +212,12 @@ def mob_kinds(n, count):
 
 def hexagon_count(n):
     return min(6, 2 + n // 40)
+
+
+def boss_height(n):
+    """World height of the boss: the first two stand higher, so that balls it turns back take
+    longer to come down to a new player's paddle."""
+    return 3.6 if n <= 20 else 3.0
 
 
 def boss_name(n):
