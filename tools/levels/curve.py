@@ -86,7 +86,9 @@ def scale_choices(n):
     lo, hi = BOSS_HELPER_SCALES if scheduled_kind(n) == "boss" and n >= 30 else SCALE_RANGE[decade(n)]
     options = list(range(lo, hi + 1))
     first = (n * 7) % len(options)
-    return options[first:] + options[:first] + list(range(hi + 1, min(hi + 2, 20) + 1))
+    choices = options[first:] + options[:first] + list(range(hi + 1, min(hi + 2, 20) + 1))
+    preferred = revised(n, "scale", choices[0])
+    return [preferred] + [s for s in choices if s != preferred]
 
 
 def palette(n, family=""):
@@ -123,26 +125,34 @@ def target_seconds(n):
 
 
 # Levels the pacing report (tools/levels/pacing) showed far harder than the levels around them,
-# and the mobs they have instead of the curve's.
-MOB_REVISIONS = {
+# and what they have instead of the curve's plan: other mobs, or another column count first.
+REVISIONS = {
     # Auto-play needed twice the time of the levels around them to get past their rockets.
-    33: 1,
-    39: 1,
-    46: 2,
-    # The casual player needed twice the time of the levels around it past the rocket under it.
-    65: 0,
-    # The casual player needed twice the time of the levels around it past the pair of rockets.
-    93: 1,
+    33: {"mobs": 1},
+    39: {"mobs": 1},
+    46: {"mobs": 2},
+    69: {"mobs": 1},
+    # The casual player needed twice the time of the levels around it past the rockets.
+    47: {"mobs": 0},
+    65: {"mobs": 0},
+    93: {"mobs": 1},
+    # Auto-play circled the nests of 13 columns for twice the time of the levels around it.
+    28: {"scale": 14},
     # Auto-play needed longer than the star clock's last star past the row of three mobs.
-    198: 1,
+    198: {"mobs": 1},
 }
+
+
+def revised(n, what, planned):
+    """The revision's value for `what` at level n, or the plan's."""
+    return REVISIONS.get(n, {}).get(what, planned)
 
 
 def lift(n):
     """Where a pattern stands between the top gap (0) and the room kept above the floor (1).
     Lower patterns are met sooner by the ball and send it back sooner: the field closes in as
     the set goes on."""
-    return (1.0, 0.6, 0.85, 0.4, 0.95, 0.7)[n % 6] * progress(n) ** 0.5
+    return (0.9, 0.7, 0.8, 0.6, 1.0, 0.75)[n % 6] * (0.6 + 0.4 * progress(n))
 
 
 # First row of the tutorials' patterns: a few rows under the top wall.
@@ -180,7 +190,7 @@ def unbreakable_style(n):
 
 
 def mob_count(n):
-    return MOB_REVISIONS.get(n, _planned_mobs(n))
+    return revised(n, "mobs", _planned_mobs(n))
 
 
 def _planned_mobs(n):
