@@ -200,11 +200,14 @@ def hexagon_level(n, scale, extra):
     if len(spots) < count:
         return None
     layout = Layout(scale)
+    # Before nests get roofs their side walls stop short of the top, so a ball finds its way in
+    # at the side as well as from below.
+    short = n < 50
     for hc, hr in spots:
         region = hr // NEST_ROWS
         for dc in range(-2, 3):
             for dr in range(-3, 4):
-                edge = abs(dc) == 2 or abs(dr) == 3
+                edge = (abs(dc) == 2 and (not short or dr >= -1)) or abs(dr) == 3
                 opening = dr == 3 and abs(dc) <= (1 if n < 100 else 0)
                 if edge and not opening:
                     kind = "block"
