@@ -15,6 +15,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/host/Host.h"
 #include "platform/window/Window.h"
+#include "profile/ProfileFiles.h"
 
 namespace app {
 
@@ -28,6 +29,21 @@ platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
     float left = std::max(safe.x, game.x), right = std::min(safe.x + safe.width, game.x + game.width);
     float bottom = std::max(safe.y, game.y), top = std::min(safe.y + safe.height, game.y + game.height);
     return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+/// The profile's files whose last save failed: the progress a run that plays by itself reports
+/// (the cloud copy, the analytics queue and the settings log their own failures).
+std::vector<std::string> UnsavedProgress() {
+    std::vector<std::string> unsaved;
+    for (const std::string& name : platform::UnsavedDataFiles())
+        if (name == PlayerPath || name == LevelPath || name == AutoPath) unsaved.push_back(name);
+    return unsaved;
+}
+
+/// A result line with `"saved":false` added when progress could not be saved.
+std::string WithSaveState(const std::string& line) {
+    if (UnsavedProgress().empty() || !line.ends_with('}')) return line;
+    return line.substr(0, line.size() - 1) + ",\"saved\":false}";
 }
 
 /// Whether nobody is at the screen: a level opened headless or with auto-play, a run of --levels,
@@ -100,8 +116,9 @@ App::App(const Options& options) : options_(options) {
     services_ = LocalServices(engine_, options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
-        if (!window_->headless() || (!options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames)) window_->Draw(e);
+        if (!window_->headless() || ScreenshotDue()) window_->Draw(e);
     };
+    engine_.sceneBuiltHook = [this](platform::Engine& e) { window_->Prepare(e); };
 
     std::string scene = PrepareStart(options, engine_);
     if (!engine_.LoadSceneNow(scene)) {
@@ -121,14 +138,25 @@ App::App(const Options& options) : options_(options) {
 App::~App() {
     End();
     engine_.drawHook = nullptr;
+    engine_.sceneBuiltHook = nullptr;
     platform::SetUtcNowSource({});
 }
 
 void App::End() {
     if (std::exchange(ended_, true)) return;
-    if (!window_ || window_->headless()) return;
-    if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
-    if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
+    if (window_ && !window_->headless()) {
+        if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+        if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
+    }
+    // A run that plays by itself is watched by a script: it learns from the exit status that
+    // progress was lost, as a player would from the log.
+    std::vector<std::string> unsaved = UnsavedProgress();
+    if (runner_ && !unsaved.empty()) {
+        std::string names;
+        for (const std::string& name : unsaved) names += " " + name;
+        platform::LogError("bricklight: the run could not save its progress:" + names);
+        if (exitCode_ == 0) exitCode_ = kExitUnsaved;
+    }
 }
 
 double App::FrameSeconds() {
@@ -140,9 +168,12 @@ double App::FrameSeconds() {
     return std::clamp(seconds, 0.0, 0.25);
 }
 
+bool App::ScreenshotDue() const { return !options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames; }
+
 bool App::Frame() {
     if (!ok_) return false;
     bool open = window_->PumpEvents(engine_);
+    if (ScreenshotDue()) window_->RedrawAll();  // the picture taken is a whole frame
     FollowHostSafeArea();
     if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
@@ -150,13 +181,13 @@ bool App::Frame() {
     ++framesDrawn_;
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
-    window_->Present();
+    presentedInStep_ = window_->Present() && window_->vsync();
     bool more = open && !last && !engine_.quitRequested();
-    if (runner_) {
-        if (runner_->Done()) more = false;
-        for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
-    }
+    if (runner_ && runner_->Done()) more = false;
+    // The run's end may save too (the window's place): the last line tells what was left unsaved.
     if (!more) End();
+    if (runner_)
+        for (const std::string& line : runner_->TakeLines()) std::cout << WithSaveState(line) << std::endl;
     return more;
 }
 
@@ -168,7 +199,8 @@ void App::FollowHostSafeArea() {
 }
 
 void App::WaitForNextFrame() {
-    if (window_->headless() || window_->vsync()) return;
+    // Presenting paced the frame, unless nothing changed and nothing was presented.
+    if (window_->headless() || presentedInStep_) return;
     int fps = std::max(1, engine_.time().targetFrameRate);
     auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(due);

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    if (std::string problem = app::CheckLevel(parsed.options); !problem.empty()) {
+        std::cerr << "bricklight: " << problem << "\n";
+        return 2;
+    }
     app::CatchStopSignals();
     app::App game(parsed.options);
     platform::host::RunMainLoop([&game] { return game.Frame() && !app::StopSignal(); }, [&game] { game.WaitForNextFrame(); });

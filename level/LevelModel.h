@@ -54,6 +54,12 @@ inline auto RecordMembers(const LevelModel*) {
                       Member{"time", &LevelModel::time}, Member{"scale", &LevelModel::scale}};
 }
 
+/// Whether `level` has a level file among the packaged resources.
+bool LevelFileExists(int level);
+
+/// How many levels there are: those from level 1 up to the first without a level file.
+int LevelCount();
+
 /// Reads the level file of `level`; none (with a log line naming it) when it is missing or not
 /// a JSON object. A NaN coordinate is taken as 0, one beyond ±1000 as ±1000 (logged).
 std::optional<LevelModel> ReadLevelModel(int level);
