@@ -171,7 +171,7 @@ def markdown(runs, rows, title):
              f"{STAR_LIMITS[1]} s, 1 within {STAR_LIMITS[2]} s.", "", "## Targets", ""]
     lines += [f"- {'met' if ok else '**not met**'}: {text}" for ok, text in targets(runs, rows)]
     lines += ["", "## By decade", "",
-              "| levels | expert s (worst) | expert 3/2/1/0 stars | casual s (worst) | casual stars | "
+              "| levels | expert s (worst) | levels with 3/2/1/0 stars (expert) | casual s (worst) | casual stars | "
               "casual lives lost (most) | 3:4 expert s | 3:4 casual s |",
               "|---|---|---|---|---|---|---|---|"]
     for start in range(1, LEVEL_COUNT + 1, 10):
@@ -181,7 +181,7 @@ def markdown(runs, rows, title):
         def col(key, pick=median):
             values = [row[key] for row in decade if key in row]
             return pick(values) if values else None
-        counts = [sum(row.get("expert stars") == s for row in decade) for s in (3, 2, 1, 0)]
+        counts = [sum("expert" in row and stars_for(row["expert"]) == s for row in decade) for s in (3, 2, 1, 0)]
         lines.append(
             f"| {start}-{start + 9} | {_s(col('expert'))} ({_s(col('expert worst', max))}) | "
             f"{'/'.join(map(str, counts))} | {_s(col('casual'))} ({_s(col('casual worst', max))}) | "
