@@ -1,5 +1,5 @@
-// The casual QA player on the first levels of the packaged set: a new player wins them without
-// running out of lives, and a seed repeats a run.
+// The casual QA player on the first levels of the packaged set: a new player wins each of them
+// with a life left and at least a star, and a seed repeats a run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@ using testing_support::PlayForPacing;
 constexpr long long kStepBudget = 60000;
 const PhoneScreen kPhones[] = {{1080, 1920, 0}, {1080, 2340, 100}};
 
-TEST(CasualPlayer, WinsEachOfTheFirstTenLevelsWithALifeLeft) {
+TEST(CasualPlayer, WinsEachOfTheFirstTenLevelsWithALifeLeftAndAStar) {
     for (const PhoneScreen& phone : kPhones)
         for (int level = 1; level <= 10; ++level) {
             auto run = PlayForPacing(level, true, 1, phone, kStepBudget);
@@ -22,6 +22,7 @@ TEST(CasualPlayer, WinsEachOfTheFirstTenLevelsWithALifeLeft) {
                                 std::to_string(phone.height);
             EXPECT_EQ(run.result, "won") << where;
             EXPECT_LT(run.livesLost, 3) << where;
+            EXPECT_GE(run.stars, 1) << where << " took " << run.seconds << " s";
         }
 }
 
