@@ -14,6 +14,7 @@ std::string PrepareStart(const Options& options, platform::Engine& engine) {
     CreateManagers(engine);
     if (Client* client = Client::Instance.get()) {
         if (options.level) client->activeLevel = *options.level;
+        client->unattended = options.headless || options.autoplay || options.levels.has_value();
         // Auto-play for this run only: the player's allowance is neither spent nor needed, and
         // the file keeps it as it was.
         if (options.autoplay && client->Auto) client->Auto->PlayTheWholeRun();

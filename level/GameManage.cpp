@@ -93,7 +93,7 @@ void GameManage::FixedStep() {
         LoseBall();
         return;
     }
-    CountStarTime();
+    if (!starClockHeld) CountStarTime();
     if (isFinish) {
         if (_starTimer >= 135) star = 3;
         else if (_starTimer >= 90) star = 2;

@@ -58,6 +58,8 @@ public:
     bool firstTime = false;
     /// Uniform scale of the current level's blocks; balls size themselves by it.
     float localScale = 0;
+    /// The star clock stands still (the first level's hint is up).
+    bool starClockHeld = false;
 
     /// Skill durations in seconds: row = skill − 1, column = upgrade level − 1.
     static constexpr std::array<std::array<int, 3>, 7> _timerSkill{{

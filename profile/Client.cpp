@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Storage.h"
+#include "profile/GameSettings.h"
 #include "profile/ProfileFiles.h"
 
 void Client::Created() {
@@ -16,7 +17,10 @@ void Client::Created() {
     platform::RemoveStaleTemporaries();
     Player = std::make_shared<::Player>(LoadPlayer());
     Auto = std::make_shared<AutoClass>(LoadAuto());
-    LevelData = std::make_shared<Levels>(LoadLevels());
+    bool newProgress = false;
+    LevelData = std::make_shared<Levels>(LoadLevels(&newProgress));
+    // A profile made anew is a new player: the first level teaches again.
+    if (newProgress && FirstLevelHintSeen()) SetFirstLevelHintSeen(false);
 }
 
 platform::Object* Client::OpenPage(const platform::Template& page) {

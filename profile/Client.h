@@ -29,6 +29,9 @@ public:
     int activeLevel = 3;
     /// Stars won in this run, kept modulo 15; never saved.
     int star = 0;
+    /// Nobody is at the screen in this run (headless, or playing by itself): no hints are shown.
+    /// Never saved.
+    bool unattended = false;
 
     /// The profile of the holder, or nullptr when there is no holder (a test without one).
     static ::Player* CurrentPlayer() { return Instance && Instance->Player ? Instance->Player.get() : nullptr; }

@@ -8,6 +8,7 @@ constexpr const char* colourBlindKey = "colourBlind";
 constexpr const char* soundKey = "sound";
 constexpr const char* musicKey = "music";
 constexpr const char* reducedMotionKey = "reducedMotion";
+constexpr const char* firstLevelHintKey = "firstLevelHintSeen";
 }  // namespace
 
 bool ColourBlindMode() { return platform::Settings::GetBool(colourBlindKey).value_or(false); }
@@ -27,3 +28,7 @@ bool ReducedMotion() {
 }
 
 void SetReducedMotion(bool on) { platform::Settings::SetBool(reducedMotionKey, on); }
+
+bool FirstLevelHintSeen() { return platform::Settings::GetBool(firstLevelHintKey).value_or(false); }
+
+void SetFirstLevelHintSeen(bool seen) { platform::Settings::SetBool(firstLevelHintKey, seen); }

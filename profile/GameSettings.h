@@ -21,3 +21,10 @@ void SetMusicOn(bool on);
 /// preference holds (a browser's prefers-reduced-motion; off on a desktop).
 bool ReducedMotion();
 void SetReducedMotion(bool on);
+
+/// Whether the first level's hint has been seen on this profile (it is shown once), kept in the
+/// game's settings file; false until it is seen.
+bool FirstLevelHintSeen();
+/// Notes whether the hint has been seen and saves it; a new level progress (a profile made anew)
+/// forgets it, so that the hint shows again.
+void SetFirstLevelHintSeen(bool seen);

@@ -55,11 +55,12 @@ AutoClass LoadAuto() {
     return loaded;
 }
 
-Levels LoadLevels() {
+Levels LoadLevels(bool* madeAnew) {
     Levels fresh;
     fresh.levels = std::vector<Level>{Level(false, 0)};
     LoadedRecord<Levels> loaded = LoadRecordFile(LevelPath, fresh);
     if (loaded.state == RecordFileState::Missing || loaded.state == RecordFileState::Unreadable) {
+        if (madeAnew) *madeAnew = true;
         loaded.record.Update();
     } else if (!loaded.record.levels || loaded.record.levels->empty()) {
         // Everything that shows or plays levels indexes this list; level 1 is always open.

@@ -18,5 +18,6 @@ Player LoadPlayer();
 AutoClass LoadAuto();
 
 /// The level progress from "/levelData.json". When that is missing or unreadable, a progress with
-/// level 1 unlocked is made and saved at once; a file without any unlocked level gets level 1 too.
-Levels LoadLevels();
+/// level 1 unlocked is made and saved at once, and `madeAnew` (when given) is set; a file without
+/// any unlocked level gets level 1 too.
+Levels LoadLevels(bool* madeAnew = nullptr);

@@ -13,6 +13,7 @@
 #include "scenes/level/AutoPlayControl.h"
 #include "scenes/level/LevelField.h"
 #include "scenes/level/DeathScreen.h"
+#include "scenes/level/FirstLevelHintOverlay.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelScenery.h"
 #include "scenes/level/PauseShop.h"
@@ -87,7 +88,8 @@ void Manager(Engine& engine, const LevelField& field, const LevelHud& hud, Objec
 
 /// The level scene: the managers, the background, the field, the paddle with the first ball, the
 /// level builder, the game manager with the keys that stand in for the finger, the HUD with the touch
-/// control and the auto-play control, the in-level shop, the death screen and the result panel.
+/// control and the auto-play control, the in-level shop, the death screen, the result panel and the
+/// first level's hint.
 void BuildLevel(Engine& engine) {
     CreateManagers(engine);
     Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
@@ -99,6 +101,7 @@ void BuildLevel(Engine& engine) {
     BuildPauseShop(*hud.safeArea);
     Object& deathScreen = BuildDeathScreen(*hud.safeArea, navigator);
     BuildResultPanel(*hud.safeArea, navigator);
+    BuildFirstLevelHint(*hud.safeArea);
     engine.Instantiate(BallTemplate(), field.balls.get());
     Tahta& tahta = Paddle(engine, field);
     PrepareGameScreen& builder = Builder(engine, field, hud);

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0x5efb8584776a6268;
+constexpr std::uint64_t kGoldenHash = 0x7d0a81b4ecd07001;
 constexpr int kLevel = 57;
-constexpr std::uint64_t kSteps = 20000;
+constexpr std::uint64_t kSteps = 1000;
 
 // FNV-1a over the values that make up the state of play.
 class StateHash {

@@ -19,6 +19,7 @@
 #include "platform/ui/TapPoint.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
+#include "profile/GameSettings.h"
 #include "services/Ads.h"
 #include "tests/level/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
@@ -60,6 +61,7 @@ protected:
         Client::Instance->LevelData->levels = std::move(progress);
         Client::Instance->star = meter;
         Client::Instance->activeLevel = level;
+        SetFirstLevelHintSeen(true);  // the star clock runs from the start, as after the first visit
         ASSERT_TRUE(engine.LoadSceneNow("Level"));
         gm = GameManage::Instance.get();
     }

@@ -128,8 +128,8 @@ TEST_F(ResourceScenes, TheLevelSceneFindsEveryPictureAndMagnifiesNone) {
     engine.screen().Resize(1080, 1920);
     data_fixtures::CapturedLog log;
     CreateManagers(engine);
-    // Blocks of several colours and hit points with mobs; both mob kinds; the three bosses.
-    for (int level : {12, 144, 10, 20, 30}) {
+    // Blocks of several colours and hit points with both mob kinds; the three bosses.
+    for (int level : {192, 10, 40, 170}) {
         Client::Instance->activeLevel = level;
         ASSERT_TRUE(engine.LoadSceneNow("Level"));
         Steps(2);

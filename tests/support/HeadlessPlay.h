@@ -11,10 +11,11 @@
 namespace testing_support {
 
 /// Opens `level` in the "Level" scene with the app-wide managers, auto-play on for the whole
-/// run (as `--autoplay` gives it) or off.
+/// run (as `--autoplay` gives it) or off, and nobody at the screen, as in a headless run.
 inline bool OpenLevel(platform::Engine& engine, int level, bool autoplay) {
     CreateManagers(engine);
     Client::Instance->activeLevel = level;
+    Client::Instance->unattended = true;
     Client::Instance->Auto->autoisActive = false;
     if (autoplay) Client::Instance->Auto->PlayTheWholeRun();
     return engine.LoadSceneNow("Level");

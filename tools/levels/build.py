@@ -4,10 +4,10 @@ import math
 
 import curve
 import geometry as g
+import pace
 import patterns
 from levelfile import LEVEL_COUNT, STAR_TIME, scheduled_kind, signature
 
-BOSS_WORLD_Y = 3.0
 ROUND_SHAPES = ("bullseye", "rings", "disc")
 CROWNS = ("stripes", "castle", "dots", "checkerboard", "zigzag", "brick wall", "rain", "waves")
 
@@ -37,6 +37,7 @@ class Layout:
         self.scale = scale
         self.cells = {}
         self.mobs = []
+        self.ladder = None  # hit points by region, once the plan has chosen them
 
     def add(self, cells, left=0, top=0, kind="block"):
         for (c, r), region in cells.items():
@@ -47,9 +48,6 @@ class Layout:
 
     def kinds(self):
         return {cell: ("block" if kind == "bomb" else kind) for cell, (kind, _) in self.cells.items()}
-
-    def bottom_row(self):
-        return max((r for _, r in self.cells), default=-1)
 
     def fits(self):
         rows = g.row_count(self.scale)
@@ -100,10 +98,14 @@ PICTURE_ROUNDS = (
 
 
 def block_level(n, scale, extra):
+    """The largest plan of the level's pattern whose play fits the level's time with its hit
+    points lowered by a step at most (a shape's); failing that, with all blocks of 1 hit point;
+    or the smallest plan that fits the field."""
     if n in curve.TUTORIALS:
         name, width, rows = curve.TUTORIALS[n]
         layout = Layout(scale)
-        layout.add(patterns.SHAPES[name](width, rows, 0), (scale - width) // 2, 1)
+        cells = patterns.SHAPES[name](width, rows, 0)
+        layout.add(cells, (scale - width) // 2, curve.TUTORIAL_TOP)
         return layout
     name = curve.family(n)
     picture = picture_rows(name)
@@ -113,36 +115,71 @@ def block_level(n, scale, extra):
     style = curve.unbreakable_style(n) if keep_style else None
     mobs = curve.mob_kinds(n, curve.mob_count(n) if keep_mobs else 0)
     top = curve.top_gap(n) if keep_top else 0
-    # The first plan whose blocks, unbreakable blocks and mobs all clear the floor.
-    for cells in picture_cells(n, picture, scale, top) if picture else shape_cells(n, name, scale, var, top):
+    plans = picture_cells(n, picture, scale) if picture else shape_cells(n, name, scale, var)
+    layouts = []
+    for cells in plans:
         if len(cells) < 12:
-            return None
-        layout = Layout(scale)
-        layout.add(cells, 0, top)
-        add_bombs(layout, curve.bomb_pairs(n))
-        add_unbreakable(layout, style)
-        if layout.fits() and place_mobs(layout, mobs):
-            return layout
-    return None
+            break
+        layout = place(n, scale, cells, top, style, mobs)
+        if layout is not None:
+            layouts.append(layout)
+    # A picture keeps a fuller form at a little over the level's time, and its shape rather
+    # than the strength of its blocks.
+    limit = curve.target_seconds(n) * (curve.PICTURE_LEEWAY if picture else 1)
+    for weakest in (1,) if picture else (max(curve.hp_ladder(n)) - 1, 1):
+        for layout in layouts:
+            layout.ladder = hit_ladder(n, layout, limit, weakest)
+            if pace.seconds(layout, layout.ladder) <= limit:
+                return layout
+    return layouts[-1] if layouts else None
 
 
-def picture_cells(n, picture, scale, top):
-    """The picture centred, with a frame on wide fields late on; nothing when it is too big."""
+def place(n, scale, cells, top, style, mobs):
+    """The pattern laid out with its specials: as low under the top gap as the curve's lift
+    says, leaving room below for unbreakable blocks and mobs; None when it does not fit. Mobs
+    turn balls back sooner the lower they stand, so each mob lifts the pattern and them."""
+    height = max(r for _, r in cells) + 1
+    free = g.row_count(scale) - top - height - UNBREAKABLE_ROWS.get(style, 0) - (MOB_ROWS if mobs else 0)
+    if free < 0:
+        return None
+    layout = Layout(scale)
+    layout.add(cells, 0, top + round(free * curve.lift(n) * max(0.0, 1 - 0.3 * len(mobs))))
+    add_bombs(layout, curve.bomb_pairs(n))
+    add_unbreakable(layout, style)
+    return layout if layout.fits() and place_mobs(layout, mobs) else None
+
+
+# Rows kept free under a pattern for its unbreakable blocks and for a row of mobs.
+UNBREAKABLE_ROWS = {"pegs": 4, "sides": 1}
+MOB_ROWS = 5
+
+
+def picture_cells(n, picture, scale):
+    """The picture centred in each form it may take, most blocks first; with a frame on wide
+    fields late on; nothing when it is too big for the field."""
     width, rows = patterns.picture_size(picture)
-    if (scale - width) % 2 or rows > g.row_count(scale) - top:
+    if (scale - width) % 2 or rows > g.row_count(scale):
         return
-    cells = patterns.picture(picture, scale, rows)
-    if n > 90 and scale - width >= 6:
-        cells.update(frame(scale, width, rows))
-    yield cells
+    for form in patterns.PICTURE_FORMS:
+        cells = patterns.picture(picture, scale, rows, form)
+        if n > 90 and scale - width >= 6:
+            yield {**cells, **frame(scale, width, rows)}
+        yield cells
 
 
-def shape_cells(n, name, scale, var, top):
-    """The shape at each row count to try, centred."""
-    width = scale - 2 if var == 3 and n > 30 else scale
-    for rows in canvas_rows(n, scale, name, width, top):
-        cells = patterns.SHAPES[name](width, rows, var)
-        yield {(c + (scale - width) // 2, r): v for (c, r), v in cells.items()}
+def shape_cells(n, name, scale, var):
+    """The shape centred, at the curve's height and the full width, then smaller in both
+    directions so that it keeps its proportions, and at each size with fewer rows."""
+    full = scale - 2 if var == 3 and n > 30 else scale
+    for size in SHAPE_SIZES:
+        width = max(5, full - 2 * round(full * (1 - size) / 2))
+        tallest = max(3, round(canvas_rows(n, scale, name, width, 0)[0] * size))
+        for rows in range(tallest, max(2, round(tallest * 0.6)) - 1, -1):
+            cells = patterns.SHAPES[name](width, rows, var)
+            yield {(c + (scale - width) // 2, r): v for (c, r), v in cells.items()}
+
+
+SHAPE_SIZES = (1.0, 0.9, 0.8, 0.7, 0.6, 0.5)
 
 
 def frame(scale, width, rows):
@@ -163,11 +200,14 @@ def hexagon_level(n, scale, extra):
     if len(spots) < count:
         return None
     layout = Layout(scale)
+    # Before nests get roofs their side walls stop short of the top, so a ball finds its way in
+    # at the side as well as from below.
+    short = n < 50
     for hc, hr in spots:
         region = hr // NEST_ROWS
         for dc in range(-2, 3):
             for dr in range(-3, 4):
-                edge = abs(dc) == 2 or abs(dr) == 3
+                edge = (abs(dc) == 2 and (not short or dr >= -1)) or abs(dr) == 3
                 opening = dr == 3 and abs(dc) <= (1 if n < 100 else 0)
                 if edge and not opening:
                     kind = "block"
@@ -208,15 +248,16 @@ def hexagon_spots(scale, count, rows_free, var, drop=0):
 def boss_level(n, scale, extra):
     layout = Layout(scale)
     h = g.block_height(scale)
-    crown_rows = int((g.ROW_LINE - BOSS_WORLD_Y - g.BOSS_BAND_HALF) / h)
+    boss_world_y = curve.boss_height(n)
+    crown_rows = int((g.ROW_LINE - boss_world_y - g.BOSS_BAND_HALF) / h)
     if n > 10:
         name = CROWNS[(n // 10 + extra) % len(CROWNS)]
         layout.add(patterns.SHAPES[name](scale, crown_rows, curve.variant(n) + extra))
         add_bombs(layout, curve.bomb_pairs(n) // 2)
-    boss_y = round(g.file_y(scale, BOSS_WORLD_Y), 4)
+    boss_y = round(g.file_y(scale, boss_world_y), 4)
     layout.mobs.append({"name": curve.boss_name(n), "tip": 0, "x": 0.0, "y": boss_y})
     helpers = curve.mob_kinds(n, max(0, curve.mob_count(n) - 1)) if n >= 30 else []
-    if not place_mobs(layout, helpers, below=BOSS_WORLD_Y - g.BOSS_HALF_HEIGHT):
+    if not place_mobs(layout, helpers, below=boss_world_y - g.BOSS_HALF_HEIGHT):
         return None
     return layout
 
@@ -244,25 +285,29 @@ def add_bombs(layout, pairs):
 
 
 def add_unbreakable(layout, style):
+    """Unbreakable blocks that turn throws aside but never stand under a breakable block, so
+    none is hidden from below: a roof over the pattern (a cave between the two), walls beside
+    it, or single pegs in its open columns."""
     if style is None:
         return
-    scale, bottom = layout.scale, layout.bottom_row()
-    centre = (scale - 1) / 2
+    scale = layout.scale
+    cols = [c for c, _ in layout.cells]
+    rows = [r for _, r in layout.cells]
+    left, right, top, bottom = min(cols), max(cols), min(rows), max(rows)
     spots = []
-    if style == "shelf":
-        edge = scale // 4
-        spots = [(c, bottom + 2) for c in range(edge, scale - edge)]
-    elif style == "wings":
-        spots = [(i, bottom + 2 + i // 2 + k) for i in range(scale // 2 - 1) for k in (0, 1)]
-    elif style == "posts":
-        cols = {round(centre - scale / 4), round(centre + scale / 4)}
-        spots = [(c, bottom + 2 + k) for c in cols for k in range(3)]
-    elif style == "studs":
-        spots = [cell for cell, (kind, _) in layout.cells.items()
-                 if kind == "block" and round(abs(cell[0] - centre)) % 4 == 1 and cell[1] % 4 == 1]
+    if style == "roof" and top >= 2:
+        quarter = (right - left) // 4
+        spots = [(c, top - 2) for c in range(left + quarter, right - quarter + 1)]
+    elif style == "sides":
+        spots = [(c, r) for c in (left - 2, right + 2) for r in range(top, bottom + 2)]
+    elif style == "pegs":
+        spots = [(c, bottom + 2 + (c // 2) % 2) for c in range(0, scale, 2)]
     for c, r in spots:
-        for col in (c, layout.mirror(c)):
-            if layout.cells.get((col, r), ["block"])[0] == "block":
+        pair = (c, layout.mirror(c))
+        if all(0 <= col < scale and r >= 0 and layout.cells.get((col, r), ["block"])[0] == "block"
+               and not any(layout.cells.get((col, k), [""])[0] in ("block", "bomb") for k in range(r))
+               for col in pair):
+            for col in pair:
                 layout.cells[(col, r)] = ["unbreakable", 0]
 
 
@@ -290,7 +335,8 @@ def place_mobs(layout, kinds, below=None):
     scale = layout.scale
     h = g.block_height(scale)
     m = g.mob_half_size(scale)
-    xs = {1: [0.0], 2: [-2.8, 2.8], 3: [0.0, -3.7, 3.7]}[len(kinds)]
+    # A pair keeps to the sides, leaving the middle of the field, where the ball mostly goes, open.
+    xs = {1: [0.0], 2: [-3.7, 3.7], 3: [0.0, -3.7, 3.7]}[len(kinds)]
     rects = [g.cell_rect(scale, c, r) for c, r in layout.cells]
     top = min([rect[1] for rect in rects] + [g.ROW_LINE] + ([below] if below is not None else []))
     # A block height keeps mobs off the blocks. Under a boss the gap may shrink
@@ -311,13 +357,19 @@ def place_mobs(layout, kinds, below=None):
     return False
 
 
+def hit_ladder(n, layout, limit, weakest=1):
+    """The curve's hit point ladder, lowered a step at a time while the level takes longer than
+    `limit` seconds, as long as its strongest blocks keep `weakest` hit points."""
+    ladder = curve.hp_ladder(n)
+    while max(ladder) > max(1, weakest) and pace.seconds(layout, ladder) > limit:
+        ladder = tuple(max(1, hp - 1) for hp in ladder)
+    return ladder
+
+
 def to_file(n, layout):
     scale = layout.scale
     colours = curve.palette(n, curve.family(n) if scheduled_kind(n) == "block" and n > 5 else "")
-    ladder = curve.hp_ladder(n)
-    regions = [region for kind, region in layout.cells.values() if kind == "block"]
-    while max(ladder) > 1 and sum(ladder[r % len(ladder)] for r in regions) > curve.hp_budget(n):
-        ladder = tuple(max(1, hp - 1) for hp in ladder)
+    ladder = layout.ladder or hit_ladder(n, layout, curve.target_seconds(n))
     boxes = []
     for (c, r), (kind, region) in sorted(layout.cells.items(), key=lambda item: (item[0][1], item[0][0])):
         colour = colours[region % len(colours)]

@@ -27,6 +27,8 @@ def check_level(n, level):
         problems += _tutorial(level)
     problems += [f"box at column {c}, row {r} cannot be reached past unbreakable blocks"
                  for c, r in g.unreachable(scale, cells)]
+    if level_kind(level) == "block":
+        problems += _shadows(cells)
     return problems
 
 
@@ -97,6 +99,14 @@ def _boxes(scale, boxes):
         else:
             cells[cell] = "block" if kind == "bomb" else kind
     return cells, problems
+
+
+def _shadows(cells):
+    """In a block level an unbreakable block never stands under a breakable one: throws from
+    below would be sent back and the last blocks of the level hidden behind it."""
+    return [f"unbreakable block at column {c}, row {r} stands under a breakable block"
+            for (c, r), kind in sorted(cells.items()) if kind == "unbreakable"
+            and any(cells.get((c, k)) == "block" for k in range(r))]
 
 
 def _hexagon_room(cells):

@@ -313,7 +313,12 @@ def rain(C, R, p):
     return _fill(C, R, region)
 
 
-def picture(rows, C, R):
+# How a pixel picture may be drawn, most blocks first: every pixel two rows high, or only the
+# upper row of each (lines).
+PICTURE_FORMS = ("solid", "lines")
+
+
+def picture(rows, C, R, form="solid"):
     """A pixel picture centred on the canvas, one column and two rows per pixel."""
     width = len(rows[0])
     left = (C - width) // 2
@@ -321,9 +326,10 @@ def picture(rows, C, R):
     cells = {}
     for py, line in enumerate(rows):
         for px, ch in enumerate(line):
-            if ch != ".":
-                for dy in (0, 1):
-                    cells[(left + px, top + 2 * py + dy)] = int(ch)
+            if ch == ".":
+                continue
+            for dy in (0, 1) if form == "solid" else (0,):
+                cells[(left + px, top + 2 * py + dy)] = int(ch)
     return cells
 
 

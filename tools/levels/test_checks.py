@@ -61,6 +61,13 @@ class LevelRules(unittest.TestCase):
         walls += [box(11, c, 5, renk=g.UNBREAKABLE) for c in range(5, 11)]
         self.assertIn("cannot be reached", self.problems(11, level(walls + [box(11, 8, 1)])))
 
+    def test_unbreakable_under_a_block_of_a_block_level(self):
+        shelf = [box(11, c, 5, renk=g.UNBREAKABLE) for c in (4, 5, 6)]
+        self.assertIn("column 5, row 5 stands under a breakable block",
+                      self.problems(11, level(shelf + [box(11, 5, 2), box(11, 0, 0)])))
+        beside = [box(11, 8, 5, renk=g.UNBREAKABLE), box(11, 5, 2), box(11, 2, 7)]
+        self.assertEqual(check_level(11, level(beside)), [])
+
     def test_kind_follows_the_schedule(self):
         hexagon = box(11, 5, 3, can=99)
         self.assertIn("should be a hexagon level", self.problems(14, level([box(11, 0, 0)])))
