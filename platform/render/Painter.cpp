@@ -363,13 +363,23 @@ const std::vector<Painter::Area>& Painter::changed() const { return impl_->chang
 void Painter::RedrawAll() { impl_->redrawAll = true; }
 
 void Painter::Prepare(const Engine& engine) {
-    for (auto& root : engine.roots()) PrepareTree(*root, impl_->textures);
-    impl_->fresh = true;
+    Impl& p = *impl_;
+    for (auto& root : engine.roots()) PrepareTree(*root, p.textures);
+    // The ready copies of what the scene shows as built, made now rather than in its first frame.
+    detail::DrawList built;
+    Stats unused;
+    built.Clear({0, 0, engine.screen().width, engine.screen().height});
+    p.builder.Build(engine, built, unused);
+    built.DropHidden();
+    for (const DrawItem& item : built.items)
+        if (item.kind == DrawItem::Kind::Quad) p.textures.ReadyCopy(item, built.screen, true);
+    p.fresh = true;
 }
 
 bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
     Impl& p = *impl_;
     p.stats = {};
+    int made = p.textures.made();
     p.now.Clear({0, 0, engine.screen().width, engine.screen().height});
     p.builder.Build(engine, p.now, p.stats);
     p.now.DropHidden();
@@ -377,6 +387,7 @@ bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
     p.Reach(screen);
     bool drew = p.DrawChanges();
     std::swap(p.before, p.now);
+    p.stats.made = p.textures.made() - made;
     p.textures.EndFrame();
     p.texts.EndFrame();
     return drew;

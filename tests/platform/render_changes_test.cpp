@@ -133,3 +133,20 @@ TEST_F(Changes, AFrameDrawnFromItsChangesMatchesItDrawnWholeWhileThingsMoveAndSc
 }
 
 }  // namespace
+
+// A new scene's pictures are readied as it is built: textures and the ready copies of what it
+// shows, so that its first frame makes none and looks as one drawn without them.
+TEST(ReadiedScene, ItsFirstFrameMakesNoTextureNorCopyAndLooksTheSame) {
+    Engine engine;
+    engine.screen().Resize(540, 960);
+    std::unique_ptr<Window> readied = Window::Open({540, 960, true}), plain = Window::Open({540, 960, true});
+    ASSERT_TRUE(readied && plain);
+    engine.sceneBuiltHook = [&](Engine& e) { readied->Prepare(e); };
+    ASSERT_TRUE(engine.LoadSceneNow("gallery"));
+    readied->Draw(engine);
+    plain->Draw(engine);
+    EXPECT_EQ(readied->painter().stats().made, 0);
+    EXPECT_GT(plain->painter().stats().made, 0) << "the gallery has pictures to ready";
+    EXPECT_EQ(readied->Capture().rgba, plain->Capture().rgba);
+    engine.sceneBuiltHook = nullptr;
+}

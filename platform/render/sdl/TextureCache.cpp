@@ -98,6 +98,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture) {
         if (!texture) return white_;
         SDL_SetTextureScaleMode(texture, scaleMode_);
         it = textures_.emplace(data->id, Entry{texture, frame_, picture}).first;
+        ++made_;
         pictureOf_[texture] = data->id;
     }
     it->second.lastUsed = frame_;
@@ -159,6 +160,7 @@ std::optional<TextureCache::Ready> TextureCache::ReadyCopy(const DrawItem& item,
         if (made.texture) {
             copy = made;
             copiedPixels_ += copy.pixels;
+            ++made_;
         }
     }
     copy.lastUsed = frame_;

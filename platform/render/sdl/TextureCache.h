@@ -59,6 +59,8 @@ public:
     bool DrawsScaled(const DrawItem& item, const SDL_Rect& screen, bool settled) const;
     /// Ends a frame: frees textures and copies that no frame used for a while.
     void EndFrame();
+    /// Textures and ready copies made since the cache was.
+    int made() const { return made_; }
 
 private:
     struct Entry {
@@ -92,6 +94,7 @@ private:
     std::int64_t copiedPixels_ = 0;
     std::int64_t copyBudget_ = 0;
     std::uint64_t frame_ = 0;
+    int made_ = 0;
 };
 
 }  // namespace platform::detail
