@@ -86,8 +86,10 @@ struct Painter::Impl {
     detail::DrawList before, now;
     std::vector<bool> settled;
     bool redrawAll = true;
-    /// A new scene's first frame: its pictures get their ready copies at once, not a frame later.
+    /// A new scene's first frame is next: its pictures get their ready copies at once, not a frame later.
     bool fresh = false;
+    /// This frame is a new scene's first.
+    bool anew = false;
     std::vector<Area> changed;
     Layer layer;
     /// How many first items stayed the same in each of the last few frames.
@@ -122,7 +124,9 @@ struct Painter::Impl {
         bool sameScreen = SameRect(before.screen, whole);
         detail::FrameDiff diff = Compare(before, now);
         settled = std::move(diff.settled);
-        if (std::exchange(fresh, false)) settled.assign(now.items.size(), true);
+        for (std::size_t i = 0; i < now.items.size(); ++i) now.items[i].stillFrames = diff.stillFor[i];
+        anew = std::exchange(fresh, false);
+        if (anew) settled.assign(now.items.size(), true);
         if (!sameScreen || layer.count > diff.samePrefix) layer.count = 0;
         std::rotate(sameSince.rbegin(), sameSince.rbegin() + 1, sameSince.rend());
         sameSince[0] = sameScreen ? diff.samePrefix : 0;
@@ -254,7 +258,7 @@ struct Painter::Impl {
                 SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
                 SDL_SetTextureAlphaMod(item.texture, item.colour.a);
                 SDL_SetTextureBlendMode(item.texture, item.blend);
-                if (auto ready = textures.ReadyCopy(item, now.screen, settled[i])) {
+                if (auto ready = textures.ReadyCopy(item, now.screen, settled[i], anew)) {
                     SetClip(clip);  // making a copy may have drawn elsewhere
                     SDL_RenderCopy(renderer, ready->texture, nullptr, &ready->at);
                 } else {
@@ -304,7 +308,7 @@ struct Painter::Impl {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         SDL_SetTextureBlendMode(texture, item.blend);
-        if (auto ready = textures.ReadyCopy(item, now.screen, settled[i])) {
+        if (auto ready = textures.ReadyCopy(item, now.screen, settled[i], anew)) {
             texture = ready->texture;
             at = ready->at;
             part = {0, 0, at.w, at.h};
@@ -372,7 +376,7 @@ void Painter::Prepare(const Engine& engine) {
     p.builder.Build(engine, built, unused);
     built.DropHidden();
     for (const DrawItem& item : built.items)
-        if (item.kind == DrawItem::Kind::Quad) p.textures.ReadyCopy(item, built.screen, true);
+        if (item.kind == DrawItem::Kind::Quad) p.textures.ReadyCopy(item, built.screen, true, true);
     p.fresh = true;
 }
 
