@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -54,6 +55,19 @@ inline auto RecordMembers(const LevelModel*) {
                       Member{"time", &LevelModel::time}, Member{"scale", &LevelModel::scale}};
 }
 
+/// What a level may hold, whoever made it: the builder lays out at most this many boxes, and the
+/// reader brings every coordinate back within ±kMaxLevelCoordinate (a thousand blocks off the screen).
+inline constexpr int kMaxLevelBoxes = 2000;
+inline constexpr float kMaxLevelCoordinate = 1000;
+
 /// Reads the level file of `level`; none (with a log line naming it) when it is missing or not
 /// a JSON object. A NaN coordinate is taken as 0, one beyond ±1000 as ±1000 (logged).
 std::optional<LevelModel> ReadLevelModel(int level);
+
+/// Reads the text of a level file as ReadLevelModel does; `name` names it in log lines
+/// ("level 12", "/levels/3.json").
+std::optional<LevelModel> ReadLevelText(std::string_view text, const std::string& name);
+
+/// The text of a level file: one line of JSON, members in file order, each float the shortest text
+/// that reads back to it, so that reading it gives the same model again.
+std::string WriteLevelText(const LevelModel& model);
