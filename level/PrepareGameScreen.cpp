@@ -6,6 +6,7 @@
 #include "enemies/RocketMobMove.h"
 #include "level/BlockColours.h"
 #include "level/GameManage.h"
+#include "level/LevelGrid.h"
 #include "level/LevelPlan.h"
 #include "level/PoolManager.h"
 #include "level/ScreenHelper.h"
@@ -37,10 +38,9 @@ void LogLevel(int level, const std::string& what) {
 }
 }  // namespace
 
-PrepareGameScreen::PrepareGameScreen()
-    : _scaleStarterPoint{{11, 6.5f},      {12, 6.416667f}, {13, 6.346154f}, {14, 6.678571f}, {15, 6.6f},
-                         {16, 6.53125f},  {17, 6.470589f}, {18, 6.722222f}, {19, 6.657895f}, {20, 6.599999f}},
-      _colorType{} {
+PrepareGameScreen::PrepareGameScreen() {
+    for (int scale = level_grid::kFewestColumns; scale <= level_grid::kMostColumns; ++scale)
+        _scaleStarterPoint.emplace(scale, float(level_grid::StarterPoint(scale)));
     for (std::size_t i = 0; i < kBlockColours.size(); ++i) _colorType.emplace(kBlockColours[i], int(i));
 }
 
