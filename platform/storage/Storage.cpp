@@ -1,9 +1,11 @@
 #include "platform/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -249,6 +251,46 @@ bool AppendDataFile(std::string_view name, std::string_view text) {
         writeError = errno;
     }
     if (!written) return Fail(name, *file, "cannot append to it", writeError);
+    host::DataFolderChanged();
+    return true;
+}
+
+std::vector<std::string> ListDataFiles(std::string_view folder, std::size_t limit) {
+    std::optional<fs::path> path = DataFilePath(folder);
+    if (!path) return {};
+    int fd = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            LogError("storage: cannot list " + std::string(folder) + " (" + path->string() + "): " + std::strerror(errno));
+        return {};
+    }
+    DIR* entries = ::fdopendir(fd);
+    if (!entries) {
+        ::close(fd);
+        return {};
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        std::string name = entry->d_name;
+        struct stat info {};
+        if (!IsSafeComponent(name) || IsTemporaryName(name) || ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        names.push_back(std::move(name));
+    }
+    ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    if (names.size() > limit) names.resize(limit);
+    return names;
+}
+
+bool RemoveDataFile(std::string_view name) {
+    std::optional<fs::path> file = DataFilePath(name);
+    if (!file) return false;
+    if (::unlink(file->c_str()) != 0 && errno != ENOENT) {
+        LogError("storage: cannot remove " + std::string(name) + " (" + file->string() + "): " + std::strerror(errno));
+        return false;
+    }
     host::DataFolderChanged();
     return true;
 }
