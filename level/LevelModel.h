@@ -16,6 +16,7 @@ struct Box {
     int can = 0;
     /// Colour name, "bomba" or "kırılmaz".
     std::optional<std::string> renk;
+    bool operator==(const Box&) const = default;
 };
 
 /// A mob or boss of a level file, by template name.
@@ -25,6 +26,7 @@ struct Mob {
     std::optional<std::string> name;
     int tip = 0;
     float x = 0, y = 0;
+    bool operator==(const Mob&) const = default;
 };
 
 /// A level file: "Leveller/" + level number.

@@ -21,8 +21,12 @@ std::optional<int> ColourIndex(std::string_view renk) {
 
 bool IsBossName(std::string_view name) { return name.find("boss") != std::string_view::npos; }
 
-BoxPlan PlanBoxes(const std::vector<Box>& boxes, int scale) {
+std::pair<long, long> CrowdCell(const Box& box, int scale) {
     const float refWidth = 10.78f / float(scale), refHeight = 5.5f / float(scale);
+    return {std::lround(2 * box.x / refWidth), std::lround(2 * box.y / refHeight)};
+}
+
+BoxPlan PlanBoxes(const std::vector<Box>& boxes, int scale) {
     BoxPlan plan;
     // Boxes piled into one cell make a physics pair of every two of them: a hand-made file could
     // stall the game. A level keeps one box per cell and at most kMaxLevelBoxes boxes.
@@ -34,7 +38,7 @@ BoxPlan PlanBoxes(const std::vector<Box>& boxes, int scale) {
             ++plan.overCap;
             continue;
         }
-        if (!taken.insert({std::lround(2 * box.x / refWidth), std::lround(2 * box.y / refHeight)}).second) {
+        if (!taken.insert(CrowdCell(box, scale)).second) {
             ++plan.crowded;
             continue;
         }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level/LevelModel.h"
@@ -20,6 +21,10 @@ bool IsBossName(std::string_view name);
 
 /// The columns a level file gives: its `scale`, or 11 for 0.
 inline int ColumnsOf(const LevelModel& model) { return model.scale == 0 ? 11 : model.scale; }
+
+/// The cell of the builder's one-box-per-cell rule: half a block each way, so that rounding never
+/// merges two neighbouring cells of either column parity.
+std::pair<long, long> CrowdCell(const Box& box, int scale);
 
 /// The boxes the level builder lays out, in file order, and those it leaves out: a box in a cell an
 /// earlier box holds (cells of half a block, so that neither column parity merges), boxes past the
