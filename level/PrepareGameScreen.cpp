@@ -8,6 +8,7 @@
 #include "level/GameManage.h"
 #include "level/LevelGrid.h"
 #include "level/LevelPlan.h"
+#include "level/OwnLevel.h"
 #include "level/PoolManager.h"
 #include "level/ScreenHelper.h"
 #include "platform/Log.h"
@@ -55,16 +56,17 @@ void PrepareGameScreen::GenerateLevel() {
     isLevelOkay = false;
     Client* client = Client::Instance.get();
     int level = client ? client->activeLevel : 11;
-    if (client && level == 201) {
+    OwnLevel* own = PlayedOwnLevel();
+    if (client && level == 201 && !own) {
         engine().LoadScene("Menu");
         return;
     }
     // The walls depend on the screen alone: placed first, they close the field even when the
     // level file turns out to be broken.
     PlaceWalls();
-    if (auto* label = levelText.get()) label->text = std::to_string(level);
+    if (auto* label = levelText.get()) label->text = own ? own->label : std::to_string(level);
     if (auto* sound = SoundManager::Instance.get()) sound->LevelStart();
-    _levelModel = ReadLevelModel(level);
+    _levelModel = LevelToPlay(level);
     isLevelOkay = Build(level);
 }
 
@@ -72,7 +74,8 @@ bool PrepareGameScreen::Build(int level) {
     if (!_levelModel) return false;  // the reader has logged the missing or unreadable file
     _scale = ColumnsOf(*_levelModel);
     _boxWidth = ScreenHelper::CalculateBoxWidth(_scale);
-    if (auto* analytics = AnalyticsManager::Instance.get()) analytics->LevelStart(level);
+    // A level of the player's own is none of the numbered levels the events count.
+    if (auto* analytics = AnalyticsManager::Instance.get(); analytics && !PlayedOwnLevel()) analytics->LevelStart(level);
     _boxHeight = _boxWidth * 0.5f / 0.98f;
     _refBoxHeight = 5.5f / float(_scale);
     _refBoxWidth = 10.78f / float(_scale);

@@ -14,6 +14,8 @@ public:
     void NextLevel();
     /// The same level again.
     void Retry();
+    /// Leaves a level of the player's own for the editor, to edit it.
+    void EditOwnLevel();
     /// Asks for the rewarded ad whose reward refills three lives and resumes the level.
     void Continue();
     void CloudSaveInit();

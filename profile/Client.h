@@ -8,6 +8,8 @@
 #include "profile/Player.h"
 
 class Page;
+struct OwnLevel;
+struct EditorSession;
 
 /// The profile holder: loads the player's profile, auto-play allowance and level progress once
 /// per run, lives across scene loads, and opens the store pages inside the current scene.
@@ -29,6 +31,12 @@ public:
     int activeLevel = 3;
     /// Stars won in this run, kept modulo 15; never saved.
     int star = 0;
+    /// A level of the player's own that the level scene plays instead of `activeLevel`; none for
+    /// the packaged levels. Never saved.
+    std::shared_ptr<OwnLevel> ownLevel;
+    /// The editor's level in the making, with its undo history, kept while the editor is left (a
+    /// try, the menu) for the rest of the run.
+    std::shared_ptr<EditorSession> editorSession;
 
     /// The profile of the holder, or nullptr when there is no holder (a test without one).
     static ::Player* CurrentPlayer() { return Instance && Instance->Player ? Instance->Player.get() : nullptr; }
