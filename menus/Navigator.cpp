@@ -24,6 +24,8 @@ void Navigator::OpenCashStore() {
 
 void Navigator::MainMenu() { engine().LoadScene(SceneAfterLevel()); }
 
+void Navigator::OpenEditor() { engine().LoadScene("Editor"); }
+
 void Navigator::EditOwnLevel() {
     if (OwnLevel* own = PlayedOwnLevel()) own->editNext = true;
     engine().LoadScene(SceneAfterLevel());

@@ -10,6 +10,8 @@ public:
     void OpenSkinStore();
     void OpenCashStore();
     void MainMenu();
+    /// Opens the level editor.
+    void OpenEditor();
     /// The next level, built in the running level scene if there is one.
     void NextLevel();
     /// The same level again.

@@ -52,8 +52,10 @@ public:
     bool CloseTopPage();
     /// Whether a page is open under `contentArea` (one `CloseTopPage` would close).
     bool HasOpenPage() const { return TopPage() != nullptr; }
+    /// Opens a page over the scene under `contentArea`, with its sound and fade; nullptr (logged)
+    /// when the template is empty.
+    platform::Object* OpenPage(const platform::Template& page);
 
 private:
-    platform::Object* OpenPage(const platform::Template& page);
     Page* TopPage() const;
 };

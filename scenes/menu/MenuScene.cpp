@@ -106,15 +106,16 @@ void StoreButton(Object& dock, std::string name, float x, const char* picture, s
     button.AddClickHandler([navigator, open] {
         if (Navigator* n = navigator.get()) (n->*open)();
     });
-    AddLabel(dock, "caption", {x, -82}, {260, 50}, std::move(text), 34, Label::Align::Center, caption).bold = true;
+    AddLabel(dock, "caption", {x, -82}, {250, 50}, std::move(text), 34, Label::Align::Center, caption).bold = true;
 }
 
 void Dock(Object& safeArea, Ref<Navigator> navigator) {
     Object& dock = Anchored(safeArea, "dock", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, dockHeight}).object();
     dock.AddComponent<Image>(Pictures::Load("Image/Panel/dock"));
-    StoreButton(dock, "skinStoreButton", -330, "Image/Button/Round/skins", "SKINS", navigator, &Navigator::OpenSkinStore);
-    StoreButton(dock, "skillStoreButton", 0, "Image/Button/Round/skills", "SKILLS", navigator, &Navigator::OpenSkillStore);
-    StoreButton(dock, "cashStoreButton", 330, "Image/Button/Round/cash", "SHOP", navigator, &Navigator::OpenCashStore);
+    StoreButton(dock, "skinStoreButton", -390, "Image/Button/Round/skins", "SKINS", navigator, &Navigator::OpenSkinStore);
+    StoreButton(dock, "skillStoreButton", -130, "Image/Button/Round/skills", "SKILLS", navigator, &Navigator::OpenSkillStore);
+    StoreButton(dock, "createButton", 130, "Image/Button/Round/create", "CREATE", navigator, &Navigator::OpenEditor);
+    StoreButton(dock, "cashStoreButton", 390, "Image/Button/Round/cash", "SHOP", navigator, &Navigator::OpenCashStore);
 }
 
 /// The menu, with its music: the app-wide managers, the level map between a top bar (coins, title,

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "editor/LevelPicture.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Label.h"
+
+/// The share page of a saved level: its picture and its code, which COPY puts on the clipboard to
+/// be pasted into another game's import field; in a browser also a link that opens it.
+class SharePage : public platform::Component {
+public:
+    platform::Ref<LevelPicture> picture;
+    platform::Ref<platform::Label> title, codeText, message;
+    /// The link's button, shown only where the game runs in a page.
+    platform::Ref<platform::Object> linkButton;
+
+    void Show(const std::string& file);
+    void Copy();
+    void CopyLink();
+    const std::string& code() const { return code_; }
+
+private:
+    std::string code_;
+};

@@ -1,0 +1,122 @@
+// The editor as a player uses it, tapping buttons and cells by name: a small level built, tried
+// and won with auto-play, saved, found again after a restart, shared as a code and imported into
+// another data folder; and the links and codes that are refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/LevelCode.h"
+#include "editor/PlayerLevels.h"
+#include "level/GameManage.h"
+#include "platform/ui/TextField.h"
+#include "tests/editor/EditorRun.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/ProfileFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::EditorRun;
+
+class EditorSceneTest : public ::testing::Test, protected testing_support::TempDataFolder {
+protected:
+    std::string File(const std::string& name) { return data_fixtures::FileText(folder.path / name); }
+};
+
+/// Builds the small level of these tests: a blue block, a row of red ones, a block mirrored and
+/// taken back, four of the row erased.
+void BuildSmallLevel(EditorRun& run) {
+    run.TapCell(2, 0);
+    ASSERT_NE(run.draft().BoxAt({2, 0}), nullptr);
+    ASSERT_TRUE(run.Tap("pieceButton"));
+    ASSERT_TRUE(run.Tap("block kırmızı 2"));
+    EXPECT_EQ(run.Text("pieceCaption"), "RED 2");
+    ASSERT_TRUE(run.Tap("rowTool"));
+    run.TapCell(5, 4);
+    EXPECT_EQ(run.draft().boxCount(), 1 + 13);
+    ASSERT_TRUE(run.Tap("placeTool"));
+    run.TapCell(1, 1);
+    ASSERT_TRUE(run.Tap("mirrorButton"));
+    EXPECT_EQ(run.draft().boxCount(), 1 + 13 + 1 + 2);
+    EXPECT_NE(run.draft().BoxAt({11, 1}), nullptr);
+    ASSERT_TRUE(run.Tap("undoButton"));
+    EXPECT_EQ(run.draft().boxCount(), 1 + 13 + 1);
+    ASSERT_TRUE(run.Tap("eraseTool"));
+    run.Stroke({{0, 4}, {3, 4}});  // the finger skips two cells between frames: they go too
+    EXPECT_EQ(run.draft().boxCount(), 1 + 13 + 1 - 4);
+    EXPECT_EQ(run.draft().BoxAt({1, 4}), nullptr);
+    EXPECT_EQ(run.Text("kindLabel"), "BLOCK LEVEL  ·  11 TO BREAK");
+}
+
+TEST_F(EditorSceneTest, ALevelBuiltTriedSavedFoundAgainSharedAndImportedWhole) {
+    std::string code, saved;
+    {
+        EditorRun run;
+        BuildSmallLevel(run);
+        const std::string progress = File("levelData.json"), profile = File("userData.json");
+
+        // Tried in the real level scene with auto-play, and back in the editor with the outcome.
+        ASSERT_TRUE(run.Tap("tryButton"));
+        ASSERT_EQ(run.engine().sceneName(), "Level");
+        run.Frames(1);
+        EXPECT_EQ(run.Text("levelText"), "TRY");
+        EXPECT_EQ(GameManage::Instance->_gameScreen->levelType(), LevelType::Blok);
+        EXPECT_EQ(GameManage::Instance->_gameScreen->blockParent->childCount(), 11u) << "the draft's blocks, built";
+        ASSERT_TRUE(run.Tap("autoButton"));
+        std::string result = testing_support::PlayOpenLevel(run.engine(), 1, 20000);
+        ASSERT_EQ(testing_support::ResultField(result, "result"), "\"won\"") << result;
+        run.Frames(120);
+        ASSERT_TRUE(run.Tap("editButton"));
+        run.Frames(1);
+        ASSERT_EQ(run.engine().sceneName(), "Editor");
+        EXPECT_EQ(run.Text("statusLabel").rfind("Try won in ", 0), 0u) << run.Text("statusLabel");
+        EXPECT_EQ(run.draft().boxCount(), 11) << "the draft is as it was";
+        EXPECT_EQ(File("levelData.json"), progress) << "a try records no progress";
+        EXPECT_EQ(File("userData.json"), profile) << "nor coins";
+        EXPECT_FALSE(fs::exists(folder.path / "myLevelData.json"));
+
+        ASSERT_TRUE(run.Tap("saveButton"));
+        EXPECT_EQ(run.Text("statusLabel"), "Saved as MY LEVEL 1");
+        saved = File("levels/1.json");
+        ASSERT_FALSE(saved.empty());
+    }
+    {
+        // Started again: MY LEVELS lists it with its picture, and its share page gives its code.
+        EditorRun run;
+        ASSERT_TRUE(run.Tap("myLevelsButton"));
+        ASSERT_NE(run.engine().Find("MY LEVEL 1"), nullptr);
+        EXPECT_EQ(run.Text("MY LEVEL 1/title"), "MY LEVEL 1");
+        platform::Object* thumbnail = platform::FindByPath(run.engine(), "MY LEVEL 1/thumbnail/pieces");
+        ASSERT_NE(thumbnail, nullptr);
+        int shown = 0;
+        for (auto& piece : thumbnail->children()) shown += piece->activeSelf();
+        EXPECT_EQ(shown, 11);
+        ASSERT_TRUE(run.Tap("MY LEVEL 1/shareButton"));
+        code = run.Text("codeText");
+        ASSERT_TRUE(level_code::Decode(code)) << code;
+        ASSERT_TRUE(run.Tap("copyCodeButton"));
+        EXPECT_EQ(run.engine().input().copiedText(), code);
+    }
+    {
+        // Another player's game, with a data folder of its own: the code pasted into the import
+        // field gives the same level, saved as the same file.
+        data_fixtures::TempFolder other;
+        platform::SetDataFolder(other.path);
+        EditorRun run;
+        run.engine().input().CopyText(code);  // the system's clipboard carries it over
+        ASSERT_TRUE(run.Tap("myLevelsButton"));
+        EXPECT_TRUE(run.engine().Find("emptyNote")->activeSelf());
+        ASSERT_TRUE(run.Tap("importButton"));
+        ASSERT_TRUE(run.Tap("pasteButton"));
+        run.Frames(1);
+        ASSERT_TRUE(run.Tap("importCodeButton"));
+        EXPECT_EQ(run.Text("sharedLevelPage/kind"), "BLOCK LEVEL  ·  13 COLUMNS");
+        ASSERT_TRUE(run.Tap("saveSharedButton"));
+        EXPECT_EQ(run.Text("sharedLevelPage/message"), "Saved in MY LEVELS as MY LEVEL 1");
+        EXPECT_EQ(data_fixtures::FileText(other.path / "levels" / "1.json"), saved);
+        platform::SetDataFolder(folder.path);
+    }
+}
+
+}  // namespace
