@@ -13,7 +13,9 @@ void SharePage::Show(const std::string& file) {
     if (auto* l = codeText.get()) l->text = encoded ? code_ : encoded.refusal;
     if (auto* l = message.get()) l->text = encoded ? std::to_string(code_.size()) + " characters" : "";
     if (LevelPicture* p = picture.get(); p && level) p->Show(*level);
-    if (platform::Object* link = linkButton.get()) link->SetActive(encoded && !platform::host::PageAddress().empty());
+    const bool link = encoded && !platform::host::PageAddress().empty();
+    if (platform::Object* button = linkButton.get()) button->SetActive(link);
+    if (platform::RectTransform* place = copyRow.get()) place->SetAnchoredPosition({link ? -200.f : 0.f, place->anchoredPosition().y});
 }
 
 void SharePage::Copy() {

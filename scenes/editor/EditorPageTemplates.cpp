@@ -52,7 +52,7 @@ Template PaletteTemplate() {
     return {"palettePage", [](Object& root) {
                 PalettePage& page = root.AddComponent<PalettePage>();
                 Object& panel = EditorPageFrame(root, "PALETTE");
-                Object& content = BuildStoreWell(panel, 130);
+                Object& content = BuildStoreWell(panel, 200);
                 constexpr int perRow = 6;
                 constexpr float step = 160;
                 const auto& pieces = Palette();
@@ -68,7 +68,7 @@ Template PaletteTemplate() {
                     float side = look.worldSized ? 100 : 110;
                     Vec2 size = look.width >= look.height ? Vec2{side, side * look.height / look.width} : Vec2{side, side};
                     AddImage(place.object(), "picture", {0, 16}, size, Pictures::Load(look.picture)).raycastTarget = false;
-                    AddLabel(place.object(), "caption", {0, -50}, {146, 34}, piece.Caption(), 22).bold = true;
+                    AddLabel(place.object(), "caption", {0, -50}, {146, 34}, piece.Caption(), 21).bold = true;
                 }
                 float height = 180 + float((pieces.size() + perRow - 1) / perRow) * step;
                 content.GetComponent<RectTransform>()->SetSizeDelta({0, height});
@@ -84,7 +84,7 @@ Template LevelRowTemplate() {
                 face.type = Image::Type::Sliced;
                 face.border = 36;
                 LevelRow& shown = row.AddComponent<LevelRow>();
-                shown.picture = AddLevelPicture(row, "thumbnail", {-355, 0}, 230);
+                shown.picture = AddLevelPicture(row, "thumbnail", {-340, 0}, 226);
                 Label& title = AddLabel(row, "title", {130, 95}, {690, 56}, "", 42, Label::Align::Left);
                 title.bold = true;
                 shown.title = title;
@@ -101,7 +101,7 @@ Template LevelRowTemplate() {
                                           {"shareButton", "SHARE", "Image/Button/blue", &LevelRow::shareButton},
                                           {"deleteButton", "DELETE", "Image/Button/red", &LevelRow::deleteButton}};
                 for (std::size_t i = 0; i < std::size(actions); ++i)
-                    shown.*actions[i].button = AddTextButton(row, actions[i].name, {-150 + 140.f * float(i), -70}, {130, 126},
+                    shown.*actions[i].button = AddTextButton(row, actions[i].name, {-160 + 137.f * float(i), -70}, {130, 126},
                                                              Pictures::Load(actions[i].face), actions[i].text, 27);
             }};
 }
@@ -144,9 +144,11 @@ Template ShareTemplate() {
                 code.wrap = true;
                 page.codeText = code;
                 page.message = Note(FromTop(panel, "messageRow", 0, 1100, {0, 0}).object(), "message", {}, {900, 50}, 30);
-                Bind(AddTextButton(FromTop(panel, "copyRow", -200, 1230, {0, 0}).object(), "copyCodeButton", {}, {360, 130},
-                                   Pictures::Load("Image/Button/green"), "COPY CODE", 42),
+                RectTransform& copyRow = FromTop(panel, "copyRow", -200, 1230, {0, 0});
+                Bind(AddTextButton(copyRow.object(), "copyCodeButton", {}, {360, 130}, Pictures::Load("Image/Button/green"),
+                                   "COPY CODE", 42),
                      page, [](SharePage& p) { p.Copy(); });
+                page.copyRow = copyRow;
                 Button& link = AddTextButton(FromTop(panel, "linkRow", 200, 1230, {0, 0}).object(), "copyLinkButton", {}, {360, 130},
                                              Pictures::Load("Image/Button/blue"), "COPY LINK", 42);
                 Bind(link, page, [](SharePage& p) { p.CopyLink(); });
