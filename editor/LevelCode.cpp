@@ -366,8 +366,11 @@ Decoded Decode(std::string_view text) {
     if (code.size() > kMaxCodeLength)
         return refuse("The code is too long: " + std::to_string(code.size()) + " characters, more than the " +
                       std::to_string(kMaxCodeLength) + " a level code has.");
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    if (code.find_first_not_of(alphabet) != std::string_view::npos)
+        return refuse("This is not a level code: it holds characters a code never has.");
     std::optional<std::vector<std::uint8_t>> packed = platform::Base64UrlDecode(code);
-    if (!packed) return refuse("This is not a level code: it holds characters or a length a code never has.");
+    if (!packed) return refuse("The code is damaged: it is cut short or changed. Copy the whole code again.");
     if (packed->size() < 1 + kChecksumBytes + 1) return refuse("The code is damaged: it is cut short.");
     if ((*packed)[0] != kVersion)
         return refuse((*packed)[0] > kVersion ? "The code comes from a newer version of the game (code version " +

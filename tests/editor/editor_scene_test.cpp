@@ -13,6 +13,7 @@
 #include "tests/editor/EditorRun.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
+#include "profile/Client.h"
 
 namespace {
 
@@ -116,6 +117,62 @@ TEST_F(EditorSceneTest, ALevelBuiltTriedSavedFoundAgainSharedAndImportedWhole) {
         EXPECT_EQ(run.Text("sharedLevelPage/message"), "Saved in MY LEVELS as MY LEVEL 1");
         EXPECT_EQ(data_fixtures::FileText(other.path / "levels" / "1.json"), saved);
         platform::SetDataFolder(folder.path);
+    }
+}
+
+TEST_F(EditorSceneTest, ADamagedOrOversizedCodeIsRefusedWithItsReasonAndNothingTaken) {
+    std::string code = level_code::Encode(*ReadLevelModel(57)).code;
+    std::string damaged = code;
+    damaged[20] = damaged[20] == 'Q' ? 'R' : 'Q';
+    const std::pair<std::string, const char*> cases[] = {
+        {damaged, "damaged"},
+        {std::string(level_code::kMaxCodeLength + 10, 'A'), "too long"},
+        {code.substr(0, code.size() / 2), "damaged"},
+    };
+    EditorRun run;
+    for (const auto& [text, says] : cases) {
+        ASSERT_TRUE(run.Tap("myLevelsButton"));
+        ASSERT_TRUE(run.Tap("importButton"));
+        run.engine().input().AddText(text);  // typed or pasted into the field, which has the keyboard
+        run.Frames(1);
+        ASSERT_TRUE(run.Tap("importCodeButton"));
+        EXPECT_NE(run.Text("importPage/message").find(says), std::string::npos) << says << ": " << run.Text("importPage/message");
+        EXPECT_NE(run.engine().Find("importPage"), nullptr) << "the field stays for another try";
+        EXPECT_EQ(run.engine().Find("sharedLevelPage"), nullptr);
+        EXPECT_FALSE(fs::exists(folder.path / "levels"));
+        while (Client::Instance->CloseTopPage()) run.Frames(1);
+    }
+}
+
+TEST_F(EditorSceneTest, ALinkOpensItsLevelReadyToPlayOrEditAndABadOneSaysWhy) {
+    std::string code = level_code::Encode(*ReadLevelModel(150)).code;
+    for (const std::string& given : {code, code.substr(0, code.size() - 3)}) {
+        EditorRun run;
+        run.session().pendingCode = given;  // as --level-code, or ?level-code= in the page's address, leaves it
+        ASSERT_TRUE(run.engine().LoadSceneNow("Editor"));
+        run.Frames(2);
+        if (given == code) {
+            ASSERT_NE(run.engine().Find("sharedLevelPage"), nullptr);
+            EXPECT_EQ(run.Text("sharedLevelPage/kind"), "BOSS LEVEL  ·  19 COLUMNS");
+            ASSERT_TRUE(run.Tap("playSharedButton"));
+            run.Frames(1);
+            ASSERT_EQ(run.engine().sceneName(), "Level");
+            EXPECT_EQ(run.Text("levelText"), "SHARED");
+            EXPECT_EQ(GameManage::Instance->_gameScreen->levelType(), LevelType::Boss);
+            // Leaving it comes back to it, still ready; EDIT makes it the editor's level.
+            ASSERT_TRUE(run.Tap("homeButton"));
+            ASSERT_TRUE(run.Tap("leaveButton"));
+            run.Frames(1);
+            ASSERT_EQ(run.engine().sceneName(), "Editor");
+            ASSERT_NE(run.engine().Find("sharedLevelPage"), nullptr);
+            ASSERT_TRUE(run.Tap("editSharedButton"));
+            EXPECT_EQ(run.draft().ToModel().Mobs, ReadLevelModel(150)->Mobs);
+            EXPECT_TRUE(run.session().file.empty()) << "a new level, saved nowhere yet";
+        } else {
+            EXPECT_EQ(run.engine().Find("sharedLevelPage"), nullptr);
+            EXPECT_NE(run.Text("importPage/message").find("damaged"), std::string::npos) << run.Text("importPage/message");
+        }
+        EXPECT_FALSE(fs::exists(folder.path / "levels"));
     }
 }
 

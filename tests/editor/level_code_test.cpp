@@ -93,7 +93,7 @@ TEST(LevelCode, RefusesWhatIsNotAWholeCodeOfThisVersion) {
     const Case cases[] = {
         {"nothing", "   ", "no level code"},
         {"other characters", code.substr(0, 10) + "+/=" + code.substr(13), "not a level code"},
-        {"a length no code has", code.substr(0, 4 * (code.size() / 4) - 3), "not a level code"},
+        {"a length no code has", code.substr(0, 4 * (code.size() / 4) - 3), "cut short or changed"},
         {"cut short", platform::Base64UrlEncode(std::vector<std::uint8_t>{1, 2, 3, 4}), "cut short"},
         {"half of it", code.substr(0, 4 * (code.size() / 8)), "damaged"},
         {"one character changed", flipped, "checksum"},
