@@ -110,19 +110,19 @@ Template MyLevelsTemplate() {
     return {"myLevelsPage", [](Object& root) {
                 MyLevelsPage& page = root.AddComponent<MyLevelsPage>();
                 Object& panel = EditorPageFrame(root, "MY LEVELS");
-                Bind(AddTextButton(FromTop(panel, "newLevel", -330, 210, {300, 120}).object(), "newLevelButton", {}, {300, 120},
+                Bind(AddTextButton(FromTop(panel, "newLevel", -330, 250, {300, 120}).object(), "newLevelButton", {}, {300, 120},
                                    Pictures::Load("Image/Button/green"), "NEW", 44),
                      page, [](MyLevelsPage& p) { p.New(); });
-                Bind(AddTextButton(FromTop(panel, "import", 0, 210, {300, 120}).object(), "importButton", {}, {300, 120},
+                Bind(AddTextButton(FromTop(panel, "import", 0, 250, {300, 120}).object(), "importButton", {}, {300, 120},
                                    Pictures::Load("Image/Button/blue"), "IMPORT", 44),
                      page, [](MyLevelsPage& p) { p.Import(); });
-                Bind(AddTextButton(FromTop(panel, "openLevel", 330, 210, {300, 120}).object(), "openLevelButton", {}, {300, 120},
+                Bind(AddTextButton(FromTop(panel, "openLevel", 330, 250, {300, 120}).object(), "openLevelButton", {}, {300, 120},
                                    Pictures::Load("Image/Button/blue"), "LEVEL 1–200", 36),
                      page, [](MyLevelsPage& p) { p.OpenPackaged(); });
-                page.message = Note(FromTop(panel, "messageRow", 0, 300, {960, 50}).object(), "message", {}, {960, 50}, 30);
-                Object& content = BuildStoreWell(panel, 340);
+                page.message = Note(FromTop(panel, "messageRow", 0, 340, {960, 50}).object(), "message", {}, {960, 50}, 30);
+                Object& content = BuildStoreWell(panel, 375);
                 page.contentArea = content;
-                Label& empty = Note(FromTop(panel, "emptyRow", 0, 480, {0, 0}).object(), "emptyNote", {}, {900, 160}, 36);
+                Label& empty = Note(FromTop(panel, "emptyRow", 0, 520, {0, 0}).object(), "emptyNote", {}, {900, 160}, 36);
                 empty.text = "No level of yours yet: start a NEW one, IMPORT a code, or copy one of the game's levels";
                 page.emptyNote = empty;
             }};
