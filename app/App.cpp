@@ -15,6 +15,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/host/Host.h"
 #include "platform/window/Window.h"
+#include "profile/ProfileFiles.h"
 
 namespace app {
 
@@ -28,6 +29,21 @@ platform::Rect InGameArea(platform::Rect safe, platform::Rect game) {
     float left = std::max(safe.x, game.x), right = std::min(safe.x + safe.width, game.x + game.width);
     float bottom = std::max(safe.y, game.y), top = std::min(safe.y + safe.height, game.y + game.height);
     return {left - game.x, bottom - game.y, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+/// The profile's files whose last save failed: the progress a run that plays by itself reports
+/// (the cloud copy, the analytics queue and the settings log their own failures).
+std::vector<std::string> UnsavedProgress() {
+    std::vector<std::string> unsaved;
+    for (const std::string& name : platform::UnsavedDataFiles())
+        if (name == PlayerPath || name == LevelPath || name == AutoPath) unsaved.push_back(name);
+    return unsaved;
+}
+
+/// A result line with `"saved":false` added when progress could not be saved.
+std::string WithSaveState(const std::string& line) {
+    if (UnsavedProgress().empty() || !line.ends_with('}')) return line;
+    return line.substr(0, line.size() - 1) + ",\"saved\":false}";
 }
 
 /// Whether nobody is at the screen: a level opened headless or with auto-play, a run of --levels,
@@ -126,9 +142,19 @@ App::~App() {
 
 void App::End() {
     if (std::exchange(ended_, true)) return;
-    if (!window_ || window_->headless()) return;
-    if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
-    if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
+    if (window_ && !window_->headless()) {
+        if (auto placement = window_->placement(); placement && placement != remembered_) SaveWindowPlacement(*placement);
+        if (window_->fullscreen() != rememberedFullscreen_) SaveWindowFullscreen(window_->fullscreen());
+    }
+    // A run that plays by itself is watched by a script: it learns from the exit status that
+    // progress was lost, as a player would from the log.
+    std::vector<std::string> unsaved = UnsavedProgress();
+    if (runner_ && !unsaved.empty()) {
+        std::string names;
+        for (const std::string& name : unsaved) names += " " + name;
+        platform::LogError("bricklight: the run could not save its progress:" + names);
+        if (exitCode_ == 0) exitCode_ = kExitUnsaved;
+    }
 }
 
 double App::FrameSeconds() {
@@ -152,11 +178,11 @@ bool App::Frame() {
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
     window_->Present();
     bool more = open && !last && !engine_.quitRequested();
-    if (runner_) {
-        if (runner_->Done()) more = false;
-        for (const std::string& line : runner_->TakeLines()) std::cout << line << std::endl;
-    }
+    if (runner_ && runner_->Done()) more = false;
+    // The run's end may save too (the window's place): the last line tells what was left unsaved.
     if (!more) End();
+    if (runner_)
+        for (const std::string& line : runner_->TakeLines()) std::cout << WithSaveState(line) << std::endl;
     return more;
 }
 

@@ -31,7 +31,10 @@ public:
     bool Frame();
     /// Sleeps out the rest of the frame when the display does not pace presenting.
     void WaitForNextFrame();
+    /// 0; 1 when the screen or a screenshot could not be made, 2 for an unknown scene, and
+    /// kExitUnsaved when a run that plays by itself could not save what it did.
     int exitCode() const { return exitCode_; }
+    static constexpr int kExitUnsaved = 3;
     platform::Engine& engine() { return engine_; }
 
 private:

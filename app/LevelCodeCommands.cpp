@@ -5,13 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/App.h"
 #include "editor/LevelCode.h"
 #include "editor/PlayerLevels.h"
 #include "platform/storage/Storage.h"
 
 namespace app {
 namespace {
-constexpr int kRefused = 2, kUnsaved = 3;
+constexpr int kRefused = 2, kUnsaved = App::kExitUnsaved;
 
 /// A level file named on the command line: a regular file of at most a data file's size.
 std::optional<std::string> LevelFileText(const std::string& file, std::string& why) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "level/LevelModel.h"
+
 namespace app {
 
 namespace {
@@ -27,8 +29,11 @@ bool Integers(const std::string& text, char separator, std::vector<int>& out) {
 }
 
 std::string ParseSize(const std::string& v, Options& o) {
+    // Past this a screen's pixels no longer fit a texture, nor memory.
+    constexpr int largest = 16384;
     std::vector<int> wh;
     if (!Integers(v, 'x', wh) || wh.size() != 2 || wh[0] == 0 || wh[1] == 0) return "--size wants WxH, e.g. 1080x1920";
+    if (wh[0] > largest || wh[1] > largest) return "--size takes at most 16384 pixels a side";
     o.width = wh[0];
     o.height = wh[1];
     o.sizeGiven = true;
@@ -70,8 +75,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--scene", [&](auto& v) { o.scene = v; return std::string(); }},
         {"--screenshot", [&](auto& v) { o.screenshot = v; return std::string(); }},
         {"--frames", [&](auto& v) { return Number(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number"; }},
-        {"--data-dir", [&](auto& v) { o.dataDir = v; return std::string(); }},
-        {"--cloud-dir", [&](auto& v) { o.cloudDir = v; return std::string(); }},
+        {"--data-dir", [&](auto& v) { o.dataDir = v; return v.empty() ? "--data-dir wants a folder" : ""; }},
+        {"--cloud-dir", [&](auto& v) { o.cloudDir = v; return v.empty() ? "--cloud-dir wants a folder" : ""; }},
         {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
         {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
@@ -117,6 +122,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
     return result;
+}
+
+std::string CheckLevel(const Options& options) {
+    if (!options.level || LevelFileExists(*options.level)) return {};
+    int count = LevelCount();
+    return "--level " + std::to_string(*options.level) + ": there is no such level (" +
+           (count > 0 ? "the levels are 1 to " + std::to_string(count) : std::string("no level file was found")) + ")";
 }
 
 const char* Usage() {

@@ -62,6 +62,10 @@ struct ParsedOptions {
 /// Reads the arguments after the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
+/// Why the options cannot be run with the packaged levels (a --level without a level file); empty
+/// when they can.
+std::string CheckLevel(const Options& options);
+
 /// One line per option, for --help and errors.
 const char* Usage();
 

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         if (!parsed.options.dataDir.empty()) platform::SetDataFolder(parsed.options.dataDir);
         return app::ImportLevel(*parsed.options.importLevel, std::cout, std::cerr);
     }
+    if (std::string problem = app::CheckLevel(parsed.options); !problem.empty()) {
+        std::cerr << "bricklight: " << problem << "\n";
+        return 2;
+    }
     app::CatchStopSignals();
     app::App game(parsed.options);
     platform::host::RunMainLoop([&game] { return game.Frame() && !app::StopSignal(); }, [&game] { game.WaitForNextFrame(); });

@@ -17,10 +17,22 @@ float Sane(float v, int& clamped) {
     clamped += within != v;
     return within;
 }
+
+std::string LevelPath(int level) { return "Leveller/" + std::to_string(level); }
 }  // namespace
 
+bool LevelFileExists(int level) {
+    return platform::FindResource(LevelPath(level), platform::ResourceKind::Text, platform::IfMissing::Quiet).has_value();
+}
+
+int LevelCount() {
+    int count = 0;
+    while (count < 100000 && LevelFileExists(count + 1)) ++count;
+    return count;
+}
+
 std::optional<LevelModel> ReadLevelModel(int level) {
-    std::string path = "Leveller/" + std::to_string(level);
+    std::string path = LevelPath(level);
     std::optional<std::string> text = platform::LoadText(path);
     if (!text) return std::nullopt;
     return ReadLevelText(*text, "level " + std::to_string(level) + " (" + path + ")");

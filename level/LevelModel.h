@@ -62,6 +62,12 @@ inline auto RecordMembers(const LevelModel*) {
 inline constexpr int kMaxLevelBoxes = 2000;
 inline constexpr float kMaxLevelCoordinate = 1000;
 
+/// Whether `level` has a level file among the packaged resources.
+bool LevelFileExists(int level);
+
+/// How many levels there are: those from level 1 up to the first without a level file.
+int LevelCount();
+
 /// Reads the level file of `level`; none (with a log line naming it) when it is missing or not
 /// a JSON object. A NaN coordinate is taken as 0, one beyond ±1000 as ±1000 (logged).
 std::optional<LevelModel> ReadLevelModel(int level);

@@ -55,9 +55,13 @@ void LevelAutoControl::ShowCount(const std::string& text) {
     if (!label) return;
     // Five characters ("59:59") take smaller letters than four to stay inside the ring.
     constexpr std::size_t fitting = 4;
+    // The font draws "∞" about half as tall as its digits: larger letters make it as tall.
+    constexpr float infinityScale = 1.8f;
     std::size_t characters = 0;
     for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    label->fontSize = _fontSize * std::min(1.0f, float(fitting) / float(std::max<std::size_t>(characters, 1)));
+    float scale = std::min(1.0f, float(fitting) / float(std::max<std::size_t>(characters, 1)));
+    if (text == wholeRunText) scale = infinityScale;
+    label->fontSize = _fontSize * scale;
     label->text = text;
 }
 

@@ -103,10 +103,10 @@ void CloudSaveManager::SavedGameLoaded(RequestStatus status, std::vector<std::ui
             if (local.noAds || cloudProfile.noAds) local.noAds = cloudProfile.noAds = true;
             std::size_t localLevels = client->LevelData->levels ? client->LevelData->levels->size() : 0;
             if (localLevels < cloud.data->LevelData->levels->size()) {
-                bool bought = !_grantsSinceRead.empty();
+                bool given = !_grantsSinceRead.empty();
                 TakeCloudCopy(std::move(*cloud.data));
-                // The account's copy then holds what was bought here too.
-                if (std::exchange(_writeAfterRead, false) || bought) WriteCloudCopy();
+                // The account's copy then holds what was bought or given here too.
+                if (std::exchange(_writeAfterRead, false) || given) WriteCloudCopy();
                 return;
             }
         }
@@ -126,8 +126,8 @@ void CloudSaveManager::TakeCloudCopy(GameData cloud) {
     // open page or a running level goes on with the new values instead of being torn down.
     *client.LevelData = std::move(*cloud.LevelData);
     *client.Player = std::move(*cloud.UserData);
-    // What was bought here since the last read went with the local profile: made again on this one.
-    for (auto grant : std::exchange(_grantsSinceRead, {})) grant(*client.Player);
+    // What was bought or given here since the last read went with the local profile: made again on this one.
+    for (const ProfileChange& grant : std::exchange(_grantsSinceRead, {})) grant(*client.Player);
     client.LevelData->Update();
     client.Player->Update();
     OnCloudCopyTaken.Raise();
@@ -140,11 +140,17 @@ void CloudSaveManager::TieTo(const std::string& account) {
     player.Update();
 }
 
-void CloudSaveManager::Grant(void (*grant)(Player&), bool copyToCloud) {
+void CloudSaveManager::GiveToProfile(const ProfileChange& reward) {
     Player* player = Profile();
     if (!player) return;
-    grant(*player);
-    _grantsSinceRead.push_back(grant);
+    reward(*player);
+    if (CloudSaveManager* manager = Instance.get()) manager->_grantsSinceRead.push_back(reward);
+}
+
+void CloudSaveManager::Grant(const ProfileChange& grant, bool copyToCloud) {
+    Player* player = Profile();
+    if (!player) return;
+    GiveToProfile(grant);
     player->Update();
     if (copyToCloud) SaveGame();
 }

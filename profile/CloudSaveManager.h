@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +17,16 @@
 /// running level goes on with it (the level map redraws); otherwise the local state is written
 /// over it. Either way the profile is then tied to the signed-in account. A copy that cannot be
 /// read whole, or holds what the game never makes, changes nothing. It also makes the cash page's
-/// four grants; one made before the copy was read is made again on a copy taken, and its write
-/// waits for the reconcile rather than overwrite a copy not yet read. Every reply of the service
+/// four grants and gives the daily bonus's reward; one made before the copy was read is made again
+/// on a copy taken, and a write waits for the reconcile rather than overwrite a copy not yet read. Every reply of the service
 /// is handled on the main thread at the next frame; without a service it signs in to nothing.
 class CloudSaveManager : public platform::Component {
 public:
     static inline platform::Ref<CloudSaveManager> Instance;
     static constexpr const char* savedGameName = "Deneme";
     static constexpr const char* saveMarker = "save";
+    /// A change made to the profile in play: a grant or a reward.
+    using ProfileChange = std::function<void(Player&)>;
 
     void Created() override { platform::ClaimSingleton(Instance, *this); }
     /// Signs in by itself when the profile is already tied to an account.
@@ -40,6 +43,10 @@ public:
     /// 10,000 coins (held at the 32-bit limit); the profile stays tied to its account.
     void Get10KCoin();
 
+    /// Makes `reward` on the profile in play (the daily bonus's) as the grants are made: a cloud
+    /// copy that takes the profile's place before the next read gets it again. Saves nothing.
+    static void GiveToProfile(const ProfileChange& reward);
+
     /// What the next opened saved game is for: "save" writes it, anything else reads it.
     const std::string& saveType() const { return _saveType; }
 
@@ -53,13 +60,13 @@ private:
     void SavedGameLoaded(platform::RequestStatus status, std::vector<std::uint8_t> data);
     std::vector<std::uint8_t> GameDataToByte() const;
     /// Puts the cloud's profile and progress in the place of the local ones, makes the grants
-    /// bought since the last read on it again, and saves them.
+    /// and rewards made since the last read on it again, and saves them.
     void TakeCloudCopy(GameData cloud);
     /// Ties the profile to the signed-in account, saving it when that changes its marker.
     void TieTo(const std::string& account);
     /// Makes a grant on the profile and saves it, then writes the cloud copy when signed in and
-    /// `copyToCloud`. The grant is remembered until the next read of the cloud copy.
-    void Grant(void (*grant)(Player&), bool copyToCloud);
+    /// `copyToCloud`.
+    void Grant(const ProfileChange& grant, bool copyToCloud);
     /// Writes the local state to the cloud copy; while the copy is being read, once that is done.
     void WriteCloudCopy();
     /// A callback for the service: it hands `handler` to the main thread for the next frame,
@@ -76,6 +83,6 @@ private:
     std::string _saveType;
     /// The cloud copy is being read after a sign-in, and a write waits for its reconcile.
     bool _reading = false, _writeAfterRead = false;
-    /// Grants made since the cloud copy was last read: a copy taken gets them again.
-    std::vector<void (*)(Player&)> _grantsSinceRead;
+    /// Grants and rewards made since the cloud copy was last read: a copy taken gets them again.
+    std::vector<ProfileChange> _grantsSinceRead;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
+#include "profile/CloudSaveManager.h"
 #include "profile/Counts.h"
 #include "profile/RecordFile.h"
 
@@ -140,17 +141,20 @@ void DailyBonus::ShowCoinDays(int dayCount) {
 void DailyBonus::TakeReward() {
     if (_taken) return;
     _taken = true;
-    Client* client = Client::Instance.get();
-    Player* player = client ? client->Player.get() : nullptr;
     int dayCount = LoadState(Today()).DayCount;
-    if (player && dayCount >= 1 && dayCount <= 9) {
-        auto [name, category] = _urunler[std::size_t(dayCount - 1)];
+    // Given through the cloud-save manager, so a cloud copy that replaces the profile before it
+    // is next read keeps the reward.
+    if (dayCount >= 1 && dayCount <= 9) {
+        const auto& skin = _urunler[std::size_t(dayCount - 1)];
         // A category that is none of the four appends nothing, yet the profile is saved.
-        if (const SkinCategory* known = FindSkinCategory(category)) player->OwnedSkins(known->slot).emplace_back(name);
-        player->Update();
-    } else if (player && dayCount > 9) {
+        const SkinCategory* known = FindSkinCategory(skin[1]);
+        CloudSaveManager::GiveToProfile([known, name = skin[0]](Player& p) {
+            if (known) p.OwnedSkins(known->slot).emplace_back(name);
+        });
+        if (Client* client = Client::Instance.get(); client && client->Player) client->Player->Update();
+    } else if (dayCount > 9) {
         // Not saved here: the coins reach the file with the profile's next save.
-        player->Ignot = AddCount(player->Ignot, Coins(dayCount));
+        CloudSaveManager::GiveToProfile([coins = Coins(dayCount)](Player& p) { p.Ignot = AddCount(p.Ignot, coins); });
     }
     engine().Destroy(object());
 }

@@ -1,6 +1,6 @@
 // The browser host's page side, built into the game's script ahead of the runtime (--pre-js).
 // Before main runs it loads the resource package into "/resources" and the data folder from the
-// browser's database into "/data"; afterwards it copies the data folder back after every save,
+// browser's database into "/data"; afterwards it copies each save back to the database at once,
 // unlocks audio on the first touch, reports the safe area and exposes the engine's status.
 // Failures are logged once and the game goes on: without the package's resources (each lookup
 // then logs as on the desktop), or with progress kept in memory for the session.
@@ -31,8 +31,8 @@ function readWithProgress(response, total) {
   });
 }
 
-// Resource package: a little-endian u32 length, a JSON index {"files": [[path, offset, size]]},
-// then the files' bytes, offsets counted from the end of the index.
+// Resource package: checked whole (BrowserPackage.js), then written under a folder of its own and
+// moved to "/resources" in one step, so the game sees all of it or none.
 Module.preRun.push(function () {
   addRunDependency('resource package');
   var name = Module.resourcePackage;
@@ -42,22 +42,16 @@ Module.preRun.push(function () {
       return readWithProgress(response, Module.resourcePackageSize || 0);
     })
     .then(function (buffer) {
-      var bytes = new Uint8Array(buffer);
-      var length = new DataView(buffer).getUint32(0, true);
-      var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
-      var start = 4 + length;
-      // Checked whole before anything is written: a cut-short or odd package is not half used.
-      index.files.forEach(function (entry) {
-        if (typeof entry[0] !== 'string' || /(^|\/)\.\.(\/|$)|^\//.test(entry[0]) || start + entry[1] + entry[2] > bytes.length)
-          throw new Error('the package is damaged at ' + JSON.stringify(entry[0]));
-      });
+      var files = checkedResourcePackage(buffer);
       if (Module.keepForOffline) Module.keepForOffline(name, buffer);
-      FS.mkdirTree('/resources');
-      index.files.forEach(function (entry) {
-        var file = '/resources/' + entry[0];
-        FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-        FS.writeFile(file, bytes.subarray(start + entry[1], start + entry[1] + entry[2]), { canOwn: true });
+      var loading = '/resources-loading';
+      FS.mkdirTree(loading);
+      files.forEach(function (file) {
+        var path = loading + '/' + file.path;
+        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        FS.writeFile(path, file.bytes, { canOwn: true });
       });
+      FS.rename(loading, '/resources');
     })
     .catch(function (error) {
       console.error('resources: cannot load ' + name + ' (' + error.message + '); playing without packaged resources');
@@ -69,13 +63,30 @@ Module.preRun.push(function () {
 
 // Data folder: the game keeps its files under $XDG_DATA_HOME/bricklight; "/data" lives in the
 // browser's database. Without one (private mode) or when it is full, files stay in memory.
-var dataFolder = { available: true, failing: false, syncing: false, again: false, waiting: [] };
+// `stored` holds what the database has of each entry (its node, time and size), as far as the
+// copies sent to it go.
+var dataFolder = { available: true, failing: false, db: null, stored: new Map(), pending: 0, waiting: [] };
 
 function dataFolderFailed(what, error) {
   if (dataFolder.failing) return;
   dataFolder.failing = true;
   console.warn('storage: cannot ' + what + ' the browser database (' + (error && error.message || error) +
                '); progress is kept for this session only');
+}
+
+// The files and folders under "/data" now, by path; a save replaces a file with a new node.
+function dataFolderEntries() {
+  var entries = new Map();
+  (function walk(folder) {
+    FS.readdir(folder).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = folder + '/' + name, node = FS.lookupPath(path, { follow: false }).node;
+      if (!FS.isFile(node.mode) && !FS.isDir(node.mode)) return;  // nothing the database can hold
+      entries.set(path, { node: node, time: node.timestamp, size: node.usedBytes });
+      if (FS.isDir(node.mode)) walk(path);
+    });
+  })('/data');
+  return entries;
 }
 
 Module.preRun.push(function () {
@@ -88,52 +99,93 @@ Module.preRun.push(function () {
   }
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('data folder');
-  try {
-    FS.syncfs(true, function (error) {
-      if (error) {
-        dataFolder.available = false;
-        dataFolderFailed('read', error);
-      }
-      removeRunDependency('data folder');
-    });
-  } catch (error) {
-    dataFolder.available = false;
-    dataFolderFailed('read', error);
+  var read = function (error) {
+    if (error) {
+      dataFolder.available = false;
+      dataFolderFailed('read', error);
+    } else {
+      dataFolder.db = IDBFS.dbs['/data'];
+      dataFolder.stored = dataFolderEntries();
+    }
     removeRunDependency('data folder');
+  };
+  try {
+    FS.syncfs(true, read);
+  } catch (error) {
+    read(error);
   }
 });
 
-// One copy at a time; saves made meanwhile are taken by one more copy when it ends.
+// Copies what changed in the data folder to the database at once, in one transaction committed
+// before this returns, so a page closed or reloaded right after a save still finds it there.
+// Transactions reach the database in the order they were made: a later save lands last.
 Module.persistDataFolder = function () {
-  if (!dataFolder.available) return;
-  if (dataFolder.syncing) {
-    dataFolder.again = true;
+  if (!dataFolder.available || !dataFolder.db) return;
+  var now = dataFolderEntries(), stored = dataFolder.stored;
+  var changed = [], removed = [];
+  now.forEach(function (entry, path) {
+    var was = stored.get(path);
+    if (!was || was.node !== entry.node || was.time !== entry.time || was.size !== entry.size) changed.push(path);
+  });
+  stored.forEach(function (entry, path) {
+    if (!now.has(path)) removed.push(path);
+  });
+  if (!changed.length && !removed.length) return;
+  var transaction;
+  try {
+    transaction = dataFolder.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+  } catch (error) {
+    dataFolderFailed('write', error);
     return;
   }
-  dataFolder.syncing = true;
-  var done = function (error) {
-    dataFolder.syncing = false;
-    if (error) dataFolderFailed('write', error);
-    else dataFolder.failing = false;
-    if (dataFolder.again) {
-      dataFolder.again = false;
-      Module.persistDataFolder();
+  // Taken as sent; forgotten again if the transaction fails, so the next save sends them anew.
+  changed.forEach(function (path) { stored.set(path, now.get(path)); });
+  removed.forEach(function (path) { stored.delete(path); });
+  dataFolder.pending++;
+  var ended = function (error) {
+    dataFolder.pending--;
+    if (error) {
+      changed.concat(removed).forEach(function (path) { stored.delete(path); });
+      dataFolderFailed('write', error);
     } else {
-      dataFolder.waiting.splice(0).forEach(function (resolve) { resolve(); });
+      dataFolder.failing = false;
     }
+    if (!dataFolder.pending) dataFolder.waiting.splice(0).forEach(function (resolve) { resolve(); });
+  };
+  transaction.oncomplete = function () { ended(null); };
+  transaction.onabort = function () { ended(transaction.error || 'the copy was aborted'); };
+  var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  var abort = function (error) {
+    if (!error) return;
+    try {
+      transaction.abort();
+    } catch (ignored) { /* already over */ }
   };
   try {
-    FS.syncfs(false, done);
+    changed.sort().forEach(function (path) {
+      IDBFS.loadLocalEntry(path, function (error, entry) {
+        if (error) return abort(error);
+        IDBFS.storeRemoteEntry(store, path, entry, abort);
+      });
+    });
+    removed.sort().reverse().forEach(function (path) { IDBFS.removeRemoteEntry(store, path, abort); });
+    if (transaction.commit) transaction.commit();
   } catch (error) {
-    done(error);
+    abort(error);  // a request refused at once (the transaction is over): it ends as aborted
   }
 };
 
-// Resolves once every save so far has been copied to the database (or has failed to be).
+// Resolves once every copy sent so far has reached the database (or has failed to).
 Module.dataFolderSettled = function () {
-  if (!dataFolder.syncing) return Promise.resolve();
+  if (!dataFolder.pending) return Promise.resolve();
   return new Promise(function (resolve) { dataFolder.waiting.push(resolve); });
 };
+
+// A page sent to the background or left may not run again: whatever is not sent yet goes now.
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden') Module.persistDataFolder();
+});
+addEventListener('pagehide', function () { Module.persistDataFolder(); });
 
 // Browsers start audio suspended until a gesture (touchend and click count as one, touchstart
 // not), and suspend it again when the page goes to the background: every gesture resumes it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "platform/Log.h"
@@ -57,6 +58,22 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The parser's message quotes the bytes it stopped at: a broken file's bytes reach the log only
+// as printable text.
+std::string Printable(const std::string& message) {
+    std::string text;
+    for (unsigned char c : message) {
+        if (c >= 0x20 && c < 0x7f) {
+            text += char(c);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<RecordJson> ParseRecordJson(std::string_view text, std::string& error) {
@@ -64,7 +81,7 @@ std::optional<RecordJson> ParseRecordJson(std::string_view text, std::string& er
     FloatExactParser parser(result);
     bool parsed = RecordJson::sax_parse(text, &parser);
     if (!parsed || parser.is_errored() || !parser.message.empty()) {
-        error = parser.message.empty() ? "unreadable text" : parser.message;
+        error = Printable(parser.message.empty() ? "unreadable text" : parser.message);
         return std::nullopt;
     }
     return result;

@@ -1,11 +1,13 @@
 #include "platform/sdk/LocalGameServices.h"
 
 #include <random>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/records/RecordRead.h"
 #include "platform/resources/PackagedSettings.h"
 #include "platform/storage/Storage.h"
 
@@ -14,20 +16,23 @@ namespace platform {
 namespace {
 constexpr const char* accountFile = "/account.json";
 
-/// The files of the account's folder, read and written as data files are: storage is pointed at
-/// that folder for the one call, so the game's own saves never land there.
+/// The files of the account's folder, read and written as data files are. By default that is
+/// "cloud/" in the data folder, reached as any data file below it is (a link there is never
+/// followed); a folder given for the account is where storage is pointed for the one call, so the
+/// game's own saves never land there.
 class AccountFiles {
 public:
     explicit AccountFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::filesystem::path Folder() const { return folder_.empty() ? DataFolder() / "cloud" : folder_; }
     DataFileContent Load(std::string_view name) const {
-        InFolder in(Folder());
-        return LoadDataFile(name);
+        return In(name, [](const std::string& file) { return LoadDataFile(file); });
     }
     bool Write(std::string_view name, std::string_view text) const {
-        InFolder in(Folder());
-        return WriteDataFile(name, text);
+        return In(name, [text](const std::string& file) { return WriteDataFile(file, text); });
+    }
+    void KeepAside(std::string_view name) const {
+        In(name, [](const std::string& file) { return KeepDataFileAside(file); });
     }
 
 private:
@@ -36,6 +41,13 @@ private:
         explicit InFolder(const std::filesystem::path& folder) { SetDataFolder(folder); }
         ~InFolder() { SetDataFolder(previous); }
     };
+
+    template <class Call>
+    std::invoke_result_t<Call, const std::string&> In(std::string_view name, Call call) const {
+        if (folder_.empty()) return call("/cloud" + std::string(name));
+        InFolder in(folder_);
+        return call(std::string(name));
+    }
 
     std::filesystem::path folder_;
 };
@@ -48,15 +60,25 @@ std::string NewUserId() {
     return text;
 }
 
+/// The identifier an account file's text holds; none when it holds none that fits the profile's
+/// account marker (a record's string), or is not a shallow JSON object.
+std::optional<std::string> UserIdIn(std::string_view text) {
+    std::string error;
+    std::optional<RecordJson> account = ParseRecordJson(text, error);
+    if (!account || !account->is_object()) return std::nullopt;
+    auto id = account->find("userId");
+    if (id == account->end() || !id->is_string()) return std::nullopt;
+    std::string userId = id->get<std::string>();
+    if (userId.empty() || userId.size() > kMaxRecordStringBytes) return std::nullopt;
+    return userId;
+}
+
 /// The account's identifier from its file, made and saved when there is none. None when the
 /// file cannot be read as an account or the new one cannot be saved (both logged).
 std::optional<std::string> AccountId(const AccountFiles& files) {
     DataFileContent content = files.Load(accountFile);
     if (content.status == DataFileStatus::Read) {
-        nlohmann::json account = nlohmann::json::parse(content.text, nullptr, false);
-        if (account.is_object() && account.contains("userId") && account["userId"].is_string() &&
-            !account["userId"].get<std::string>().empty())
-            return account["userId"].get<std::string>();
+        if (std::optional<std::string> id = UserIdIn(content.text)) return id;
         LogError("game services: " + (files.Folder() / "account.json").string() + " holds no account; sign-in fails");
         return std::nullopt;
     }
@@ -138,6 +160,8 @@ void LocalGameServices::ReadSavedGame(const SavedGame& game,
         DataFileContent content = files.Load(*file);
         // A saved game never written yet reads as empty.
         if (content.status == DataFileStatus::Missing) return onRead(RequestStatus::Success, {});
+        // A failed read has the game write its own state: one too large to read goes aside first.
+        if (content.status == DataFileStatus::TooLarge) files.KeepAside(*file);
         if (content.status != DataFileStatus::Read) return onRead(RequestStatus::Failure, {});
         onRead(RequestStatus::Success, std::vector<std::uint8_t>(content.text.begin(), content.text.end()));
     });

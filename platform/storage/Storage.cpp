@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -41,10 +44,98 @@ bool IsSafeName(std::string_view relative) {
     }
 }
 
-bool Fail(std::string_view name, const fs::path& file, const std::string& what, int error) {
-    LogError("storage: cannot write " + std::string(name) + " (" + file.string() + "): " + what + ": " +
-             std::strerror(error));
-    return false;
+std::string_view Relative(std::string_view name) { return name.starts_with('/') ? name.substr(1) : name; }
+
+/// A file descriptor, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    /// Closes it now; false (errno set) when closing reports an error, as a write's may.
+    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+/// What stands under a name in a folder, looked at without following a link.
+enum class Entry { Missing, File, Folder, Link, Other };
+
+Entry EntryAt(int folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Entry::Missing;
+    if (S_ISREG(info.st_mode)) return Entry::File;
+    if (S_ISDIR(info.st_mode)) return Entry::Folder;
+    if (S_ISLNK(info.st_mode)) return Entry::Link;
+    return Entry::Other;
+}
+
+/// Why an entry that is not a regular file cannot be used as one; `error` when it is one after all.
+std::string WhyNotAFile(Entry entry, int error) {
+    switch (entry) {
+        case Entry::Link: return "it is a link, and links in the data folder are not followed";
+        case Entry::Folder: return "it is a folder";
+        case Entry::Other: return "it is not a regular file";
+        default: return std::strerror(error);
+    }
+}
+
+/// The folder that holds a data file, opened inside the data folder without following any link
+/// below the data folder itself (the folder a player chose may be a link; nothing in it is).
+struct Holder {
+    Descriptor folder;
+    std::string leaf;     ///< the file's own name in it
+    std::string problem;  ///< why it could not be opened; empty when it was
+    bool missing = false; ///< only because a folder on the way does not exist
+};
+
+/// Opens the holder of `relative` (a safe name); with `create`, makes the folders that are missing.
+Holder OpenHolder(std::string_view relative, bool create) {
+    Holder holder;
+    std::size_t slash = relative.rfind('/');
+    holder.leaf = std::string(slash == std::string_view::npos ? relative : relative.substr(slash + 1));
+    const fs::path root = DataFolder();
+    if (create) {
+        std::error_code ignored;  // a folder that cannot be made shows in the open below
+        fs::create_directories(root, ignored);
+    }
+    holder.folder = Descriptor(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!holder.folder) {
+        holder.missing = errno == ENOENT;
+        holder.problem = "cannot open the data folder " + root.string() + ": " + std::strerror(errno);
+        return holder;
+    }
+    std::string_view folders = slash == std::string_view::npos ? std::string_view() : relative.substr(0, slash);
+    while (!folders.empty()) {
+        std::size_t end = folders.find('/');
+        const std::string name(folders.substr(0, end));
+        folders = end == std::string_view::npos ? std::string_view() : folders.substr(end + 1);
+        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        int fd = ::openat(holder.folder.get(), name.c_str(), flags);
+        if (fd < 0 && errno == ENOENT && create && (::mkdirat(holder.folder.get(), name.c_str(), 0755) == 0 || errno == EEXIST))
+            fd = ::openat(holder.folder.get(), name.c_str(), flags);
+        if (fd < 0) {
+            int error = errno;
+            Entry entry = EntryAt(holder.folder.get(), name);
+            holder.missing = entry == Entry::Missing && !create;
+            holder.problem = "its folder " + name + ": " +
+                             (entry == Entry::Missing || entry == Entry::Folder ? std::string(std::strerror(error))
+                                                                                : WhyNotAFile(entry, error));
+            holder.folder = Descriptor();
+            return holder;
+        }
+        holder.folder = Descriptor(fd);
+    }
+    return holder;
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -57,17 +148,9 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced still holds the new file.
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-// Temporaries are ".NAME.tmp-XXXXXX" (mkstemp's six characters); ".NAME.tmp" came before them.
+// Temporaries are ".NAME.tmp-XXXXXX" (six random characters); ".NAME.tmp" came before them.
 bool IsTemporaryName(std::string_view file) {
     if (!file.starts_with('.')) return false;
     if (file.ends_with(".tmp")) return true;
@@ -75,10 +158,43 @@ bool IsTemporaryName(std::string_view file) {
     return mark != std::string_view::npos && file.size() - mark - kTemporaryMark.size() == 6;
 }
 
+/// A new temporary file beside `leaf` in `folder`, made by this call alone (never an existing
+/// file or a link); its name goes to `temporary`. Invalid, errno set, when none could be made.
+Descriptor NewTemporary(int folder, const std::string& leaf, std::string& temporary) {
+    // Its own generator: the game's random numbers, which a seed makes repeat, are not touched.
+    static std::mt19937_64 draw{std::random_device{}()};
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = "." + leaf + std::string(kTemporaryMark);
+        for (int i = 0; i < 6; ++i) temporary += letters[draw() % (sizeof letters - 1)];
+        int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return Descriptor(fd);
+    }
+    return Descriptor();
+}
+
 // Data files whose read failed this run, by full path; WriteDataFile leaves them alone.
 std::set<fs::path>& Guarded() {
     static std::set<fs::path> guarded;
     return guarded;
+}
+
+// Data files that could not be appended to this run: nothing more is added to them.
+std::set<fs::path>& AppendsOff() {
+    static std::set<fs::path> off;
+    return off;
+}
+
+// Data files whose last write failed, by full path.
+std::set<fs::path>& Unsaved() {
+    static std::set<fs::path> unsaved;
+    return unsaved;
+}
+
+bool WriteFailed(std::string_view name, const fs::path& file, const std::string& why) {
+    LogError("storage: cannot write " + std::string(name) + " (" + file.string() + "): " + why);
+    Unsaved().insert(file);
+    return false;
 }
 
 std::string TimeStamp() {
@@ -117,7 +233,9 @@ std::optional<std::string> IdenticalAsideCopy(std::string_view name, std::string
     for (; !error && entry != end; entry.increment(error)) {
         std::string candidate = entry->path().filename().string();
         std::error_code ignored;
-        if (!candidate.starts_with(prefix) || entry->file_size(ignored) != text.size() || ignored) continue;
+        if (!candidate.starts_with(prefix) || !entry->is_regular_file(ignored) || entry->file_size(ignored) != text.size() ||
+            ignored)
+            continue;
         DataFileContent content = LoadDataFile(folder + candidate);
         if (content.status == DataFileStatus::Read && content.text == text) return folder + candidate;
     }
@@ -139,7 +257,7 @@ fs::path DataFolder() {
 void SetDataFolder(fs::path folder) { FolderOverride() = std::move(folder); }
 
 std::optional<fs::path> DataFilePath(std::string_view name) {
-    std::string_view relative = name.starts_with('/') ? name.substr(1) : name;
+    std::string_view relative = Relative(name);
     if (!IsSafeName(relative)) {
         LogError("storage: refused data file name \"" + std::string(name) + "\"");
         return std::nullopt;
@@ -148,9 +266,11 @@ std::optional<fs::path> DataFilePath(std::string_view name) {
 }
 
 bool DataFileExists(std::string_view name) {
-    std::optional<fs::path> file = DataFilePath(name);
-    std::error_code error;
-    return file && fs::exists(fs::symlink_status(*file, error));
+    if (!DataFilePath(name)) return false;
+    Holder holder = OpenHolder(Relative(name), false);
+    // A folder on the way that is there but cannot be opened (a link) stands in the file's place.
+    if (!holder.folder) return !holder.missing;
+    return EntryAt(holder.folder.get(), holder.leaf) != Entry::Missing;
 }
 
 DataFileContent LoadDataFile(std::string_view name) {
@@ -162,17 +282,17 @@ DataFileContent LoadDataFile(std::string_view name) {
         Guarded().insert(*file);
         return DataFileContent{DataFileStatus::Failed, {}};
     };
-    int fd = ::open(file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {DataFileStatus::Missing, {}};
-        return failed(std::strerror(errno));
+    Holder holder = OpenHolder(Relative(name), false);
+    if (!holder.folder) return holder.missing ? DataFileContent{DataFileStatus::Missing, {}} : failed(holder.problem);
+    Descriptor fd(::openat(holder.folder.get(), holder.leaf.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) {
+        int error = errno;
+        Entry entry = EntryAt(holder.folder.get(), holder.leaf);
+        if (entry == Entry::Missing) return {DataFileStatus::Missing, {}};
+        return failed(WhyNotAFile(entry, error));
     }
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return failed(std::strerror(errno));
+    if (::fstat(fd.get(), &info) != 0) return failed(std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return failed("not a regular file");
     if (std::uintmax_t(info.st_size) > kMaxDataFileBytes) {
         LogError("storage: " + std::string(name) + " (" + file->string() + ") holds " + std::to_string(info.st_size) +
@@ -182,7 +302,7 @@ DataFileContent LoadDataFile(std::string_view name) {
     std::string text;
     char buffer[16384];
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return failed(std::strerror(errno));
         if (got == 0) break;
@@ -207,31 +327,36 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
     if (Guarded().contains(*file)) {
         LogError("storage: not writing " + std::string(name) + " (" + file->string() +
                  "): it could not be read this run, and its content is kept");
+        Unsaved().insert(*file);
         return false;
     }
-    std::error_code error;
-    fs::create_directories(file->parent_path(), error);
-    if (error) return Fail(name, *file, "cannot create its folder", error.value());
+    Holder holder = OpenHolder(Relative(name), true);
+    if (!holder.folder) return WriteFailed(name, *file, holder.problem);
+    int folder = holder.folder.get();
+    // Renaming over a link or a FIFO would not write through it, but it would lose what stands there.
+    if (Entry entry = EntryAt(folder, holder.leaf); entry != Entry::Missing && entry != Entry::File)
+        return WriteFailed(name, *file, WhyNotAFile(entry, 0) + "; it is kept as it is");
 
-    std::string temporary = (file->parent_path() / ("." + file->filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return Fail(name, *file, "cannot create a temporary file beside it", errno);
-    bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    std::string temporary;
+    Descriptor fd = NewTemporary(folder, holder.leaf, temporary);
+    if (!fd) return WriteFailed(name, *file, std::string("cannot create a temporary file beside it: ") + std::strerror(errno));
+    bool written = ::fchmod(fd.get(), 0644) == 0 && WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
     int writeError = errno;
-    if (::close(fd) != 0 && written) {
+    if (!fd.Close() && written) {
         written = false;
         writeError = errno;
     }
     if (!written) {
-        ::unlink(temporary.c_str());
-        return Fail(name, *file, "cannot write " + temporary, writeError);
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return WriteFailed(name, *file, "cannot write " + temporary + ": " + std::strerror(writeError));
     }
-    if (::rename(temporary.c_str(), file->c_str()) != 0) {
+    if (::renameat(folder, temporary.c_str(), folder, holder.leaf.c_str()) != 0) {
         int renameError = errno;
-        ::unlink(temporary.c_str());
-        return Fail(name, *file, "cannot replace it", renameError);
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return WriteFailed(name, *file, std::string("cannot replace it: ") + std::strerror(renameError));
     }
-    SyncFolder(file->parent_path());
+    ::fsync(folder);  // makes the rename itself durable; a folder that cannot be synced still holds the file
+    Unsaved().erase(*file);
     host::DataFolderChanged();
     return true;
 }
@@ -239,44 +364,72 @@ bool WriteDataFile(std::string_view name, std::string_view text) {
 bool AppendDataFile(std::string_view name, std::string_view text) {
     std::optional<fs::path> file = DataFilePath(name);
     if (!file) return false;
-    std::error_code error;
-    fs::create_directories(file->parent_path(), error);
-    if (error) return Fail(name, *file, "cannot create its folder", error.value());
-    int fd = ::open(file->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(name, *file, "cannot open it", errno);
-    bool written = WriteAll(fd, text);
+    if (AppendsOff().contains(*file)) return false;
+    auto off = [&](const std::string& why) {
+        LogError("storage: cannot append to " + std::string(name) + " (" + file->string() + "): " + why +
+                 "; nothing more is added to it this run");
+        AppendsOff().insert(*file);
+        return false;
+    };
+    Holder holder = OpenHolder(Relative(name), true);
+    if (!holder.folder) return off(holder.problem);
+    // Never through a link, and never waiting for a reader: a FIFO opens at once or not at all.
+    Descriptor fd(::openat(holder.folder.get(), holder.leaf.c_str(),
+                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!fd) {
+        int error = errno;
+        return off(WhyNotAFile(EntryAt(holder.folder.get(), holder.leaf), error));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return off(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return off("it is not a regular file");
+    bool written = WriteAll(fd.get(), text);
     int writeError = errno;
-    if (::close(fd) != 0 && written) {
+    if (!fd.Close() && written) {
         written = false;
         writeError = errno;
     }
-    if (!written) return Fail(name, *file, "cannot append to it", writeError);
+    if (!written) return off(std::strerror(writeError));
     host::DataFolderChanged();
     return true;
 }
 
+std::vector<std::string> UnsavedDataFiles() {
+    const std::string folder = (DataFolder() / "").string();
+    std::vector<std::string> names;
+    for (const fs::path& file : Unsaved())
+        if (file.string().starts_with(folder)) names.push_back("/" + file.string().substr(folder.size()));
+    return names;
+}
+
+
 std::vector<std::string> ListDataFiles(std::string_view folder, std::size_t limit) {
     std::optional<fs::path> path = DataFilePath(folder);
     if (!path) return {};
-    int fd = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    auto failed = [&](const std::string& why) {
+        LogError("storage: cannot list " + std::string(folder) + " (" + path->string() + "): " + why);
+        return std::vector<std::string>{};
+    };
+    // The folder is opened as a file's holder would be, and itself without following a link.
+    Holder holder = OpenHolder(Relative(folder), false);
+    if (!holder.folder) return holder.missing ? std::vector<std::string>{} : failed(holder.problem);
+    int fd = ::openat(holder.folder.get(), holder.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            LogError("storage: cannot list " + std::string(folder) + " (" + path->string() + "): " + std::strerror(errno));
-        return {};
+        int error = errno;
+        Entry entry = EntryAt(holder.folder.get(), holder.leaf);
+        if (entry == Entry::Missing) return {};
+        return failed(entry == Entry::File ? "it is a file" : WhyNotAFile(entry, error));
     }
     DIR* entries = ::fdopendir(fd);
     if (!entries) {
         ::close(fd);
-        return {};
+        return failed(std::strerror(errno));
     }
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(entries)) {
         std::string name = entry->d_name;
-        struct stat info {};
-        if (!IsSafeComponent(name) || IsTemporaryName(name) || ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode))
-            continue;
-        names.push_back(std::move(name));
+        if (IsSafeComponent(name) && !IsTemporaryName(name) && EntryAt(::dirfd(entries), name) == Entry::File)
+            names.push_back(std::move(name));
     }
     ::closedir(entries);
     std::sort(names.begin(), names.end());
@@ -287,9 +440,16 @@ std::vector<std::string> ListDataFiles(std::string_view folder, std::size_t limi
 bool RemoveDataFile(std::string_view name) {
     std::optional<fs::path> file = DataFilePath(name);
     if (!file) return false;
-    if (::unlink(file->c_str()) != 0 && errno != ENOENT) {
-        LogError("storage: cannot remove " + std::string(name) + " (" + file->string() + "): " + std::strerror(errno));
+    auto failed = [&](const std::string& why) {
+        LogError("storage: cannot remove " + std::string(name) + " (" + file->string() + "): " + why);
         return false;
+    };
+    Holder holder = OpenHolder(Relative(name), false);
+    if (!holder.folder) return holder.missing || failed(holder.problem);
+    // A link goes itself: unlinking never reaches what it points to.
+    if (::unlinkat(holder.folder.get(), holder.leaf.c_str(), 0) != 0 && errno != ENOENT) {
+        int error = errno;
+        return failed(WhyNotAFile(EntryAt(holder.folder.get(), holder.leaf), error));
     }
     host::DataFolderChanged();
     return true;
@@ -299,10 +459,11 @@ int RemoveStaleTemporaries() {
     std::error_code error;
     const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
     std::vector<fs::path> stale;
+    // Links are neither followed into nor removed: only the game's own regular files go.
     fs::recursive_directory_iterator entry(DataFolder(), error), end;
     for (; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
-        if (IsTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored) &&
+        if (IsTemporaryName(entry->path().filename().string()) && entry->symlink_status(ignored).type() == fs::file_type::regular &&
             entry->last_write_time(ignored) < oldest && !ignored)
             stale.push_back(entry->path());
     }
@@ -317,14 +478,17 @@ int RemoveStaleTemporaries() {
 }
 
 std::optional<std::string> KeepDataFileAside(std::string_view name) {
-    std::optional<fs::path> file = DataFilePath(name);
-    if (!file || !DataFileExists(name)) {
+    if (!DataFilePath(name)) return std::nullopt;
+    Holder holder = OpenHolder(Relative(name), false);
+    if (!holder.folder || EntryAt(holder.folder.get(), holder.leaf) == Entry::Missing) {
         LogError("storage: cannot keep " + std::string(name) + " aside: it does not exist");
         return std::nullopt;
     }
     std::optional<std::string> aside = UnusedAsideName(name);
     if (!aside) return std::nullopt;
-    if (::rename(file->c_str(), DataFilePath(*aside)->c_str()) != 0) {
+    // The aside name is the file's own with a suffix: it lies in the same folder.
+    std::string asideLeaf = aside->substr(aside->rfind('/') + 1);
+    if (::renameat(holder.folder.get(), holder.leaf.c_str(), holder.folder.get(), asideLeaf.c_str()) != 0) {
         LogError("storage: cannot keep " + std::string(name) + " aside as " + *aside + ": " + std::strerror(errno));
         return std::nullopt;
     }

@@ -10,7 +10,9 @@ namespace platform {
 
 // Data files are named as the game names them, "/userData.json": relative to the persistent data
 // folder, "/" between folders. A name that is empty, holds "\", ".", ".." or an empty component
-// is refused with a log line, so nothing reaches outside the folder.
+// is refused with a log line, so nothing reaches outside the folder. Inside the folder only regular
+// files and folders are used: a link (to a file or to a folder on the way) is never followed, a
+// FIFO never waited on; such an entry reads as a file that cannot be read and is never replaced.
 
 /// The data folder that `xdgDataHome` and `home` (environment values, null when unset) give:
 /// $XDG_DATA_HOME/bricklight when that is an absolute path, else $HOME/.local/share/bricklight.
@@ -25,7 +27,7 @@ void SetDataFolder(std::filesystem::path folder);
 /// The full path of a data file, or none (logged) when the name is refused.
 std::optional<std::filesystem::path> DataFilePath(std::string_view name);
 
-/// Whether the data file exists.
+/// Whether something stands under the data file's name (a link, or a link on its way, counts).
 bool DataFileExists(std::string_view name);
 
 /// Data files larger than this are not read: no record of the game comes near it, and a huge file
@@ -61,8 +63,13 @@ bool WriteDataFile(std::string_view name, std::string_view text);
 
 /// Adds `text` to the end of a data file, creating it and its folders as needed: for logs that only
 /// grow, where rewriting the whole file at each line would cost more with every line. False, with a
-/// log line naming the file, on failure.
+/// log line naming the file, on failure; after one, the file is left alone for the rest of the run
+/// (later calls return false without a log line).
 bool AppendDataFile(std::string_view name, std::string_view text);
+
+/// The data files of the current folder ("/levelData.json") whose latest WriteDataFile failed (or
+/// was refused) this run: what the game meant to keep and could not.
+std::vector<std::string> UnsavedDataFiles();
 
 /// The names of the regular files directly inside a data folder ("/levels"), sorted by the byte
 /// order of their names; links, FIFOs, folders and temporary files are left out, and so is a

@@ -32,7 +32,22 @@ float ScrollView::Scroll(float layoutUnits) {
     float to = std::clamp(from + layoutUnits, 0.f, range());
     Object& o = content->object();
     o.SetLocalPosition(o.localPosition() + Vec2{0, to - from});
+    place_.offset += to - from;
     return to - from;
+}
+
+void ScrollView::KeepPlace() {
+    auto* viewport = object().GetComponent<RectTransform>();
+    if (!viewport || !content) return;
+    const float height = viewport->size().y;
+    if (place_.viewHeight >= 0 && height != place_.viewHeight) {
+        constexpr float atAnEnd = 0.5f;
+        float wanted = place_.offset + (place_.viewHeight - height) / 2;
+        if (place_.offset <= atAnEnd) wanted = 0;
+        else if (place_.offset >= place_.range - atAnEnd) wanted = range();
+        Scroll(wanted - offset());
+    }
+    place_ = {height, offset(), range()};
 }
 
 float ScrollView::normalizedPosition() const {
@@ -81,6 +96,7 @@ void ScrollView::EndDrag(const PointerEvent&) {
 }
 
 void ScrollView::Frame() {
+    KeepPlace();
     float dt = engine().time().unscaledDeltaTime;
     if (dragging_) {
         // A finger held still slows the release speed down.

@@ -10,8 +10,10 @@ namespace platform {
 
 /// A vertical scroll view: its object's rectangle is the viewport, `content` (a child of
 /// it) is dragged up and down within it and glides on with momentum after release. The
-/// content never leaves a gap at the top or bottom; shorter content stays at the top.
-/// Drawing and taps are clipped to the viewport when `clip` is set.
+/// content never leaves a gap at the top or bottom; shorter content stays at the top. When the
+/// viewport changes size (the screen changed shape) the view keeps its place: a view at either
+/// end stays at that end, else what lay in its middle stays there. Drawing and taps are clipped
+/// to the viewport when `clip` is set.
 class ScrollView : public Component {
 public:
     Ref<RectTransform> content;
@@ -51,7 +53,15 @@ private:
     /// How far the content's top lies above the viewport's top, and the most it may.
     float offset() const;
     float range() const;
+    /// Puts the view back in its place after a change of the viewport's size, then remembers
+    /// where it is.
+    void KeepPlace();
 
+    /// Where the view was left: the viewport's height (none yet when negative), offset and range.
+    struct Place {
+        float viewHeight = -1, offset = 0, range = 0;
+    };
+    Place place_;
     float velocity_ = 0;
     bool dragging_ = false;
     std::uint64_t lastDragFrame_ = 0;

@@ -27,8 +27,8 @@ void BuildAutoPlayControl(Object& safeArea, Ref<Navigator> navigator) {
     count.shadowColor = textShadow;
     dial.object().SetActive(false);
 
-    // Beside the toggle, its fingertip's touch area clear of the toggle's.
-    Button& more = AddButton(root, "autoAdButton", {130, -30}, {64, 64}, Pictures::Load("Image/Button/Round/ad"));
+    // On the toggle's row, its fingertip's touch area just clear of the toggle's.
+    Button& more = AddButton(root, "autoAdButton", {130, 0}, {80, 80}, Pictures::Load("Image/Button/Round/ad"));
     more.AddClickHandler([navigator] {
         if (Navigator* n = navigator.get()) n->AddFiveMinutesAuto();
     });

@@ -160,6 +160,53 @@ TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
     EXPECT_FALSE(fs::exists(shot));
 }
 
+// Refused before anything runs, with a line saying why: the run would otherwise play an empty
+// field to its step budget, or keep the saves in the default folder.
+TEST_F(Cli, ALevelThatDoesNotExistAndAnEmptyDataFolderAreRefused) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "out.txt";
+    const std::pair<const char*, const char*> cases[] = {
+        {"--headless --level 202", "--level 202: there is no such level (the levels are 1 to 200)"},
+        {"--headless --level 2147483647", "--level 2147483647: there is no such level"},
+        {"--headless --scene Menu --frames 1 --data-dir ''", "--data-dir wants a folder"},
+    };
+    for (auto [args, says] : cases) {
+        EXPECT_EQ(RunGame(std::string(args) + " --max-steps 50", out.string(), true), 2) << args;
+        std::string said = data_fixtures::FileText(out);
+        EXPECT_NE(said.find(says), std::string::npos) << said;
+        EXPECT_EQ(said.find("{\"level\""), std::string::npos) << "nothing was played: " << said;
+    }
+}
+
+// Whoever runs the game headless learns from its exit status and its last line that the progress
+// it printed is not on disk.
+TEST_F(Cli, AHeadlessRunThatCouldNotSaveSaysSo) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "lines.txt", notAFolder = data.path / "file";
+    data_fixtures::PutFile(notAFolder, "a file where the data folder belongs");
+    EXPECT_EQ(RunGame("--headless --autoplay --levels 1 --data-dir '" + notAFolder.string() + "'", out.string()), 3);
+    std::string lines = data_fixtures::FileText(out);
+    EXPECT_EQ(lines.rfind("{\"level\":1,\"result\":\"won\"", 0), 0u) << lines;
+    EXPECT_NE(lines.find(",\"saved\":false}\n"), std::string::npos) << lines;
+    EXPECT_EQ(data_fixtures::FileText(notAFolder), "a file where the data folder belongs");
+}
+
+// The settings are written at every windowed exit (the window's place): a deep file, taken in,
+// would take the game down as it leaves.
+TEST_F(Cli, ADeepSettingsFileIsKeptAsideAndTheWindowedExitSavesThePlace) {
+    data_fixtures::TempFolder data;
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    data_fixtures::PutFile(data.path / "settings.json", deep);
+    EXPECT_EQ(RunGame("--scene gallery --mute --frames 2 --size 500x700 --data-dir '" + data.path.string() + "'", "/dev/null",
+                      false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "),
+              0);
+    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(data.path))
+        keptAside |= entry.path().filename().string().starts_with("settings.json.corrupt") && data_fixtures::FileText(entry.path()) == deep;
+    EXPECT_TRUE(keptAside);
+}
+
 // A player's session ended by the system (logout, shutdown, Ctrl-C) finishes its frame and exits
 // cleanly, its files whole.
 TEST_F(Cli, StopSignalsEndTheGameAfterAFrameWithItsFilesWhole) {
@@ -206,6 +253,7 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
         if (line.rfind("{", 0) != 0) continue;
         ++level;
         EXPECT_EQ(line.rfind("{\"level\":" + std::to_string(level) + ",\"result\":\"won\"", 0), 0u) << line;
+        EXPECT_EQ(line.find("saved"), std::string::npos) << "everything was saved: " << line;
     }
     EXPECT_EQ(level, 5);
     EXPECT_EQ(reviewsAsked, 1);

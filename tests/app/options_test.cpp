@@ -74,6 +74,8 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--size", "1080x"},
         {"--size", "0x100"},
         {"--size", "-5x100"},
+        {"--size", "16385x100"},
+        {"--size", "100x2147483647"},
         {"--size", "10x10x10"},
         {"--safe-area", "1,2,3"},
         {"--safe-area", "a,b,c,d"},
@@ -81,6 +83,8 @@ TEST(Options, BadCommandLinesAreRefused) {
         {"--frames", "0"},
         {"--frames", "two"},
         {"--level", "0"},
+        {"--level", "-3"},
+        {"--data-dir", ""},
         {"--seed", "-1"},
         {"--max-steps", "0"},
         {"--levels", "0"},
@@ -99,6 +103,15 @@ TEST(Options, BadCommandLinesAreRefused) {
     }
 }
 
+TEST(Options, ALevelMustHaveItsLevelFile) {
+    auto check = [](const char* level) { return app::CheckLevel(ParseOptions({"--level", level}).options); };
+    EXPECT_EQ(check("1"), "");
+    EXPECT_EQ(check("200"), "");
+    EXPECT_EQ(check("201"), "--level 201: there is no such level (the levels are 1 to 200)");
+    EXPECT_NE(check("2147483647"), "");
+    EXPECT_EQ(app::CheckLevel(ParseOptions({}).options), "") << "no level asked for";
+}
+
 TEST(Options, TheLocalServicesSwitchesAreReadAndOffByDefault) {
     const app::Options none = ParseOptions({}).options;
     EXPECT_FALSE(none.adsRewardAfterClose);
@@ -110,6 +123,7 @@ TEST(Options, TheLocalServicesSwitchesAreReadAndOffByDefault) {
     EXPECT_TRUE(parsed.options.signInFail);
     EXPECT_EQ(parsed.options.cloudDir, "/tmp/account");
     EXPECT_NE(ParseOptions({"--cloud-dir"}).error, "");
+    EXPECT_NE(ParseOptions({"--cloud-dir", ""}).error, "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,11 @@
 
 namespace fuzz_rules {
 
-/// A broken rule stops the run, so the fuzzer keeps the input.
-inline void Check(bool rule) {
-    if (!rule) std::abort();
+/// A broken rule stops the run, so the fuzzer keeps the input; the line of the rule is printed.
+inline void Check(bool rule, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (rule) return;
+    std::fprintf(stderr, "broken rule at %s:%d\n", file, line);
+    std::abort();
 }
 
 /// A fresh folder for the run's files, with the log silenced (inputs make it loud).

@@ -1,6 +1,8 @@
 // The level map of the menu scene, built from the level progress and tapped by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +154,81 @@ TEST_F(LevelMapTest, TheMapOpensOnTheLastStand) {
     float middle = view.y + view.height / 2, centre = tile.y + tile.height / 2;
     EXPECT_NEAR(centre, middle, 5);
     EXPECT_LT(Tile(1).GetComponent<RectTransform>()->screenRect().y + 150, view.y) << "level 1 lies far below the view";
+}
+
+/// The map the player sees while the screen changes shape: a window, the same window fullscreen
+/// (3:4 between black bars), a tall phone, a small window and back.
+class MapOnAResizedScreen : public LevelMapTest {
+protected:
+    static constexpr int shapes[][2] = {{810, 1080}, {1170, 2532}, {540, 960}, {1080, 1920}};
+
+    ScrollView& Map() { return *engine.Find("levelMap")->GetComponent<ScrollView>(); }
+    Rect Bounds(const std::string& name) { return engine.Find(name)->GetComponent<RectTransform>()->screenRect(); }
+    /// The part of the map's view that the top bar and the dock leave uncovered.
+    Rect Seen() {
+        Rect view = Bounds("levelMap"), bar = Bounds("topBar"), dock = Bounds("dock");
+        float bottom = std::max(view.y, dock.y + dock.height), top = std::min(view.y + view.height, bar.y);
+        return {view.x, bottom, view.width, top - bottom};
+    }
+    bool InSight(int level) {
+        Rect tile = Tile(level).GetComponent<RectTransform>()->screenRect(), seen = Seen();
+        return tile.y >= seen.y && tile.y + tile.height <= seen.y + seen.height;
+    }
+    /// The level whose tile lies nearest the middle of what is seen.
+    int Middle() {
+        Rect seen = Seen();
+        int nearest = 1;
+        float best = 1e9f;
+        for (int level = 1; level <= 200; ++level) {
+            Rect tile = Tile(level).GetComponent<RectTransform>()->screenRect();
+            float d = std::abs(tile.y + tile.height / 2 - (seen.y + seen.height / 2));
+            if (d < best) best = d, nearest = level;
+        }
+        return nearest;
+    }
+    /// The map's content covers its view: no gap at the top or the bottom.
+    bool Filled() {
+        Rect view = Bounds("levelMap"), content = Bounds("mapContent");
+        return content.y <= view.y + 0.5f && content.y + content.height >= view.y + view.height - 0.5f;
+    }
+};
+
+TEST_F(MapOnAResizedScreen, KeepsThePlayersPlaceInSight) {
+    struct Case {
+        const char* story;
+        int levels;
+        float notches;  // the wheel turned after the map opened, away from the player
+        bool atAnEnd;   // else the tile in the middle of the view stays in its middle
+    };
+    const Case cases[] = {
+        {"a fresh profile: tile 1 at the bottom of the road", 1, 0, true},
+        {"the last stand in the middle of the map", 121, 0, false},
+        {"the last stand at the top of the road", 200, 0, true},
+        {"the player scrolled up from tile 1", 1, 6, false},
+        {"the player scrolled down from the last stand", 121, -4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        std::vector<Level> progress(std::size_t(c.levels - 1), Level(true, 2));
+        progress.emplace_back(false, 0);
+        OpenMenu(progress);
+        ASSERT_TRUE(InSight(c.levels)) << "the map opens on the last stand";
+        Map().Wheel(c.notches);
+        Frames(1);
+        const int place = Middle();
+        const int kept = c.notches != 0 ? place : c.levels;
+        ASSERT_TRUE(InSight(kept));
+        for (auto [w, h] : shapes) {
+            engine.screen().Resize(w, h);
+            Frames(1);
+            EXPECT_TRUE(InSight(kept)) << "level " << kept << " on " << w << "x" << h;
+            if (!c.atAnEnd) {
+                EXPECT_EQ(Middle(), place) << w << "x" << h;
+            }
+            EXPECT_TRUE(Filled()) << w << "x" << h;
+        }
+        EXPECT_EQ(Middle(), place) << "back on the first shape, the same place";
+    }
 }
 
 }  // namespace

@@ -273,14 +273,80 @@ TEST_F(LocalGameServicesTest, SignedOutOrWithANameThatLeavesTheFolderNothingOpen
 }
 
 TEST_F(LocalGameServicesTest, AnAccountFileThatHoldsNoAccountFailsTheSignIn) {
-    ASSERT_TRUE(WriteDataFile("/cloud/account.json", "[1,2]"));
+    // The identifier becomes the profile's account marker, which holds at most 256 bytes.
+    const std::string cases[] = {
+        "[1,2]",
+        R"({"userId":""})",
+        R"({"userId":5})",
+        R"({"userId":")" + std::string(257, 'a') + R"("})",
+        R"({"userId":"local-1","more":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(WriteDataFile("/cloud/account.json", text));
+        LocalGameServices account(engine, quick);
+        SignInStatus status = SignInStatus::Success;
+        account.Authenticate([&](SignInStatus s) { status = s; });
+        Reply();
+        EXPECT_EQ(status, SignInStatus::InternalError);
+        EXPECT_FALSE(account.IsSignedIn());
+        EXPECT_EQ(File("cloud/account.json"), text) << "left as it was";
+    }
+}
+
+TEST_F(LocalGameServicesTest, ACloudFolderThatIsALinkIsNeitherReadNorWritten) {
+    namespace fs = std::filesystem;
+    data_fixtures::TempFolder outside;
+    // Signed in, then the folder is swapped for a link: the saved game reads as failed, not as
+    // never written (which would have it written at once), and is not written.
     LocalGameServices account(engine, quick);
+    account.Authenticate([](SignInStatus) {});
+    Reply();
+    ASSERT_TRUE(account.IsSignedIn());
+    fs::rename(DataFolder() / "cloud", outside.path / "cloud");
+    fs::create_symlink(outside.path / "cloud", DataFolder() / "cloud");
+    SavedGame game{"Deneme"};
+    RequestStatus read = RequestStatus::Success, committed = RequestStatus::Success;
+    account.ReadSavedGame(game, [&](RequestStatus s, std::vector<std::uint8_t>) { read = s; });
+    account.CommitSavedGame(game, {'x'}, [&](RequestStatus s) { committed = s; });
+    Reply();
+    EXPECT_EQ(read, RequestStatus::Failure);
+    EXPECT_EQ(committed, RequestStatus::Failure);
+    EXPECT_FALSE(fs::exists(outside.path / "cloud" / "Deneme"));
+
+    // A new start with the link there: no account can be read or made.
+    data_fixtures::TempFolder other;
+    SetDataFolder(other.path);
+    fs::create_symlink(outside.path / "cloud", other.path / "cloud");
+    const std::string accountText = data_fixtures::FileText(outside.path / "cloud" / "account.json");
+    LocalGameServices again(engine, quick);
     SignInStatus status = SignInStatus::Success;
-    account.Authenticate([&](SignInStatus s) { status = s; });
+    again.Authenticate([&](SignInStatus s) { status = s; });
     Reply();
     EXPECT_EQ(status, SignInStatus::InternalError);
-    EXPECT_FALSE(account.IsSignedIn());
-    EXPECT_EQ(File("cloud/account.json"), "[1,2]") << "left as it was";
+    EXPECT_EQ(data_fixtures::FileText(outside.path / "cloud" / "account.json"), accountText);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path / "cloud"), fs::directory_iterator()), 1);
+}
+
+TEST_F(LocalGameServicesTest, ASavedGameTooLargeToReadFailsAndIsKeptAsideBeforeItIsWrittenAgain) {
+    LocalGameServices account(engine, quick);
+    account.Authenticate([](SignInStatus) {});
+    Reply();
+    const std::string huge(kMaxDataFileBytes + 1, 'x');
+    data_fixtures::PutFile(DataFolder() / "cloud" / "Deneme", huge);
+    SavedGame game{"Deneme"};
+    RequestStatus read = RequestStatus::Success;
+    account.ReadSavedGame(game, [&](RequestStatus s, std::vector<std::uint8_t>) { read = s; });
+    Reply();
+    EXPECT_EQ(read, RequestStatus::Failure);
+    // The game answers a failed read by writing its own state.
+    account.CommitSavedGame(game, {'n', 'e', 'w'}, [](RequestStatus) {});
+    Reply();
+    EXPECT_EQ(File("cloud/Deneme"), "new");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "cloud"))
+        kept += entry.path().filename().string().starts_with("Deneme.corrupt-") && data_fixtures::FileText(entry.path()) == huge;
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(LocalGameServicesTest, AnalyticsEventsBecomeOneJsonLineEach) {

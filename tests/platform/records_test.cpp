@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -307,6 +309,7 @@ TEST(RecordsRead, TextThatIsNotAnObjectFailsAndChangesNothing) {
     const std::string cases[] = {
         "", "   ", "not json", "{", R"({"count":3)", R"({"count":3}x)", R"({"count":3} {})", "[1,2]", "3",
         "null", R"("text")", "{\"tag\":\"\xff\"}", R"({"count":3,})", "{'count':3}", deep, "{\"a\":" + deep + "}",
+        "\x9a\x8f\x01garbage",
     };
     for (const std::string& text : cases) {
         Sample sample;
@@ -314,6 +317,8 @@ TEST(RecordsRead, TextThatIsNotAnObjectFailsAndChangesNothing) {
         platform::ReadResult result = ReadRecord(text, sample, "/levelData.json");
         EXPECT_FALSE(result) << text.substr(0, 20);
         EXPECT_NE(result.error.find("/levelData.json"), std::string::npos) << result.error;
+        EXPECT_TRUE(std::all_of(result.error.begin(), result.error.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+            << "the log gets no raw byte of the file: " << result.error;
         EXPECT_EQ(sample.count, 42);
     }
 }

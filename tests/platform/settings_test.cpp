@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/records/RecordRead.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/Storage.h"
 #include "tests/platform/data_fixtures.h"
@@ -51,6 +52,37 @@ TEST_F(SettingsTest, ABrokenFileIsKeptAsideAndValuesOfTheWrongTypeReadAsAbsent) 
         EXPECT_EQ(log.lines.size() > 0, c.keptAside) << c.text;
         EXPECT_TRUE(Settings::SetBool("colourBlind", true));
         EXPECT_EQ(Settings::GetBool("colourBlind"), true);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// A settings file whose one member holds `depth` nested lists.
+std::string Nested(int depth) {
+    return R"({"windowWidth":720,"deep":)" + std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']') + "}";
+}
+
+// The settings are written back whole at every change: a file deeper than the reader takes is
+// kept aside, and one just within it is written back as deep as it was, and reads again.
+TEST_F(SettingsTest, DepthIsCappedAsTheRecordsReaderCapsIt) {
+    struct Case {
+        int depth;  ///< of the lists; the object around them adds one
+        bool kept;
+    };
+    for (Case c : {Case{100000, false}, Case{256, false}, Case{255, true}}) {
+        SCOPED_TRACE(c.depth);
+        data_fixtures::TempFolder folder;
+        SetDataFolder(folder.path);
+        data_fixtures::PutFile(folder.path / "settings.json", Nested(c.depth));
+        EXPECT_EQ(Settings::GetInt("windowWidth"), c.kept ? std::optional<int>(720) : std::nullopt);
+        EXPECT_EQ(fs::exists(folder.path / "settings.json"), c.kept) << "a file too deep is kept aside";
+        ASSERT_TRUE(Settings::SetInt("windowHeight", 960));
+        std::string written = data_fixtures::FileText(folder.path / "settings.json");
+        EXPECT_EQ(written.find("[[") != std::string::npos, c.kept);
+        std::string error;
+        EXPECT_TRUE(ParseRecordJson(written, error)) << error;
     }
 }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -246,6 +251,141 @@ TEST_F(StorageTest, RemovingAFileTakesALinkNotWhatItPointsTo) {
     fs::create_directories(folder / "levels" / "folder.json");
     EXPECT_FALSE(platform::RemoveDataFile("/levels/folder.json"));
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Links, FIFOs and folders under a data file's name, made by a player or by another program:
+// none is read, written through, replaced or waited on, and nothing outside the folder changes.
+class StrangeEntriesTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        fs::create_directories(folder);
+        fs::create_directories(outside / "folder");
+        data_fixtures::PutFile(outside / "secret", "outside");
+        data_fixtures::PutFile(folder / "real.json", "inside");
+    }
+    /// Everything outside the data folder is as it was.
+    void ExpectOutsideUntouched() {
+        EXPECT_EQ(data_fixtures::FileText(outside / "secret"), "outside");
+        EXPECT_TRUE(fs::is_empty(outside / "folder"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 2);
+    }
+    fs::path outside = temp.path / "outside";
+};
+
+TEST_F(StrangeEntriesTest, NoneIsReadWrittenThroughOrReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* why;  ///< in the log line of the read
+        fs::file_type stays;
+    };
+    const fs::path data = folder;
+    const Case cases[] = {
+        {"/userData.json", [&] { fs::create_symlink(outside / "secret", data / "userData.json"); }, "is a link",
+         fs::file_type::symlink},
+        {"/levelData.json", [&] { fs::create_symlink("real.json", data / "levelData.json"); }, "is a link",
+         fs::file_type::symlink},
+        {"/auto.json", [&] { fs::create_symlink(outside / "nothing", data / "auto.json"); }, "is a link",
+         fs::file_type::symlink},
+        {"/cloud/Deneme", [&] { fs::create_symlink(outside / "folder", data / "cloud"); }, "folder cloud: it is a link",
+         fs::file_type::not_found},
+        {"/time.json", [&] { ASSERT_EQ(mkfifo((data / "time.json").c_str(), 0644), 0); }, "not a regular file",
+         fs::file_type::fifo},
+        {"/settings.json", [&] { fs::create_directories(data / "settings.json"); }, "not a regular file",
+         fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        data_fixtures::CapturedLog log;
+        EXPECT_TRUE(platform::DataFileExists(c.name));
+        EXPECT_EQ(platform::LoadDataFile(c.name).status, platform::DataFileStatus::Failed);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(c.why), std::string::npos) << log.lines[0];
+        EXPECT_FALSE(platform::WriteDataFile(c.name, "new"));
+        EXPECT_FALSE(platform::AppendDataFile(c.name, "line\n"));
+        std::string file = std::string(c.name).substr(1);
+        if (c.stays != fs::file_type::not_found) EXPECT_EQ(fs::symlink_status(data / file).type(), c.stays);
+    }
+    EXPECT_TRUE(fs::is_symlink(data / "cloud"));
+    EXPECT_EQ(data_fixtures::FileText(data / "real.json"), "inside");
+    ExpectOutsideUntouched();
+    EXPECT_EQ(platform::UnsavedDataFiles(), (std::vector<std::string>{"/auto.json", "/cloud/Deneme", "/levelData.json",
+                                                                     "/settings.json", "/time.json", "/userData.json"}))
+        << "every refused write is reported";
+}
+
+TEST_F(StrangeEntriesTest, AWriteNeverReplacesALinkNorWritesIntoALinkedFolder) {
+    // Without a read first: the write itself looks at what stands there.
+    fs::create_symlink(outside / "secret", folder / "userData.json");
+    fs::create_symlink(outside / "folder", folder / "cloud");
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::WriteDataFile("/userData.json", "new"));
+    EXPECT_FALSE(platform::WriteDataFile("/cloud/Deneme", "blob"));
+    EXPECT_FALSE(platform::WriteDataFile("/cloud/account.json", "{}"));
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].find("cannot write /userData.json"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("it is a link"), std::string::npos) << log.lines[1];
+    EXPECT_TRUE(fs::is_symlink(folder / "userData.json"));
+    ExpectOutsideUntouched();
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"cloud", "real.json", "userData.json"})) << "no temporary is left";
+}
+
+TEST_F(StrangeEntriesTest, AppendsNeverFollowALinkNorWaitOnAFifoAndStopForTheRun) {
+    fs::create_symlink(outside / "secret", folder / "analytics.jsonl");
+    ASSERT_EQ(mkfifo((folder / "read.jsonl").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((folder / "unread.jsonl").c_str(), 0644), 0);
+    // A program reading the FIFO: it would take the lines.
+    int reader = ::open((folder / "read.jsonl").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    data_fixtures::CapturedLog log;
+    EXPECT_FALSE(platform::AppendDataFile("/analytics.jsonl", "line\n"));
+    EXPECT_FALSE(platform::AppendDataFile("/read.jsonl", "line\n"));
+    char taken[8];
+    EXPECT_LE(::read(reader, taken, sizeof taken), 0) << "nothing reached the reader";
+    ::close(reader);
+    // Nobody reads this one: an open that waits for a reader would never return.
+    auto append = std::async(std::launch::async, [] { return platform::AppendDataFile("/unread.jsonl", "line\n"); });
+    if (append.wait_for(5s) != std::future_status::ready) {
+        ADD_FAILURE() << "the append waits for a reader";
+        int late = ::open((folder / "unread.jsonl").c_str(), O_RDONLY | O_NONBLOCK);  // lets it go on
+        append.wait();
+        ::close(late);
+    }
+    EXPECT_FALSE(append.get());
+    ASSERT_EQ(log.lines.size(), 3u);
+    for (const std::string& line : log.lines) EXPECT_NE(line.find("nothing more is added to it this run"), std::string::npos) << line;
+
+    // Off for the run, even once the way is clear again, and without a line per call.
+    fs::remove(folder / "analytics.jsonl");
+    EXPECT_FALSE(platform::AppendDataFile("/analytics.jsonl", "line\n"));
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_FALSE(fs::exists(folder / "analytics.jsonl"));
+    ExpectOutsideUntouched();
+}
+
+TEST_F(StorageTest, TheDataFolderItselfMayBeALinkAPlayerMade) {
+    fs::create_directories(temp.path / "elsewhere");
+    fs::create_directories(folder.parent_path());
+    fs::create_symlink(temp.path / "elsewhere", folder);
+    ASSERT_TRUE(platform::WriteDataFile("/cloud/Deneme", "blob"));
+    EXPECT_EQ(platform::ReadDataFile("/cloud/Deneme"), "blob");
+    EXPECT_EQ(data_fixtures::FileText(temp.path / "elsewhere" / "cloud" / "Deneme"), "blob");
+}
+
+TEST_F(StorageTest, UnsavedFilesAreThoseWhoseLastWriteFailed) {
+    fs::create_directories(folder / "levelData.json" / "inside");
+    EXPECT_FALSE(platform::WriteDataFile("/levelData.json", "progress"));
+    EXPECT_TRUE(platform::WriteDataFile("/userData.json", "profile"));
+    EXPECT_EQ(platform::UnsavedDataFiles(), std::vector<std::string>{"/levelData.json"});
+    fs::remove_all(folder / "levelData.json");
+    EXPECT_TRUE(platform::WriteDataFile("/levelData.json", "progress"));
+    EXPECT_TRUE(platform::UnsavedDataFiles().empty());
 }
 
 }  // namespace

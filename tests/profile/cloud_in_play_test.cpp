@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,13 +142,19 @@ protected:
     ~TwoDevicesTest() override { SetDataFolder({}); }
     void Seconds(double seconds) { Frames(int(seconds * 60 + 0.5)); }
 
-    void Launch(const std::filesystem::path& device, const std::function<void()>& play) {
+    /// `atOnce` runs in the menu's first frame, while a tied profile's sign-in is still on its way.
+    void Launch(const std::filesystem::path& device, const std::function<void()>& play,
+                const std::function<void()>& atOnce = {}) {
         SetDataFolder(device);
-        ASSERT_TRUE(testing_support::BonusTakenToday());
+        if (!DataFileExists("/time.json")) {
+            ASSERT_TRUE(testing_support::BonusTakenToday());
+        }
         LocalGameServices games(engine, {.signInSeconds = 0.5, .replySeconds = 0.1, .folder = accountFolder.path});
         testing_support::InstalledSdks installed{nullptr, nullptr, &games, nullptr};
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        Frames(1);
+        if (atOnce) atOnce();
         Seconds(2);  // a tied profile signs in by itself; the copy is read and reconciled
         if (play) play();
         Seconds(2);  // and what the play wrote reaches the account
@@ -177,6 +184,13 @@ protected:
         EXPECT_TRUE(ReadRecord(data_fixtures::FileText(device / "levelData.json"), saved.levels));
         return saved;
     }
+    /// Bonus day `day` is due on the device's next launch: the day before it was taken yesterday.
+    static void BonusDueOn(const std::filesystem::path& device, int day) {
+        const auto yesterday = ShortDateText(std::chrono::sys_days(UtcToday()) - std::chrono::days(1), CurrentCulture());
+        data_fixtures::PutFile(device / "time.json",
+                               "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(day - 1) + "}");
+    }
+    CloudCopy AccountCopy() { return ReadCloudBlob(data_fixtures::FileText(accountFolder.path / "Deneme")); }
     std::string AccountId() {
         nlohmann::json account = nlohmann::json::parse(data_fixtures::FileText(accountFolder.path / "account.json"));
         return account["userId"];
@@ -205,6 +219,45 @@ TEST_F(TwoDevicesTest, BothConvergeOnTheNewerProgressEvenAfterTheTenThousandCoin
     Launch(second, nullptr);
     EXPECT_EQ(OnFile(second).levels.levels->size(), 9u) << "after which neither overwrites the other";
     EXPECT_EQ(OnFile(first).levels.levels->size(), 9u);
+}
+
+TEST_F(TwoDevicesTest, ABonusTakenBeforeTheNewerCopyArrivesIsKeptOnIt) {
+    const std::filesystem::path first = folder.path, second = secondDevice.path;
+    int coinsOnTheAccount = 0;
+    struct Case {
+        int day;
+        const char* reward;
+        std::function<bool(const Player&)> rewarded;  // exactly once
+    };
+    const std::vector<Case> cases{
+        {4, "day 4's ball", [](const Player& p) { return std::ranges::count(p.ballskin, "main3") == 1; }},
+        {9, "day 9's control", [](const Player& p) { return std::ranges::count(p.tusskin, "az") == 1; }},
+        {12, "day 12's coins", [&](const Player& p) { return p.Ignot == coinsOnTheAccount + DailyBonus::Coins(12); }},
+    };
+    Launch(second, [&] { SignIn(); });  // tied to the account, one level in
+    Launch(first, [&] { SignIn(); });
+    coinsOnTheAccount = OnFile(first).player.Ignot;  // the first device's, which never takes a bonus
+    std::size_t levels = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        levels += 2;
+        Launch(first, [&] { WinUpTo(int(levels)); });
+        Launch(first, nullptr);  // the account now holds the first device's newer progress
+        BonusDueOn(second, c.day);
+        Launch(second, nullptr, [&] {
+            ASSERT_TRUE(testing_support::TapButton(engine, "dailyTakeButton"));
+            EXPECT_TRUE(c.rewarded(*Client::Instance->Player)) << "taken while the sign-in is on its way";
+        });
+        Saved taken = OnFile(second);
+        EXPECT_EQ(taken.levels.levels->size(), levels) << "the account's newer progress was taken";
+        EXPECT_TRUE(c.rewarded(taken.player)) << "and the bonus with it";
+        CloudCopy account = AccountCopy();
+        ASSERT_TRUE(account) << account.problem;
+        EXPECT_TRUE(c.rewarded(*account.data->UserData)) << "the account's copy holds it too";
+        Reward state;
+        ASSERT_TRUE(ReadRecord(data_fixtures::FileText(second / "time.json"), state));
+        EXPECT_EQ(state.DayCount, c.day) << "the day is used up";
+    }
 }
 
 }  // namespace

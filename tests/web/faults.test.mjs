@@ -3,6 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Finger, dataFiles, launchChromium, openGame, passDailyBonus, phone, startServer, status, waitForScene } from './support/browser.mjs';
+import { pack } from './support/package.mjs';
 import { pngSize } from './support/png.mjs';
 
 let server, browser;
@@ -16,6 +17,11 @@ after(async () => {
 });
 
 const linesStarting = (page, prefix) => page.lines.filter((line) => line.startsWith(prefix));
+
+// Not a file of a refused package was written: the game plays without any.
+const nothingWritten = async (page) => {
+  assert.deepEqual(await page.evaluate(() => ['/resources', '/resources-loading'].filter((p) => FS.analyzePath(p).exists)), []);
+};
 
 // Service workers would answer before a blocked route or a broken database could be seen.
 const noWorker = { ...phone, serviceWorkers: 'block' };
@@ -57,8 +63,26 @@ const cases = [
       await route.fulfill({ response, body: body.subarray(0, body.length >> 1) });
     }),
     line: 'resources: cannot load bricklight.data (the package is damaged',
-    check: async (page) => assert.equal(await page.evaluate(() => FS.analyzePath('/resources').exists), false),
+    check: nothingWritten,
   },
+  // The real package with one bad entry last: every file before it would be written first.
+  ...[
+    ['an entry with an empty name', (files) => files.push(['', 0, 1])],
+    ['a file, then a folder of the same name', (files) => files.push([`${files[0][0]}/inside.json`, 0, 1])],
+    ['an entry with a negative offset', (files) => files.push(['Leveller/extra.json', -8, 8])],
+  ].map(([fault, spoil]) => ({
+    name: `a resource package with ${fault} is refused whole`,
+    breakPage: (context) => context.route('**/bricklight.data', async (route) => {
+      const response = await route.fetch();
+      const body = new Uint8Array(await response.body());
+      const length = new DataView(body.buffer, body.byteOffset).getUint32(0, true);
+      const index = JSON.parse(Buffer.from(body.subarray(4, 4 + length)).toString());
+      spoil(index.files);
+      await route.fulfill({ response, body: Buffer.from(pack(index, body.subarray(4 + length))) });
+    }),
+    line: 'resources: cannot load bricklight.data (the package is damaged',
+    check: nothingWritten,
+  })),
 ];
 
 for (const { name, breakPage, line, check } of cases) {

@@ -133,3 +133,32 @@ test('auto-play wins level 1 and the progress is still there after a reload', as
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// The browser's database takes saves after the game has made them: a page left at once (reloaded
+// in the very task that saved) must still find the purchase there.
+test('a purchase is kept by a reload made as it is saved', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  const finger = await Finger.on(page);
+  await passDailyBonus(page, finger, 'dailyCloseButton');
+  await finger.tapObject('skillStoreButton');
+  await page.waitForFunction(() => Module.locate('buyable 1/buyButton') !== null);
+  const profile = '/data/bricklight/userData.json';
+  // The first save of the profile after this reloads the page in the same task.
+  await page.evaluate((file) => {
+    const persist = Module.persistDataFolder;
+    Module.persistDataFolder = function () {
+      persist.apply(this, arguments);
+      if (FS.analyzePath(file).exists && JSON.parse(FS.readFile(file, { encoding: 'utf8' })).inventory[0] === 6) location.reload();
+    };
+  }, profile);
+  const reloaded = page.waitForEvent('load');
+  await finger.tapObject('buyable 1/buyButton');
+  await reloaded;
+  await waitForScene(page, 'Menu');
+  const saved = JSON.parse((await dataFiles(page))[profile].text);
+  assert.equal(saved.inventory[0], 6, 'three charges bought');
+  assert.ok(saved.Ignot < 3000, 'paid with coins');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
