@@ -12,11 +12,11 @@
 #include "level/LevelGrid.h"
 #include "platform/codec/Base64Url.h"
 #include "platform/codec/Deflate.h"
-#include "tests/editor/LevelEquality.h"
+#include "tests/editor/LevelChecks.h"
 
 namespace {
 
-using testing_support::SameLevel;
+using level_checks::Difference;
 
 /// A code around `body` as the game frames one: version, compressed body, checksum.
 std::string Pack(const std::vector<std::uint8_t>& body, std::uint8_t version = level_code::kVersion) {
@@ -47,7 +47,7 @@ TEST(LevelCode, EveryPackagedLevelComesBackUnchanged) {
         lengths.push_back(code.code.size());
         level_code::Decoded back = level_code::Decode(code.code);
         ASSERT_TRUE(back) << back.refusal;
-        EXPECT_TRUE(SameLevel(*model, *back.level));
+        EXPECT_EQ(Difference(*model, *back.level), "");
         EXPECT_EQ(WriteLevelText(*back.level), WriteLevelText(*model));
     }
     // Short enough to pass on in a message: the grid lines the levels stand on take a byte each.
@@ -66,7 +66,7 @@ TEST(LevelCode, KeepsWhatTheFileHoldsEvenOffTheGrid) {
         ASSERT_TRUE(code) << code.refusal;
         level_code::Decoded back = level_code::Decode(code.code);
         ASSERT_TRUE(back) << back.refusal;
-        EXPECT_TRUE(SameLevel(level, *back.level));
+        EXPECT_EQ(Difference(level, *back.level), "");
     }
 }
 
@@ -76,7 +76,7 @@ TEST(LevelCode, IsReadFromALinkOrAmongBlanks) {
                              "http://localhost:8080/?seed=3&level-code=" + code + "&mute"}) {
         level_code::Decoded back = level_code::Decode(text);
         ASSERT_TRUE(back) << text << ": " << back.refusal;
-        EXPECT_TRUE(SameLevel(SmallLevel(), *back.level));
+        EXPECT_EQ(Difference(SmallLevel(), *back.level), "");
     }
 }
 

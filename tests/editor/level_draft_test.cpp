@@ -11,6 +11,7 @@
 #include "editor/LevelCode.h"
 #include "editor/LevelEditing.h"
 #include "level/LevelPlan.h"
+#include "tests/editor/LevelChecks.h"
 #include "tests/platform/data_fixtures.h"
 
 namespace {
@@ -26,26 +27,6 @@ std::vector<std::tuple<float, float, int, std::string>> Bricks(const LevelModel&
         for (const Box& b : *level.kutulars) bricks.emplace_back(b.x, b.y, b.can, b.renk.value_or("-"));
     std::sort(bricks.begin(), bricks.end());
     return bricks;
-}
-
-/// Every box on a cell of its grid inside the field, one per cell, of a kind the builder makes;
-/// every mob known and inside the walls.
-::testing::AssertionResult Sound(const LevelModel& level) {
-    int scale = ColumnsOf(level);
-    if (!level_grid::ValidColumns(scale)) return ::testing::AssertionFailure() << scale << " columns";
-    std::set<Cell> cells;
-    for (const Box& b : level.kutulars.value_or(std::vector<Box>{})) {
-        std::optional<int> column = level_grid::ColumnAt(scale, b.x, scale), row = level_grid::RowAt(scale, b.y, level_grid::RowCount(scale));
-        if (!column || !row) return ::testing::AssertionFailure() << "a box off the grid at " << b.x << ", " << b.y;
-        if (!cells.insert({*column, *row}).second) return ::testing::AssertionFailure() << "two boxes in one cell";
-        if (!PieceOf(b)) return ::testing::AssertionFailure() << "a box the builder cannot make";
-    }
-    for (const Mob& m : level.Mobs.value_or(std::vector<Mob>{})) {
-        if (!PieceOf(m)) return ::testing::AssertionFailure() << "an unknown mob " << m.name.value_or("null");
-        if (std::fabs(m.x) > 5.625f) return ::testing::AssertionFailure() << "a mob outside the walls";
-    }
-    if (PlanBoxes(level.kutulars.value_or(std::vector<Box>{}), scale).stoppedAt) return ::testing::AssertionFailure() << "the builder stops";
-    return ::testing::AssertionSuccess();
 }
 
 TEST(LevelDraft, EveryPackagedLevelOpensAsItIs) {
@@ -91,7 +72,7 @@ TEST(LevelDraft, AnOddFileIsTakenInASoundFormAsTheBuilderWouldLayItOut) {
         data_fixtures::CapturedLog log;
         LevelDraft draft = LevelDraft::FromModel(c.file, "/levels/odd.json");
         LevelModel kept = draft.ToModel();
-        EXPECT_TRUE(Sound(kept));
+        EXPECT_EQ(level_checks::Unsound(kept), "");
         EXPECT_EQ(draft.boxCount(), c.boxesKept);
         bool named = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
             return l.find(c.logged) != std::string::npos && l.find("/levels/odd.json") != std::string::npos;

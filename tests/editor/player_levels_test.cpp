@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "editor/PlayerLevels.h"
-#include "tests/editor/LevelEquality.h"
+#include "tests/editor/LevelChecks.h"
 #include "tests/support/ProfileFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::SameLevel;
+using level_checks::Difference;
 
 class PlayerLevelsTest : public ::testing::Test, protected testing_support::TempDataFolder {
 protected:
@@ -57,9 +57,9 @@ TEST_F(PlayerLevelsTest, ReadsBackWhatItSavedAndWritesOverTheSameFile) {
     ASSERT_TRUE(s);
     std::optional<LevelModel> back = player_levels::Read(s.file);
     ASSERT_TRUE(back);
-    EXPECT_TRUE(SameLevel(*back, level));
+    EXPECT_EQ(Difference(*back, level), "");
     ASSERT_TRUE(player_levels::Save(Level(0), s.file));
-    EXPECT_TRUE(SameLevel(*player_levels::Read(s.file), Level(0)));
+    EXPECT_EQ(Difference(*player_levels::Read(s.file), Level(0)), "");
     EXPECT_EQ(player_levels::List().size(), 1u);
     for (const auto& entry : fs::directory_iterator(folder.path / "levels"))
         EXPECT_EQ(entry.path().filename(), "1.json");  // no temporary left behind
