@@ -1,7 +1,6 @@
 #include "editor/LevelCode.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -11,6 +10,7 @@
 
 #include "level/LevelGrid.h"
 #include "level/LevelPlan.h"
+#include "platform/codec/FloatBits.h"
 #include "platform/codec/Base64Url.h"
 #include "platform/codec/Deflate.h"
 #include "platform/records/RecordRead.h"
@@ -44,7 +44,7 @@ public:
     }
     void Signed(std::int32_t v) { Varint((std::uint32_t(v) << 1) ^ std::uint32_t(v >> 31)); }
     void Float(float v) {
-        std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+        std::uint32_t bits = platform::FloatBits(v);
         for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(bits >> (8 * i)));
     }
     void Text(const std::string& s) {
@@ -79,7 +79,7 @@ public:
         if (left() < 4) return float(Fail());
         std::uint32_t bits = 0;
         for (int i = 0; i < 4; ++i) bits |= std::uint32_t(bytes_[at_++]) << (8 * i);
-        return std::bit_cast<float>(bits);
+        return platform::FloatFromBits(bits);
     }
     std::string Text() {
         std::uint32_t n = Varint();
@@ -129,13 +129,13 @@ struct Coordinates {
     std::map<std::uint32_t, std::uint32_t> place;
     explicit Coordinates(std::vector<float> values) {
         std::sort(values.begin(), values.end(), [](float a, float b) {
-            return a < b || (a == b && std::bit_cast<std::uint32_t>(a) > std::bit_cast<std::uint32_t>(b));
+            return a < b || (a == b && platform::FloatBits(a) > platform::FloatBits(b));
         });
         for (float v : values)
-            if (place.emplace(std::bit_cast<std::uint32_t>(v), std::uint32_t(bits.size())).second)
-                bits.push_back(std::bit_cast<std::uint32_t>(v));
+            if (place.emplace(platform::FloatBits(v), std::uint32_t(bits.size())).second)
+                bits.push_back(platform::FloatBits(v));
     }
-    std::uint32_t operator[](float v) const { return place.at(std::bit_cast<std::uint32_t>(v)); }
+    std::uint32_t operator[](float v) const { return place.at(platform::FloatBits(v)); }
 };
 
 std::uint32_t StringRef(Table<std::string>& strings, const std::optional<std::string>& s) {
@@ -147,7 +147,7 @@ using GridLine = std::function<std::optional<int>(float)>;
 void WriteCoordinates(Writer& out, const std::vector<std::uint32_t>& bits, const GridLine& line) {
     out.Varint(std::uint32_t(bits.size()));
     for (std::uint32_t b : bits) {
-        float v = std::bit_cast<float>(b);
+        float v = platform::FloatFromBits(b);
         if (std::optional<int> k = line(v)) {
             out.Varint(std::uint32_t(*k + 1));
         } else {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/codec/FloatBits.h"
 
 namespace level_grid {
 namespace {
@@ -27,7 +28,7 @@ float FileValue(double exact) {
 }
 
 // Bit for bit: −0.0 is not the grid's 0.0, and a file keeps what it holds.
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(float a, float b) { return platform::FloatBits(a) == platform::FloatBits(b); }
 
 double ClampedScale(int scale) { return ValidColumns(scale) ? scale : kFewestColumns; }
 }  // namespace

@@ -1,7 +1,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,10 +105,9 @@ bool PrefersReducedMotion() {
 bool CanQuit() { return false; }
 
 std::string PageAddress() {
-    char* address = static_cast<char*>(EM_ASM_PTR({ return stringToNewUTF8(location.origin + location.pathname); }));
-    std::string text = address ? address : "";
-    free(address);
-    return text;
+    char address[2048] = "";
+    EM_ASM({ stringToUTF8(location.origin + location.pathname, $0, $1); }, address, int(sizeof address));
+    return address;
 }
 
 bool CopyText(const std::string& text) {

@@ -187,7 +187,7 @@ Template ImportTemplate() {
 Template SharedLevelTemplate() {
     return {"sharedLevelPage", [](Object& root) {
                 SharedLevelPage& page = root.AddComponent<SharedLevelPage>();
-                Object& panel = EditorPageFrame(root, "SHARED LEVEL");
+                Object& panel = EditorPageFrame(root, "SHARED");
                 page.picture = AddLevelPicture(FromTop(panel, "pictureRow", 0, 520, {0, 0}).object(), "thumbnail", {}, 540);
                 Label& kind = AddLabel(FromTop(panel, "kindRow", 0, 900, {0, 0}).object(), "kind", {}, {900, 56}, "", 38);
                 kind.bold = true;
@@ -208,7 +208,7 @@ Template SharedLevelTemplate() {
 Template OpenLevelTemplate() {
     return {"openLevelPage", [](Object& root) {
                 OpenLevelPage& page = root.AddComponent<OpenLevelPage>();
-                Object& panel = EditorPageFrame(root, "THE GAME'S LEVELS");
+                Object& panel = EditorPageFrame(root, "LEVELS");
                 page.picture = AddLevelPicture(FromTop(panel, "pictureRow", 0, 520, {0, 0}).object(), "thumbnail", {}, 540);
                 Object& steps = FromTop(panel, "stepRow", 0, 940, {0, 0}).object();
                 Label& number = AddLabel(steps, "levelNumber", {}, {300, 70}, "", 48);
@@ -230,7 +230,9 @@ Template OpenLevelTemplate() {
 
 Template ConfirmTemplate() {
     return {"confirmCard", [](Object& root) {
-                root.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1});
+                RectTransform& rect = root.AddComponent<RectTransform>();
+                rect.SetAnchors({0, 0}, {1, 1});
+                rect.SetSizeDelta({0, 0});
                 ConfirmCard& card = root.AddComponent<ConfirmCard>();
                 AddImage(root, "shade", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
                 Image& face = AddImage(root, "confirmPanel", {}, {860, 520}, Pictures::Load("Image/Panel/result"));

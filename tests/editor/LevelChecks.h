@@ -1,7 +1,6 @@
 // Plain checks of levels, shared by the tests and the fuzz harnesses: each names what is wrong, or
 // gives "" when nothing is.
 #pragma once
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "editor/Piece.h"
+#include "platform/codec/FloatBits.h"
 #include "level/LevelGrid.h"
 #include "level/LevelModel.h"
 #include "level/LevelPlan.h"
@@ -17,7 +17,7 @@ namespace level_checks {
 
 /// How two levels differ member for member, floats bit for bit (0.0 is not −0.0); "" when they do not.
 inline std::string Difference(const LevelModel& a, const LevelModel& b) {
-    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    auto bits = [](float v) { return platform::FloatBits(v); };
     if (a.scale != b.scale || a.time != b.time) return "scale or time differ";
     if (a.kutulars.has_value() != b.kutulars.has_value() || a.Mobs.has_value() != b.Mobs.has_value())
         return "a list is present in one and not the other";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/LevelCode.h"
+#include "platform/codec/FloatBits.h"
 #include "level/LevelGrid.h"
 #include "platform/codec/Base64Url.h"
 #include "platform/codec/Deflate.h"
@@ -119,7 +120,7 @@ std::vector<std::uint8_t> BodyOf(int scale, int boxes, float x, const std::strin
     body.insert(body.end(), colour.begin(), colour.end());
     body.insert(body.end(), {1, 2, 1});  // one type: 1 hit point, string 1
     body.insert(body.end(), {1, 0});     // one x, a float
-    std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    std::uint32_t bits = platform::FloatBits(x);
     for (int i = 0; i < 4; ++i) body.push_back(std::uint8_t(bits >> (8 * i)));
     body.insert(body.end(), {1, 1});  // one y, row 0
     for (std::uint32_t n = std::uint32_t(boxes); ; n >>= 7) {
