@@ -51,14 +51,13 @@ void LevelEditing::StrokeEnd() {
 
 void LevelEditing::Commit(LevelDraft before) {
     if (draft_ == before) return;
-    undo_.push_back(std::move(before));
-    undoIdentity_.push_back(draftIdentity_);
-    if (undo_.size() > kUndoSteps) {
-        undo_.erase(undo_.begin());
-        undoIdentity_.erase(undoIdentity_.begin());
+    undo_.drafts.push_back(std::move(before));
+    undo_.identities.push_back(draftIdentity_);
+    if (undo_.drafts.size() > kUndoSteps) {
+        undo_.drafts.erase(undo_.drafts.begin());
+        undo_.identities.erase(undo_.identities.begin());
     }
-    redo_.clear();
-    redoIdentity_.clear();
+    redo_ = {};
     draftIdentity_ = nextIdentity_++;
     ++revision_;
 }
@@ -90,24 +89,17 @@ void LevelEditing::Replace(LevelDraft draft) {
     ++revision_;
 }
 
-bool LevelEditing::Undo() {
+bool LevelEditing::Step(History& from, History& to) {
     StrokeEnd();
-    if (undo_.empty()) return false;
-    redo_.push_back(std::exchange(draft_, std::move(undo_.back())));
-    redoIdentity_.push_back(std::exchange(draftIdentity_, undoIdentity_.back()));
-    undo_.pop_back();
-    undoIdentity_.pop_back();
+    if (from.drafts.empty()) return false;
+    to.drafts.push_back(std::exchange(draft_, std::move(from.drafts.back())));
+    to.identities.push_back(std::exchange(draftIdentity_, from.identities.back()));
+    from.drafts.pop_back();
+    from.identities.pop_back();
     ++revision_;
     return true;
 }
 
-bool LevelEditing::Redo() {
-    StrokeEnd();
-    if (redo_.empty()) return false;
-    undo_.push_back(std::exchange(draft_, std::move(redo_.back())));
-    undoIdentity_.push_back(std::exchange(draftIdentity_, redoIdentity_.back()));
-    redo_.pop_back();
-    redoIdentity_.pop_back();
-    ++revision_;
-    return true;
-}
+bool LevelEditing::Undo() { return Step(undo_, redo_); }
+
+bool LevelEditing::Redo() { return Step(redo_, undo_); }

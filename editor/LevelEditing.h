@@ -43,8 +43,8 @@ public:
     void Replace(LevelDraft draft);
     bool Undo();
     bool Redo();
-    bool canUndo() const { return !undo_.empty(); }
-    bool canRedo() const { return !redo_.empty(); }
+    bool canUndo() const { return !undo_.drafts.empty(); }
+    bool canRedo() const { return !redo_.drafts.empty(); }
 
     /// Grows with every change of the draft, so that a view redraws only then.
     std::uint64_t revision() const { return revision_; }
@@ -53,6 +53,13 @@ public:
     void MarkSaved() { savedIdentity_ = draftIdentity_; }
 
 private:
+    /// Drafts to go back (or forward) to, each with the identity of its state.
+    struct History {
+        std::vector<LevelDraft> drafts;
+        std::vector<std::uint64_t> identities;
+    };
+    /// Takes the draft from the end of `from`, keeping the one it replaces at the end of `to`.
+    bool Step(History& from, History& to);
     void Apply(Cell cell);
     /// Keeps `before` to undo when the draft changed from it.
     void Commit(LevelDraft before);
@@ -60,10 +67,9 @@ private:
     LevelDraft draft_;
     std::optional<LevelDraft> stroke_;  // the draft as the stroke found it
     std::optional<Cell> last_;
-    std::vector<LevelDraft> undo_, redo_;
+    History undo_, redo_;
     std::uint64_t revision_ = 0;
     // Which state of the draft this is: undoing back to a saved state makes it saved again.
     std::uint64_t draftIdentity_ = 0, nextIdentity_ = 1;
-    std::vector<std::uint64_t> undoIdentity_, redoIdentity_;
     std::optional<std::uint64_t> savedIdentity_;
 };

@@ -3,21 +3,14 @@
 #include <string>
 
 #include "editor/LevelEditor.h"
-#include "level/Fps.h"
-#include "level/SafeArea.h"
 #include "menus/Navigator.h"
-#include "menus/SceneBack.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
-#include "scenes/Managers.h"
 #include "scenes/editor/EditorParts.h"
+#include "scenes/menu/MenuFrame.h"
 #include "scenes/ui/UiParts.h"
-#include "services/InterfaceSounds.h"
-#include "services/MenuMusic.h"
 
 using namespace platform;
 using namespace uiparts;
@@ -128,20 +121,7 @@ void PieceBar(Object& safeArea, LevelEditor& editor) {
 /// The editor scene: the app-wide managers, the menu's music and interface sounds, and the editor
 /// with its bars and field inside the safe area that hosts its pages.
 void BuildEditor(Engine& engine) {
-    CreateManagers(engine);
-    Object& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(Camera::mainTag);
-    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(8, 8, 24);
-    cameraObject.AddComponent<Fps>();
-    Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
-
-    Object& canvas = Canvas::Create(engine).object();
-    canvas.AddComponent<SceneBack>();  // back closes an open page, else goes to the menu
-    canvas.AddComponent<InterfaceSounds>();
-    canvas.AddComponent<MenuMusic>();
-    CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
-    Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
-    safeArea.AddComponent<SafeArea>();
+    auto [safeArea, navigator] = BuildMenuFrame(engine, false);  // back closes an open page, else goes to the menu
     LevelEditor& editor = engine.CreateObject("LevelEditor").AddComponent<LevelEditor>();
     Ref<LevelEditor> self(&editor);
     Field(safeArea, editor);

@@ -1,25 +1,18 @@
 #include <string>
 
-#include "level/Fps.h"
-#include "level/SafeArea.h"
 #include "menus/ColourBlindButton.h"
 #include "menus/Navigator.h"
-#include "menus/SceneBack.h"
 #include "menus/ShowCoin.h"
 #include "menus/SoundButton.h"
 #include "menus/SwitchButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "profile/GameSettings.h"
-#include "scenes/Managers.h"
 #include "scenes/menu/DailyBonusPage.h"
 #include "scenes/menu/LevelMap.h"
+#include "scenes/menu/MenuFrame.h"
 #include "scenes/ui/UiParts.h"
-#include "services/InterfaceSounds.h"
-#include "services/MenuMusic.h"
 #include "services/SoundManager.h"
 
 using namespace platform;
@@ -122,20 +115,7 @@ void Dock(Object& safeArea, Ref<Navigator> navigator) {
 /// the sound, music, colour-blind and motion switches) and a dock of store buttons, inside the safe area that hosts the pages,
 /// and the daily bonus page, which shows itself when a bonus is due.
 void BuildMenu(Engine& engine) {
-    CreateManagers(engine);
-    Object& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(Camera::mainTag);
-    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(8, 8, 24);
-    cameraObject.AddComponent<Fps>();
-    Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
-
-    Object& canvas = Canvas::Create(engine).object();
-    canvas.AddComponent<SceneBack>().quits = true;  // back closes an open page, else ends the game
-    canvas.AddComponent<InterfaceSounds>();
-    canvas.AddComponent<MenuMusic>();
-    CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
-    Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
-    safeArea.AddComponent<SafeArea>();
+    auto [safeArea, navigator] = BuildMenuFrame(engine, true);  // back closes an open page, else ends the game
     BuildLevelMap(safeArea, topBarHeight, dockHeight - 40);
     TopBar(safeArea, navigator);
     Dock(safeArea, navigator);
