@@ -176,4 +176,38 @@ TEST_F(EditorSceneTest, ALinkOpensItsLevelReadyToPlayOrEditAndABadOneSaysWhy) {
     }
 }
 
+TEST_F(EditorSceneTest, TwoFingersAFingerFromAButtonAndAWheelDrawNothing) {
+    EditorRun run;
+    platform::Input& input = run.engine().input();
+    input.SetTouches({run.CellPoint(1, 1), run.CellPoint(5, 5)});
+    run.Frames(3);
+    input.Release();
+    run.Frames(1);
+    // A second finger ends a stroke where it stands: what the first drew stays, one step to undo, and
+    // the finger left on the field does not start another.
+    input.Touch(run.CellPoint(2, 2));
+    run.Frames(1);
+    input.SetTouches({run.CellPoint(3, 2), run.CellPoint(6, 6)});
+    run.Frames(2);
+    input.Touch(run.CellPoint(4, 2));
+    run.Frames(2);
+    input.Release();
+    run.Frames(1);
+    EXPECT_EQ(run.draft().boxCount(), 1);
+    EXPECT_NE(run.draft().BoxAt({2, 2}), nullptr);
+    ASSERT_TRUE(run.Tap("undoButton"));
+    EXPECT_EQ(run.draft().boxCount(), 0);
+    // A finger that went down on a button and slides onto the field paints nothing.
+    platform::Object* save = run.engine().Find("saveButton");
+    platform::Rect r = save->GetComponent<platform::RectTransform>()->screenRect();
+    input.Touch({r.x + r.width / 2, r.y + r.height / 2});
+    run.Frames(1);
+    input.Touch(run.CellPoint(4, 4));
+    run.Frames(2);
+    input.Release();
+    input.Scroll(3, run.CellPoint(4, 4));
+    run.Frames(2);
+    EXPECT_EQ(run.draft().boxCount(), 0);
+}
+
 }  // namespace
