@@ -115,6 +115,10 @@ void LevelPicture::ShowGrid(int columns) {
         if (Image* image = cells_[i].get()) image->object().SetActive(false);
 }
 
+void LevelPicture::ShowPieces(bool shown) {
+    if (Object* layer = pieceLayer_.get(); layer && layer->activeSelf() != shown) layer->SetActive(shown);
+}
+
 std::optional<LevelPicture::Cell> LevelPicture::CellAt(Vec2 screenPoint) const {
     auto* rect = object().GetComponent<RectTransform>();
     if (!rect || columns_ == 0) return std::nullopt;

@@ -28,6 +28,8 @@ public:
     /// The cell under a screen point, or none outside the grid.
     std::optional<Cell> CellAt(platform::Vec2 screenPoint) const;
     int columns() const { return columns_; }
+    /// Draws the pieces, or leaves them out (a picture scrolled out of view costs nothing then).
+    void ShowPieces(bool shown);
 
 private:
     platform::Object& Layer(platform::Ref<platform::Object>& layer, const char* name);

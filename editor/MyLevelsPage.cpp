@@ -17,6 +17,7 @@ void MyLevelsPage::Initialize() {
     if (!area || !row) return;
     for (auto& child : area->children()) engine().Destroy(*child);
     std::vector<std::string> files = player_levels::List();
+    rows_.clear();
     float y = 0;
     for (const std::string& file : files) {
         Object& made = engine().Instantiate(*row, area);
@@ -25,6 +26,7 @@ void MyLevelsPage::Initialize() {
         y += rowHeight + rowGap;
         LevelRow* shown = made.GetComponent<LevelRow>();
         if (!shown) continue;
+        rows_.emplace_back(shown);
         shown->Show(file, player_levels::Read(file));
         Ref<MyLevelsPage> self(this);
         auto bind = [&](Ref<Button>& button, void (MyLevelsPage::*act)(const std::string&)) {
@@ -41,6 +43,23 @@ void MyLevelsPage::Initialize() {
     }
     if (auto* rect = area->GetComponent<RectTransform>()) rect->SetSizeDelta({rect->sizeDelta().x, std::max(y, 1.f)});
     if (Label* note = emptyNote.get()) note->object().SetActive(files.empty());
+}
+
+void MyLevelsPage::Frame() {
+    Object* area = contentArea.get();
+    auto* view = area && area->parent() ? area->parent()->GetComponent<RectTransform>() : nullptr;
+    if (!view) return;
+    Rect seen = view->screenRect();
+    // A row's height beyond each edge: what a scroll brings in next is already drawn.
+    const float margin = seen.height * 0.3f;
+    seen = {seen.x, seen.y - margin, seen.width, seen.height + 2 * margin};
+    for (const Ref<LevelRow>& row : rows_) {
+        LevelRow* shown = row.get();
+        LevelPicture* picture = shown ? shown->picture.get() : nullptr;
+        if (!picture) continue;
+        Rect r = picture->object().GetComponent<RectTransform>()->screenRect();
+        picture->ShowPieces(r.y < seen.y + seen.height && r.y + r.height > seen.y);
+    }
 }
 
 void MyLevelsPage::Say(std::string text) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "editor/LevelRow.h"
 
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"
@@ -16,6 +19,8 @@ public:
 
     /// Builds a row for every level in the folder.
     void Initialize();
+    /// Only the pictures of rows in view, or about to come into it, are drawn.
+    void Frame() override;
 
     void Play(const std::string& file);
     void Edit(const std::string& file);
@@ -29,4 +34,5 @@ public:
 
 private:
     void Say(std::string text);
+    std::vector<platform::Ref<LevelRow>> rows_;
 };
