@@ -9,6 +9,7 @@
 #include "editor/LevelCode.h"
 #include "editor/PlayerLevels.h"
 #include "level/GameManage.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "tests/editor/EditorRun.h"
 #include "tests/support/HeadlessPlay.h"
@@ -208,6 +209,25 @@ TEST_F(EditorSceneTest, TwoFingersAFingerFromAButtonAndAWheelDrawNothing) {
     input.Scroll(3, run.CellPoint(4, 4));
     run.Frames(2);
     EXPECT_EQ(run.draft().boxCount(), 0);
+}
+
+TEST_F(EditorSceneTest, MyLevelsDrawThePicturesOfTheRowsInView) {
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(player_levels::Save(*ReadLevelModel(20 + i)));
+    EditorRun run;
+    ASSERT_TRUE(run.Tap("myLevelsButton"));
+    run.Frames(2);
+    auto drawn = [&](int n) {
+        platform::Object* pieces = platform::FindByPath(run.engine(), "MY LEVEL " + std::to_string(n) + "/thumbnail/pieces");
+        return pieces != nullptr;  // found only while active
+    };
+    EXPECT_TRUE(drawn(1));
+    EXPECT_FALSE(drawn(12));
+    platform::Object* view = platform::FindByPath(run.engine(), "myLevelsPage/scrollView");
+    ASSERT_NE(view, nullptr);
+    view->GetComponent<platform::ScrollView>()->SetNormalizedPosition(0);  // to the bottom
+    run.Frames(2);
+    EXPECT_FALSE(drawn(1));
+    EXPECT_TRUE(drawn(12));
 }
 
 }  // namespace
