@@ -116,8 +116,9 @@ App::App(const Options& options) : options_(options) {
     services_ = LocalServices(engine_, options);
     // A headless run draws only the frame its screenshot takes: nobody sees the others.
     engine_.drawHook = [this](platform::Engine& e) {
-        if (!window_->headless() || (!options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames)) window_->Draw(e);
+        if (!window_->headless() || ScreenshotDue()) window_->Draw(e);
     };
+    engine_.sceneBuiltHook = [this](platform::Engine& e) { window_->Prepare(e); };
 
     std::string scene = PrepareStart(options, engine_);
     if (!engine_.LoadSceneNow(scene)) {
@@ -137,6 +138,7 @@ App::App(const Options& options) : options_(options) {
 App::~App() {
     End();
     engine_.drawHook = nullptr;
+    engine_.sceneBuiltHook = nullptr;
     platform::SetUtcNowSource({});
 }
 
@@ -166,9 +168,12 @@ double App::FrameSeconds() {
     return std::clamp(seconds, 0.0, 0.25);
 }
 
+bool App::ScreenshotDue() const { return !options_.screenshot.empty() && framesDrawn_ + 1 >= options_.frames; }
+
 bool App::Frame() {
     if (!ok_) return false;
     bool open = window_->PumpEvents(engine_);
+    if (ScreenshotDue()) window_->RedrawAll();  // the picture taken is a whole frame
     FollowHostSafeArea();
     if (runner_) runner_->BeforeFrame();
     engine_.RunFrame(FrameSeconds());
@@ -176,7 +181,7 @@ bool App::Frame() {
     ++framesDrawn_;
     bool last = options_.frames > 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot)) exitCode_ = 1;
-    window_->Present();
+    presentedInStep_ = window_->Present() && window_->vsync();
     bool more = open && !last && !engine_.quitRequested();
     if (runner_ && runner_->Done()) more = false;
     // The run's end may save too (the window's place): the last line tells what was left unsaved.
@@ -194,7 +199,8 @@ void App::FollowHostSafeArea() {
 }
 
 void App::WaitForNextFrame() {
-    if (window_->headless() || window_->vsync()) return;
+    // Presenting paced the frame, unless nothing changed and nothing was presented.
+    if (window_->headless() || presentedInStep_) return;
     int fps = std::max(1, engine_.time().targetFrameRate);
     auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(due);

@@ -29,7 +29,7 @@ public:
     /// Events, one engine frame with its drawing, the screenshot when due, presenting.
     /// Returns false when the run is over, its end already done: a browser never destroys the App.
     bool Frame();
-    /// Sleeps out the rest of the frame when the display does not pace presenting.
+    /// Sleeps out the rest of the frame unless presenting it waited for the display.
     void WaitForNextFrame();
     /// 0; 1 when the screen or a screenshot could not be made, 2 for an unknown scene, and
     /// kExitUnsaved when a run that plays by itself could not save what it did.
@@ -39,6 +39,8 @@ public:
 
 private:
     double FrameSeconds();
+    /// Whether the coming frame is the one whose picture is taken.
+    bool ScreenshotDue() const;
     /// Once, when the run is over: puts back what the run changed only for itself (auto-play).
     void End();
     /// Takes the safe area the host reports (a phone browser's notch), unless one was given.
@@ -57,6 +59,8 @@ private:
     bool ended_ = false;
     int exitCode_ = 0;
     int framesDrawn_ = 0;
+    /// The last frame was presented in step with the display's refresh.
+    bool presentedInStep_ = false;
     /// The window's size and place as the last run left them, and whether it covered the desktop;
     /// saved again when they changed.
     std::optional<platform::WindowPlacement> remembered_;

@@ -18,8 +18,7 @@ void BaboonMobMove::Move() {
     Vec2 p = object().position();
     Vec2 along = d.Normalized();
     float edge = scale * 0.9f;
-    bool blocked = Blocked(p, along, 1) || Blocked({p.x + edge * d.x, p.y}, along, 0.4f) ||
-                   Blocked({p.x, p.y + edge * d.y}, along, 0.4f);
+    bool blocked = Blocked({{p, along, 1}, {{p.x + edge * d.x, p.y}, along, 0.4f}, {{p.x, p.y + edge * d.y}, along, 0.4f}});
     if (!blocked) return;
     YonDegis(_yon);
     SetVelocity(Course() * hýz);

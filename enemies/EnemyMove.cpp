@@ -25,6 +25,10 @@ bool EnemyMove::Blocked(Vec2 origin, Vec2 direction, float length) const {
     return engine().physics().Raycast(origin, direction, length, _probe).has_value();
 }
 
+bool EnemyMove::Blocked(std::initializer_list<Ray> probes) const {
+    return engine().physics().AnyHit({probes.begin(), probes.size()}, _probe);
+}
+
 void EnemyMove::SetVelocity(Vec2 velocity) {
     if (auto* body = _rig.get()) body->SetVelocity(velocity);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ protected:
     /// but the enemy itself and what `_tags` lets through. Trigger areas count, so the area below
     /// the paddle is the enemies' floor.
     bool Blocked(platform::Vec2 origin, platform::Vec2 direction, float length) const;
+    /// Whether any of the probes is blocked, looked for together.
+    bool Blocked(std::initializer_list<platform::Ray> probes) const;
     void SetVelocity(platform::Vec2 velocity);
 
 private:

@@ -70,8 +70,9 @@ void Ball::FixedStep() {
     lastVelocity = direction * speed;
     body->SetVelocity(lastVelocity);
     if (!body->simulated()) return;
-    timer += 0.02f;
-    if (timer >= idleLimit) {
+    CatchUp();
+    _timer += 0.02f;
+    if (_timer >= idleLimit) {
         if (auto* manager = GameManage::Instance.get()) manager->TriggerSkill("4");
         ClearTimer();
     }
@@ -86,11 +87,32 @@ Vec2 Ball::AwayFromTheAxes(Vec2 direction) {
     return {std::copysign(std::cos(radians), direction.x), std::copysign(std::sin(radians), direction.y)};
 }
 
-void Ball::ClearTimer() {
-    ForEachSibling(object(), [](Object& o) {
-        if (auto* ball = o.GetComponent<Ball>()) ball->timer = 0;
-    });
+Ball::Restarts& Ball::SharedRestarts() {
+    if (!_restarts) {
+        ForEachSibling(object(), [this](Object& o) {
+            if (auto* ball = o.GetComponent<Ball>(); ball && ball != this && ball->_restarts && !_restarts) _restarts = ball->_restarts;
+        });
+        if (!_restarts) _restarts = std::make_shared<Restarts>();
+        _restartsSeen = _restarts->count;
+    }
+    return *_restarts;
 }
+
+void Ball::CatchUp() {
+    Restarts& restarts = SharedRestarts();
+    if (_restartsSeen == restarts.count) return;
+    _restartsSeen = restarts.count;
+    _timer = 0;
+}
+
+float Ball::idleSeconds() const { return _restarts && _restartsSeen != _restarts->count ? 0 : _timer; }
+
+void Ball::RestartTimer() {
+    CatchUp();
+    _timer = 0;
+}
+
+void Ball::ClearTimer() { ++SharedRestarts().count; }
 
 void Ball::ContactBegin(const Collision& c) {
     const std::string& tag = c.otherTag;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+
 #include "platform/core/Component.h"
 #include "level/GameManage.h"
 #include "platform/core/Object.h"
@@ -33,8 +36,6 @@ public:
     float _durationFire = 0;
     /// The flame shown on a fire ball: the ball's child 2.
     platform::Ref<platform::Object> fireObj;
-    /// Idle timer: seconds of play since the ball last touched the paddle, the guard or a block.
-    float timer = 0;
     /// Hits on targets (anything but walls, unbreakable blocks, the paddle and the guard) since
     /// the paddle last threw the ball off; auto-play counts its fruitless throws by it.
     int targetHits = 0;
@@ -44,7 +45,12 @@ public:
     void Fireball(int time);
     /// Makes the ball a heavy (1.3 times larger) ball for `time` more seconds.
     void BigDaddy(int time);
-    /// Restarts the idle timer of every ball under this ball's parent.
+    /// Idle timer: seconds of play since the ball last touched the paddle, the guard or a block.
+    float idleSeconds() const;
+    /// Restarts this ball's idle timer.
+    void RestartTimer();
+    /// Restarts the idle timer of every ball under this ball's parent: one count that they
+    /// share, which each ball reads at its next step, not a walk of them all on every hit.
     void ClearTimer();
 
     void Started() override;
@@ -67,4 +73,16 @@ private:
     bool _aimed = false;
     /// It met something in the latest step that it does not pass through.
     bool _met = false;
+
+    /// How often the balls of one parent had their idle timers restarted together.
+    struct Restarts {
+        std::uint64_t count = 0;
+    };
+    /// The restarts this ball shares with the others of its parent (found or made on first need).
+    Restarts& SharedRestarts();
+    /// Takes in a restart of all the timers that this ball has not seen yet.
+    void CatchUp();
+    float _timer = 0;
+    std::shared_ptr<Restarts> _restarts;  ///< shared by the balls of one parent (a copy shares it)
+    std::uint64_t _restartsSeen = 0;
 };

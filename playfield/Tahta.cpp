@@ -85,7 +85,7 @@ void Tahta::FixedStep() {
     if (isAimable)
         if (Object* ball = HeldBall()) {
             ball->SetPosition({object().position().x, heldBallY});
-            if (auto* b = ball->GetComponent<Ball>()) b->timer = 0;
+            if (auto* b = ball->GetComponent<Ball>()) b->RestartTimer();
             ShowAim();
         }
     if (!_anim.empty())

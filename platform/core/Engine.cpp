@@ -200,6 +200,7 @@ void Engine::LoadSceneNow(const std::function<void(Engine&)>& assembly, std::str
     // Created hooks of the new scene's objects, in tree order (kept objects already ran theirs).
     for (std::size_t i = firstNew; i < roots_.size(); ++i) roots_[i]->RunCreatedHooks();
     RunCreatedHooksLeftByBuilding();
+    if (sceneBuiltHook) sceneBuiltHook(*this);
 }
 
 void Engine::LoadPendingScene() {

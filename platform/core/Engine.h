@@ -89,6 +89,9 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     /// Called at the end of every frame to draw it (set by the window or screenshot runner).
     std::function<void(Engine&)> drawHook;
+    /// Called once a scene is built, before its first frame, so that what draws it can ready the
+    /// pictures it shows (set by the window runner).
+    std::function<void(Engine&)> sceneBuiltHook;
 
     /// Hands work to the main thread: it runs at the start of the next frame. Safe from any
     /// thread (SDK callbacks use it).

@@ -167,6 +167,7 @@ void Object::SetPoseFromWatcher(Vec2 worldPosition, std::optional<float> worldDe
     }
     if (stale == 0) return;
     world_.valid &= std::uint8_t(~stale);
+    ++world_.version;
     for (auto& child : children_) child->TransformChanged(Staleness(stale));
 }
 
@@ -192,6 +193,7 @@ Vec2 Object::lossyScale() const {
 
 void Object::TransformChanged(Staleness stale) {
     world_.valid &= std::uint8_t(~stale);
+    ++world_.version;
     TellWatchers();
     for (auto& child : children_) child->TransformChanged(stale);
 }

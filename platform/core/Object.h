@@ -89,6 +89,9 @@ public:
     /// watchers below the object are told.
     void SetPoseFromWatcher(Vec2 worldPosition, std::optional<float> worldDegrees);
     Vec2 lossyScale() const;
+    /// Changes whenever the world transform may have changed (this object or an ancestor moved,
+    /// turned, was scaled or changed parent), so that values derived from it can be kept.
+    std::uint32_t transformVersion() const { return world_.version; }
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 
@@ -168,6 +171,7 @@ private:
         float rotation = 0;
         Vec2 scale;
         std::uint8_t valid = 0;  ///< bits of `Staleness`: position 1, rotation 2, scale 4
+        std::uint32_t version = 0;
     };
     mutable WorldCache world_;
     bool active_ = true;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/core/Vec2.h"
 #include "platform/physics/Raycast.h"
@@ -11,6 +12,7 @@ namespace platform {
 class Engine;
 namespace detail {
 class PhysicsState;
+struct BodyLink;
 }
 
 /// The engine's 2-D physics world (Box2D, world units are metres). Gravity defaults to
@@ -44,6 +46,9 @@ public:
     /// that starts inside a shape does not meet that shape.
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                       const RaycastOptions& options = {}) const;
+    /// Whether any of the rays meets a shape, as `Raycast` would find one: several short probes
+    /// close together (an enemy's look-ahead) looked for in one search of the world.
+    bool AnyHit(std::span<const Ray> rays, const RaycastOptions& options = {}) const;
 
     Vec2 gravity() const;
     void SetGravity(Vec2 gravity);
@@ -53,6 +58,8 @@ public:
 private:
     friend class Body;
     friend class Shape;
+    /// The link of the body a ray's caster moves with, whose shapes rays never meet.
+    static const detail::BodyLink* CasterLink(const RaycastOptions& options);
     std::unique_ptr<detail::PhysicsState> state_;
 };
 

@@ -22,6 +22,13 @@ struct RaycastOptions {
     std::function<bool(const Object&)> accept;
 };
 
+/// A ray from `origin` along `direction` for `distance` world units.
+struct Ray {
+    Vec2 origin;
+    Vec2 direction;
+    float distance = 0;
+};
+
 /// The first shape a ray met. The pointers are valid until the end of the frame.
 struct RaycastHit {
     Object* object = nullptr;  ///< the shape's object

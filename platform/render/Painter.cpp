@@ -3,243 +3,351 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <map>
+#include <array>
+#include <cstring>
+#include <utility>
 
 #include "platform/core/Engine.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/sdl/Quads.h"
+#include "platform/render/sdl/Blits.h"
+#include "platform/render/sdl/DrawListBuilder.h"
+#include "platform/render/sdl/FrameDiff.h"
 #include "platform/render/sdl/TextCache.h"
 #include "platform/render/sdl/TextureCache.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTree.h"
 
 namespace platform {
 
-using detail::DrawQuad;
-using detail::QuadSource;
-using detail::Tint;
-using detail::ToScreen;
+using detail::DrawItem;
+using detail::Region;
 
 namespace {
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-void CollectSprites(const Object& o, std::vector<SpriteRenderer*>& found) {
-    if (!o.activeSelf() || o.isDestroying()) return;
-    for (auto* s : o.GetComponents<SpriteRenderer>())
-        if (s->enabled && s->sprite) found.push_back(s);
-    for (auto& child : o.children()) CollectSprites(*child, found);
+/// Roughly what drawing the item costs, per pixel of an opaque copy: blending takes ten times as long.
+double Cost(const DrawItem& item) {
+    bool copies = item.blend == SDL_BLENDMODE_NONE && (item.kind == DrawItem::Kind::Fill || item.upright());
+    return double(detail::Area(item.bounds)) * (copies ? 1 : 10);
 }
 
-/// The rectangle of a text block of `size` placed inside `area` by the alignment.
-Rect Align(Rect area, Vec2 size, Label::Align align) {
-    int column = int(align) % 3, row = int(align) / 3;
-    float x = area.x + (area.width - size.x) * 0.5f * column;
-    float y = area.y + (area.height - size.y) * 0.5f * (2 - row);
-    return {x, y, size.x, size.y};
+void PrepareTree(const Object& o, detail::TextureCache& textures) {
+    for (auto& c : o.components()) {
+        const Picture* picture = nullptr;
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) picture = &sprite->sprite;
+        else if (auto* image = dynamic_cast<const Image*>(c.get())) picture = &image->sprite;
+        if (picture && *picture && !textures.UniformColour(*picture)) textures.Quad(*picture);
+    }
+    for (auto& child : o.children()) PrepareTree(*child, textures);
 }
 
-int WrappedAlign(Label::Align align) {
-    static constexpr int byColumn[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    return byColumn[int(align) % 3];
-}
+/// A texture's pixels where they lie (a streaming texture of the software renderer), while it lives.
+class Locked {
+public:
+    Locked(SDL_Texture* texture, const SDL_Rect* part) : texture_(texture) {
+        void* pixels = nullptr;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, &format_, nullptr, &w, &h);
+        if (SDL_LockTexture(texture, part, &pixels, &rows_.pitch) != 0) return;
+        rows_.pixels = static_cast<std::uint8_t*>(pixels);
+        rows_.width = part ? part->w : w;
+        rows_.height = part ? part->h : h;
+    }
+    ~Locked() {
+        if (rows_.pixels) SDL_UnlockTexture(texture_);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    const detail::PixelRows* rows() const { return rows_.pixels ? &rows_ : nullptr; }
+    Uint32 format() const { return format_; }
+
+private:
+    SDL_Texture* texture_;
+    detail::PixelRows rows_;
+    Uint32 format_ = 0;
+};
 }  // namespace
+
+/// The first items of a frame, drawn once and copied while they stay the same.
+struct Layer {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect size{};
+    Uint32 format = 0;
+    std::size_t count = 0;  ///< how many items of the last frame's list it holds; 0: none
+    ~Layer() { SDL_DestroyTexture(texture); }
+};
 
 struct Painter::Impl {
     SDL_Renderer* renderer;
+    std::uint32_t softwareFormat;
     detail::TextureCache textures;
     detail::TextCache texts;
+    detail::DrawListBuilder builder{textures, texts};
     Stats stats;
-    int screenHeight = 0;
-    std::map<std::string, Picture, std::less<>> lightPictures;
+    detail::DrawList before, now;
+    std::vector<bool> settled;
+    bool redrawAll = true;
+    /// A new scene's first frame: its pictures get their ready copies at once, not a frame later.
+    bool fresh = false;
+    std::vector<Area> changed;
+    Layer layer;
+    /// How many first items stayed the same in each of the last few frames.
+    std::array<std::size_t, 3> sameSince{};
+    /// This frame's screen pixels, where the software renderer lets them be reached.
+    SDL_Surface* screen = nullptr;
+    SDL_Rect viewport{};
+    detail::Lanes lanes;
+    SDL_Surface* scratch = nullptr;  ///< where pictures are scaled on the way to the screen
+    detail::PixelRows scaledRows;
 
-    Impl(SDL_Renderer* r, Uint32 softwareFormat)
-        : renderer(r), textures(r, softwareFormat), texts(r, textures.scaleMode()) {}
+    ~Impl() { SDL_FreeSurface(scratch); }
 
-    void Clear(const Camera* camera, bool fill) {
+    Impl(SDL_Renderer* r, std::uint32_t format)
+        : renderer(r), softwareFormat(format), textures(r, format), texts(r, textures.scaleMode(), format != 0) {}
+
+    /// The screen keeps what was drawn on it: only the software renderer's does.
+    bool retained() const { return softwareFormat != SDL_PIXELFORMAT_UNKNOWN; }
+
+    /// Uses the screen's own pixels for the blends SDL is slow at, when they can be reached.
+    void Reach(SDL_Surface* pixels) {
+        screen = nullptr;
+        SDL_RenderGetViewport(renderer, &viewport);
+        if (!pixels || !retained() || SDL_GetRenderTarget(renderer) || SDL_MUSTLOCK(pixels)) return;
+        if (!detail::Lanes::Of(*pixels->format, lanes)) return;
+        SDL_Rect all{0, 0, pixels->w, pixels->h};
+        if (detail::Holds(all, viewport)) screen = pixels;
+    }
+
+    bool DrawChanges() {
+        const SDL_Rect& whole = now.screen;
+        bool sameScreen = SameRect(before.screen, whole);
+        detail::FrameDiff diff = Compare(before, now);
+        settled = std::move(diff.settled);
+        if (std::exchange(fresh, false)) settled.assign(now.items.size(), true);
+        if (!sameScreen || layer.count > diff.samePrefix) layer.count = 0;
+        std::rotate(sameSince.rbegin(), sameSince.rbegin() + 1, sameSince.rend());
+        sameSince[0] = sameScreen ? diff.samePrefix : 0;
+        if (!redrawAll && sameScreen && !diff.reordered && diff.changed.empty()) return false;
+        Region region;
+        if (redrawAll || !retained() || !sameScreen || diff.reordered) {
+            region.Add(whole);
+        } else {
+            region = std::move(diff.changed);
+            DrawScaledWhole(region);
+        }
+        // Mostly changed: one pass over the whole screen costs less than many over parts.
+        if (region.area() * 10 >= detail::Area(whole) * 6) region = Region{}, region.Add(whole);
+        bool all = region.rects().size() == 1 && SameRect(region.rects()[0], whole);
+        std::size_t layered = all ? LayerWorth(*std::min_element(sameSince.begin(), sameSince.end())) : 0;
+        if (layered > layer.count && !screen) BuildLayer(layered);
+        for (const SDL_Rect& part : region.rects()) {
+            std::size_t start = layer.count;
+            if (start > 0) CopyLayer(part);
+            if (layered > layer.count) {
+                // Drawn onto the screen as usual, then kept from there.
+                for (std::size_t i = start; i < layered; ++i) Paint(i, part);
+                KeepLayer(layered);
+                start = layered;
+            }
+            for (std::size_t i = start; i < now.items.size(); ++i) Paint(i, part);
+        }
         SDL_RenderSetClipRect(renderer, nullptr);
-        if (!fill) return;
-        SDL_Color c = detail::ToSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-        // Fills the viewport only (a clear would paint the whole target): a window that shows
-        // the game in part of itself keeps the rest as it drew it.
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, nullptr);
+        changed.clear();
+        for (const SDL_Rect& r : region.rects()) changed.push_back({r.x, r.y, r.w, r.h});
+        redrawAll = false;
+        return true;
     }
 
-    const Picture& LightPicture(const SpriteRenderer& s) {
-        if (s.material.lightPicture) return s.material.lightPicture;
-        auto it = lightPictures.find(s.sprite.path());
-        if (it == lightPictures.end()) {
-            Picture light = Pictures::TryLoad(s.sprite.path() + "_light");
-            it = lightPictures.emplace(s.sprite.path(), light ? light : s.sprite).first;
-        }
-        return it->second;
-    }
-
-    std::vector<SpriteRenderer*> SpritesInDrawOrder(const Engine& engine) {
-        std::vector<SpriteRenderer*> sprites;
-        for (auto& root : engine.roots()) CollectSprites(*root, sprites);
-        std::stable_sort(sprites.begin(), sprites.end(),
-                         [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-        return sprites;
-    }
-
-    // An opaque, upright sprite drawn first over the whole screen (the level's background)
-    // leaves nothing of the clear to see.
-    bool CoversScreen(const SpriteRenderer& s, const Camera& camera, const Screen& screen) {
-        if (s.material.shader() == Shader::TwoColor || !s.sprite.opaque() || s.color.a < 1) return false;
-        const Object& o = s.object();
-        if (o.rotation() != 0) return false;
-        Vec2 half = s.drawnSize() * 0.5f;
-        Vec2 low = camera.WorldToScreenPoint(o.TransformPoint(-half));
-        Vec2 high = camera.WorldToScreenPoint(o.TransformPoint(half));
-        return std::min(low.x, high.x) <= 0 && std::min(low.y, high.y) <= 0 &&
-               std::max(low.x, high.x) >= float(screen.width) && std::max(low.y, high.y) >= float(screen.height);
-    }
-
-    // Blending a fully opaque picture shows it as it is: a plain copy is the same and cheaper.
-    static void CopyWhenOpaque(SDL_Texture* texture, const Picture& picture, Color tint) {
-        if (tint.a >= 1 && picture.opaque()) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    }
-
-    void DrawSprite(const SpriteRenderer& s, const Camera& camera) {
-        Vec2 size = s.drawnSize();
-        Rect local{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
-        const Object& o = s.object();
-        ToScreen toScreen = [&](Vec2 p) { return camera.WorldToScreenPoint(o.TransformPoint(p)); };
-        ++stats.sprites;
-        if (s.material.shader() == Shader::TwoColor) {
-            SDL_Texture* base = textures.Get(s.sprite);
-            Tint(base, Times(s.color, s.material.GetColor(Material::backgroundColor)));
-            DrawQuad(renderer, screenHeight, {base, {0, 0, 1, 1}, s.flipX, s.flipY, &textures}, local, toScreen);
-            SDL_Texture* light = textures.Get(LightPicture(s));
-            Tint(light, Times(s.color, s.material.GetColor(Material::lightColor)), SDL_BLENDMODE_ADD);
-            DrawQuad(renderer, screenHeight, {light, {0, 0, 1, 1}, s.flipX, s.flipY, &textures}, local, toScreen);
-            return;
-        }
-        SDL_Texture* texture = textures.Get(s.sprite);
-        Tint(texture, s.color);
-        CopyWhenOpaque(texture, s.sprite, s.color);
-        DrawQuad(renderer, screenHeight, {texture, {0, 0, 1, 1}, s.flipX, s.flipY, &textures}, local, toScreen);
-    }
-
-    void SetClip(const Rect& clip, const Screen& screen) {
-        if (clip == Rect{0, 0, float(screen.width), float(screen.height)}) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            return;
-        }
-        int x0 = int(std::floor(clip.x)), x1 = int(std::ceil(clip.x + clip.width));
-        int top = int(std::floor(screen.height - clip.y - clip.height)), bottom = int(std::ceil(screen.height - clip.y));
-        SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-        SDL_RenderSetClipRect(renderer, &r);
-    }
-
-    Color GraphicColor(const Graphic& g, float alpha) {
-        Color c = g.color;
-        if (auto* button = g.object().GetComponent<Button>(); button && button->targetGraphic == &g)
-            c = Times(c, button->stateTint());
-        c.a *= alpha;
-        return c;
-    }
-
-    void DrawCanvas(const Canvas& canvas, const Screen& screen) {
-        float scale = canvas.scale();
-        Rect lastClip{-1, -1, -1, -1};
-        VisitUi(canvas, [&](const UiNode& n) {
-            if (!n.rect || n.clip.width <= 0 || n.clip.height <= 0) return;
-            Rect bounds = n.rect->screenRect();
-            if (Intersect(bounds, n.clip).width <= 0 || Intersect(bounds, n.clip).height <= 0) return;
-            if (!(n.clip == lastClip)) {
-                SetClip(n.clip, screen);
-                lastClip = n.clip;
+    /// A blit that scales picks its pixels by how much of the picture it draws: an item drawn
+    /// that way is drawn whole, or its part would not match the rest of it.
+    void DrawScaledWhole(Region& region) {
+        for (int round = 0; round < 4; ++round) {
+            bool grown = false;
+            for (std::size_t i = 0; i < now.items.size(); ++i) {
+                const DrawItem& item = now.items[i];
+                if (!region.Touches(item.bounds) || region.Holds(item.bounds)) continue;
+                if (DrawnDirect(item) || !textures.DrawsScaled(item, now.screen, settled[i])) continue;
+                region.Add(item.bounds);
+                grown = true;
             }
-            ToScreen toScreen = [&](Vec2 p) { return n.object.TransformPoint(p); };
-            for (auto& c : n.object.components()) {
-                if (!c->enabled) continue;
-                if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(*image, *n.rect, n.alpha, toScreen);
-                else if (auto* label = dynamic_cast<const Label*>(c.get()))
-                    DrawLabel(*label, *n.rect, n.alpha, scale, toScreen);
-            }
-        });
+            if (!grown) return;
+        }
+        region = Region{};
+        region.Add(now.screen);
+    }
+
+    /// Whether the item is drawn on the screen's pixels here, scaled or not.
+    bool DrawnDirect(const DrawItem& item) const {
+        SDL_Rect at = detail::WholePixels(item.target);
+        return screen && item.kind == DrawItem::Kind::Quad && item.upright() && item.blend != SDL_BLENDMODE_ADD &&
+               std::int64_t(at.w) * at.h <= 3 * detail::Area(now.screen);
+    }
+
+    /// How many first items a layer should hold, drawn once and copied while they stay the same:
+    /// those unchanged for a few frames, when drawing them costs well over a copy of the screen.
+    std::size_t LayerWorth(std::size_t same) const {
+        if (same <= layer.count) return 0;
+        double cost = 0;
+        for (std::size_t i = 0; i < same; ++i) cost += Cost(now.items[i]);
+        return cost >= 3.0 * double(detail::Area(now.screen)) ? same : 0;
+    }
+
+    bool MakeLayer(Uint32 format, int access) {
+        if (layer.texture && SameRect(layer.size, now.screen) && layer.format == format) return true;
+        SDL_DestroyTexture(layer.texture);
+        layer.texture = SDL_CreateTexture(renderer, format, access, now.screen.w, now.screen.h);
+        layer.size = now.screen;
+        layer.format = format;
+        return layer.texture != nullptr;
+    }
+
+    /// Draws the first `count` items into the layer, a texture drawn into (a graphics card's renderer).
+    void BuildLayer(std::size_t count) {
+        layer.count = 0;
+        if (!MakeLayer(retained() ? softwareFormat : Uint32(SDL_PIXELFORMAT_ARGB8888), SDL_TEXTUREACCESS_TARGET)) return;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, layer.texture) != 0) return;
+        for (std::size_t i = 0; i < count; ++i) Paint(i, now.screen);
+        SDL_SetRenderTarget(renderer, target);
+        layer.count = count;
+    }
+
+    /// Keeps what the screen shows now as the layer of the first `count` items.
+    void KeepLayer(std::size_t count) {
+        layer.count = 0;
+        if (!MakeLayer(screen->format->format, SDL_TEXTUREACCESS_STREAMING)) return;
+        SDL_RenderFlush(renderer);
+        Locked kept(layer.texture, nullptr);
+        const detail::PixelRows* rows = kept.rows();
+        if (!rows) return;
+        for (int y = 0; y < rows->height; ++y)
+            std::memcpy(rows->At(0, y), static_cast<std::uint8_t*>(screen->pixels) + std::ptrdiff_t(viewport.y + y) * screen->pitch +
+                                           std::ptrdiff_t(viewport.x) * 4,
+                        std::size_t(rows->width) * 4);
+        layer.count = count;
+    }
+
+    void CopyLayer(const SDL_Rect& part) {
         SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, layer.texture, &part, &part);
     }
 
-    void DrawImage(const Image& image, const RectTransform& rect, float alpha, const ToScreen& toScreen) {
-        Color color = GraphicColor(image, alpha);
-        if (color.a <= 0) return;
-        ++stats.images;
-        SDL_Texture* texture = textures.Get(image.sprite);
-        Rect local = rect.rect();
-        if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
-            static constexpr float startOf[] = {270, 90, 180, 0};  // Left, Right, Bottom, Top
-            Tint(texture, Color::White());
-            detail::DrawRadial(renderer, screenHeight, texture, color, local, image.fillAmount(),
-                               startOf[int(image.fillOrigin)], image.fillClockwise, toScreen);
-            return;
-        }
-        if (image.type == Image::Type::Sliced && image.sprite && image.border > 0) {
-            Tint(texture, color);
-            DrawSliced(texture, image.sprite, image.border, local, toScreen);
-            return;
-        }
-        Rect uv{0, 0, 1, 1};
-        if (image.type == Image::Type::Filled) {
-            float f = image.fillAmount();
-            if (f <= 0) return;
-            bool fromRight = image.fillOrigin == Image::FillOrigin::Right;
-            uv = {fromRight ? 1 - f : 0, 0, f, 1};
-            local = {fromRight ? local.x + local.width * (1 - f) : local.x, local.y, local.width * f, local.height};
-        }
-        Tint(texture, color);
-        CopyWhenOpaque(texture, image.sprite, color);
-        DrawQuad(renderer, screenHeight, {texture, uv, false, false, &textures}, local, toScreen);
+    void SetClip(const SDL_Rect& clip) {
+        if (SameRect(clip, now.screen)) SDL_RenderSetClipRect(renderer, nullptr);
+        else SDL_RenderSetClipRect(renderer, &clip);
     }
 
-    /// Nine quads: corners at their own size, edges stretched along, the middle both ways. A
-    /// rectangle smaller than two borders shrinks them to fit.
-    void DrawSliced(SDL_Texture* texture, const Picture& picture, float border, Rect local, const ToScreen& toScreen) {
-        float w = float(picture.width()), h = float(picture.height());
-        float bx = std::min({border, w / 2, local.width / 2}), by = std::min({border, h / 2, local.height / 2});
-        // Along each axis: the quad's start and length in local units, and in texture fractions.
-        const float xs[] = {local.x, local.x + bx, local.x + local.width - bx, local.x + local.width};
-        const float us[] = {0, border / w, 1 - border / w, 1};
-        // Local y grows upwards, texture v downwards.
-        const float ys[] = {local.y + local.height, local.y + local.height - by, local.y + by, local.y};
-        const float vs[] = {0, border / h, 1 - border / h, 1};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                Rect part{xs[column], ys[row + 1], xs[column + 1] - xs[column], ys[row] - ys[row + 1]};
-                if (part.width <= 0 || part.height <= 0) continue;
-                Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
-                DrawQuad(renderer, screenHeight, {texture, uv, false, false, &textures}, part, toScreen);
-            }
+    /// Draws item `i` where it lies inside `within`.
+    void Paint(std::size_t i, const SDL_Rect& within) {
+        const DrawItem& item = now.items[i];
+        if (detail::IsEmpty(detail::Overlap(item.bounds, within))) return;
+        SDL_Rect clip = detail::Overlap(item.clip, within);
+        if (PaintDirect(item, i, clip)) return;
+        SetClip(clip);
+        switch (item.kind) {
+            case DrawItem::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(renderer, item.blend);
+                SDL_SetRenderDrawColor(renderer, item.colour.r, item.colour.g, item.colour.b, item.colour.a);
+                SDL_RenderFillRectF(renderer, &item.target);
+                return;
+            case DrawItem::Kind::Quad:
+                SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
+                SDL_SetTextureAlphaMod(item.texture, item.colour.a);
+                SDL_SetTextureBlendMode(item.texture, item.blend);
+                if (auto ready = textures.ReadyCopy(item, now.screen, settled[i])) {
+                    SetClip(clip);  // making a copy may have drawn elsewhere
+                    SDL_RenderCopy(renderer, ready->texture, nullptr, &ready->at);
+                } else {
+                    SDL_RenderCopyExF(renderer, item.texture, &item.source, &item.target, item.angle, nullptr,
+                                      SDL_RendererFlip(item.flip));
+                }
+                return;
+            case DrawItem::Kind::Triangles:
+                SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(item.texture, 255);
+                SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer, item.texture, now.vertices.data() + item.firstVertex, int(item.vertexCount), nullptr, 0);
+                return;
+        }
     }
 
-    void DrawLabel(const Label& label, const RectTransform& rect, float alpha, float scale, const ToScreen& toScreen) {
-        Color color = GraphicColor(label, alpha);
-        if (color.a <= 0 || label.text.empty()) return;
-        Rect area = rect.rect();
-        detail::TextKey key{label.text, std::max(1, int(std::lround(label.fontSize * scale))), label.bold,
-                            label.wrap ? std::max(1, int(area.width * scale)) : 0, WrappedAlign(label.alignment)};
-        detail::RenderedText text = texts.Get(&label, key);
-        if (!text.texture) return;
-        ++stats.labels;
-        Rect local = Align(area, {text.width / scale, text.height / scale}, label.alignment);
-        if (label.shadowColor.a > 0) {
-            Color shadow = label.shadowColor;
-            shadow.a *= color.a;
-            Tint(text.texture, shadow);
-            Rect under{local.x + label.shadowOffset.x, local.y + label.shadowOffset.y, local.width, local.height};
-            DrawQuad(renderer, screenHeight, {text.texture}, under, toScreen);
+    /// Whether a texture's pixels have the screen's colours in the same bytes, alpha in the highest.
+    bool Alike(Uint32 format) const {
+        if (format == SDL_PIXELFORMAT_ARGB8888) return lanes.r == 2 && lanes.g == 1 && lanes.b == 0;
+        if (format == SDL_PIXELFORMAT_ABGR8888) return lanes.r == 0 && lanes.g == 1 && lanes.b == 2;
+        return false;
+    }
+
+    /// The screen's pixels, as the blends write them.
+    detail::PixelRows ScreenRows() const {
+        return {static_cast<std::uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h};
+    }
+    SDL_Rect OnScreen(const SDL_Rect& r) const { return {r.x + viewport.x, r.y + viewport.y, r.w, r.h}; }
+
+    /// Blends SDL's software renderer does a pixel at a time, done here on the screen's pixels with
+    /// the same sums: fills, and unscaled copies of upright pictures. False when the item is not one.
+    bool PaintDirect(const DrawItem& item, std::size_t i, const SDL_Rect& clip) {
+        if (!screen) return false;
+        if (item.kind == DrawItem::Kind::Fill) {
+            if (item.blend != SDL_BLENDMODE_BLEND) return false;
+            SDL_RenderFlush(renderer);
+            SDL_Rect area = detail::Overlap(OnScreen(detail::Overlap(detail::WholePixels(item.target), clip)), viewport);
+            detail::BlendFill(ScreenRows(), area, item.colour, item.rounding, lanes);
+            return true;
         }
-        Tint(text.texture, color);
-        DrawQuad(renderer, screenHeight, {text.texture}, local, toScreen);
+        if (item.kind != DrawItem::Kind::Quad || item.blend == SDL_BLENDMODE_ADD) return false;
+        SDL_Texture* texture = item.texture;
+        SDL_Rect at = detail::WholePixels(item.target);
+        SDL_Rect part = item.source;
+        SDL_Color tint = item.colour;
+        bool blend = item.blend == SDL_BLENDMODE_BLEND;
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_SetTextureBlendMode(texture, item.blend);
+        if (auto ready = textures.ReadyCopy(item, now.screen, settled[i])) {
+            texture = ready->texture;
+            at = ready->at;
+            part = {0, 0, at.w, at.h};
+            if (ready->baked) tint = {255, 255, 255, 255};
+            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+            SDL_GetTextureBlendMode(texture, &mode);
+            if (mode == SDL_BLENDMODE_ADD) return false;
+            blend = mode == SDL_BLENDMODE_BLEND;
+        } else if (!item.upright()) {
+            return false;
+        }
+        SDL_RenderFlush(renderer);
+        Locked from(texture, &part);
+        if (!from.rows() || !Alike(from.format())) return false;
+        const detail::PixelRows* rows = from.rows();
+        // A picture drawn at another size is scaled as its ready copy would be, then blended as
+        // that copy is: the same pixels whether it has one yet or not.
+        if (at.w != part.w || at.h != part.h) rows = Scaled(*rows, from.format(), at.w, at.h);
+        if (!rows) return false;
+        SDL_Rect onScreen = detail::Overlap(OnScreen(clip), viewport);
+        detail::Blit(*rows, ScreenRows(), {at.x + viewport.x, at.y + viewport.y}, onScreen, tint, blend, lanes);
+        return true;
+    }
+
+    /// `rows` scaled to `width` × `height` with SDL's nearest-pixel steps, into a picture kept for
+    /// the next one; none for a size far beyond the screen's.
+    const detail::PixelRows* Scaled(const detail::PixelRows& rows, Uint32 format, int width, int height) {
+        if (width <= 0 || height <= 0 || std::int64_t(width) * height > 3 * detail::Area(now.screen)) return nullptr;
+        if (!scratch || scratch->w < width || scratch->h < height || scratch->format->format != format) {
+            // Grown to hold the largest picture scaled so far.
+            int w = std::max(width, scratch ? scratch->w : 0), h = std::max(height, scratch ? scratch->h : 0);
+            SDL_FreeSurface(scratch);
+            scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+            if (!scratch) return nullptr;
+        }
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(rows.pixels, rows.width, rows.height, 32, rows.pitch, format);
+        if (!from) return nullptr;
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_Rect to{0, 0, width, height};
+        bool done = SDL_BlitScaled(from, nullptr, scratch, &to) == 0;
+        SDL_FreeSurface(from);
+        scaledRows = {static_cast<std::uint8_t*>(scratch->pixels), scratch->pitch, width, height};
+        return done ? &scaledRows : nullptr;
     }
 };
 
@@ -250,22 +358,28 @@ Painter::~Painter() = default;
 
 const Painter::Stats& Painter::stats() const { return impl_->stats; }
 
-void Painter::Draw(Engine& engine) {
+const std::vector<Painter::Area>& Painter::changed() const { return impl_->changed; }
+
+void Painter::RedrawAll() { impl_->redrawAll = true; }
+
+void Painter::Prepare(const Engine& engine) {
+    for (auto& root : engine.roots()) PrepareTree(*root, impl_->textures);
+    impl_->fresh = true;
+}
+
+bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
     Impl& p = *impl_;
     p.stats = {};
-    p.screenHeight = engine.screen().height;
-    const Camera* camera = Camera::Main(engine);
-    std::vector<SpriteRenderer*> sprites;
-    if (camera) sprites = p.SpritesInDrawOrder(engine);
-    p.Clear(camera, sprites.empty() || !p.CoversScreen(*sprites.front(), *camera, engine.screen()));
-    for (SpriteRenderer* s : sprites) p.DrawSprite(*s, *camera);
-    for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
-        canvas->Layout();
-        p.DrawCanvas(*canvas, engine.screen());
-    }
+    p.now.Clear({0, 0, engine.screen().width, engine.screen().height});
+    p.builder.Build(engine, p.now, p.stats);
+    p.now.DropHidden();
     p.stats.textRenders = p.texts.renders();
+    p.Reach(screen);
+    bool drew = p.DrawChanges();
+    std::swap(p.before, p.now);
     p.textures.EndFrame();
     p.texts.EndFrame();
+    return drew;
 }
 
 }  // namespace platform

@@ -31,6 +31,21 @@ bool PictureData::Opaque() {
     }
     return opaque_ != 0;
 }
+
+std::optional<SDL_Color> PictureData::Uniform() {
+    if (uniform_ < 0) {
+        bool same = surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->w > 0 && surface->h > 0;
+        const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+        const std::uint8_t* first = pixels;
+        for (int y = 0; same && y < surface->h; ++y)
+            for (int x = 0; same && x < surface->w; ++x)
+                same = std::equal(first, first + 4, pixels + std::size_t(y) * surface->pitch + std::size_t(x) * 4);
+        uniform_ = same;
+        if (same) colour_ = {first[0], first[1], first[2], first[3]};
+    }
+    if (!uniform_) return std::nullopt;
+    return colour_;
+}
 }  // namespace detail
 
 const std::string& Picture::path() const {

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Vec2.h"
@@ -38,6 +41,8 @@ public:
     void SetScreenPosition(Vec2 pixels);
     /// The screen-aligned bounds of the rectangle, in pixels.
     Rect screenRect() const;
+    /// The rectangle's corners in screen pixels: bottom-left, bottom-right, top-left, top-right.
+    const std::array<Vec2, 4>& screenCorners() const;
     bool ContainsScreenPoint(Vec2 pixels) const;
     /// The rectangle grown about its centre to at least `least` (layout units) each way, in
     /// screen pixels, and whether a screen point lies inside it: a small button's touch area.
@@ -67,6 +72,14 @@ private:
     Vec2 reference_;              // anchorReference() when last followed
     const Object* referenceParent_ = nullptr;
     bool hasReference_ = false;
+    mutable Vec2 size_;                              // size() as of the layout change count below
+    mutable std::uint64_t sizeAt_ = ~std::uint64_t(0);
+    struct Placed {                                  // the corners as of a layout count and transform
+        std::array<Vec2, 4> corners;
+        std::uint64_t layout = ~std::uint64_t(0);
+        std::uint32_t transform = 0;
+    };
+    mutable Placed placed_;
 };
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 
@@ -28,16 +30,6 @@ T* Enabled(const Object& o) {
     return c && c->enabled ? c : nullptr;
 }
 
-void Visit(Object& o, float alpha, Rect clip, const std::function<void(const UiNode&)>& visit) {
-    if (!o.activeSelf() || o.isDestroying()) return;
-    if (auto* group = Enabled<AlphaGroup>(o)) alpha *= group->alpha;
-    auto* rect = o.GetComponent<RectTransform>();
-    auto* scroll = Enabled<ScrollView>(o);
-    if (scroll && scroll->clip && rect) clip = Intersect(clip, rect->screenRect());
-    visit(UiNode{o, rect, alpha, clip});
-    for (auto& child : o.children()) Visit(*child, alpha, clip, visit);
-}
-
 bool TakesTaps(const Object& o) {
     for (auto* g : o.GetComponents<Graphic>())
         if (g->enabled && g->raycastTarget) return true;
@@ -45,12 +37,41 @@ bool TakesTaps(const Object& o) {
 }
 }  // namespace
 
-void VisitUi(const Canvas& canvas, const std::function<void(const UiNode&)>& visit) {
-    const Screen& screen = canvas.engine().screen();
-    Rect whole{0, 0, float(screen.width), float(screen.height)};
-    if (!canvas.object().activeInHierarchy()) return;
-    Visit(canvas.object(), 1, whole, visit);
+UiOutline::UiOutline(const Canvas& canvas) : canvas_(&canvas), changes_(canvas.engine().layoutChanges()) {
+    if (canvas.object().activeInHierarchy()) Add(canvas.object(), -1);
 }
+
+void UiOutline::Add(Object& o, int parent) {
+    if (!o.activeSelf() || o.isDestroying()) return;
+    Entry e{&o, parent, o.GetComponent<RectTransform>(), o.GetComponent<AlphaGroup>(), o.GetComponent<ScrollView>(),
+            o.GetComponent<Button>(), {}};
+    for (auto& c : o.components()) {
+        if (auto* image = dynamic_cast<const Image*>(c.get())) e.graphics.push_back({image, nullptr});
+        else if (auto* label = dynamic_cast<const Label*>(c.get())) e.graphics.push_back({nullptr, label});
+    }
+    int self = int(entries_.size());
+    entries_.push_back(std::move(e));
+    for (auto& child : o.children()) Add(*child, self);
+}
+
+void UiOutline::Visit(const std::function<void(const UiNode&)>& visit) const {
+    const Screen& screen = canvas_->engine().screen();
+    struct State {
+        float alpha;
+        Rect clip;
+    };
+    std::vector<State> states(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        State s = e.parent < 0 ? State{1, {0, 0, float(screen.width), float(screen.height)}} : states[std::size_t(e.parent)];
+        if (e.group && e.group->enabled) s.alpha *= e.group->alpha;
+        if (e.scroll && e.scroll->enabled && e.scroll->clip && e.rect) s.clip = Intersect(s.clip, e.rect->screenRect());
+        states[i] = s;
+        visit(UiNode{*e.object, e.rect, s.alpha, s.clip, e.graphics, e.button, i});
+    }
+}
+
+void VisitUi(const Canvas& canvas, const std::function<void(const UiNode&)>& visit) { UiOutline(canvas).Visit(visit); }
 
 Vec2 TouchSize(const Object& o) {
     const Button* button = Enabled<Button>(o);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
@@ -125,6 +126,10 @@ struct Window::Impl {
     bool fullscreen = false;
     WindowPlacement windowed;  ///< where a fullscreen window goes back to
     SDL_Rect view{};  ///< the game's area, SDL's top-left origin
+    bool barsDrawn = false;
+    /// Drawn since the last present: what changed, or everything.
+    bool unshown = false, showAll = true;
+    std::vector<SDL_Rect> toShow;
 
     ~Impl() {
         painter.reset();
@@ -199,6 +204,13 @@ struct Window::Impl {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ReadSize();
                 ResizeScreen(engine);
+                RedrawAll();  // a new window surface
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The software renderer's pixels are still there to be shown again; a graphics
+                // card's are not.
+                if (software) unshown = showAll = true;
+                else RedrawAll();
             }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches.Clear();
@@ -221,6 +233,21 @@ struct Window::Impl {
             SDL_free(text);
             return pasted;
         };
+    }
+
+    void RedrawAll() {
+        if (painter) painter->RedrawAll();
+        barsDrawn = false;
+    }
+
+    /// Black bars beside the game's area, in a window wider than it.
+    void DrawBars() {
+        SDL_Rect bars[] = {{0, 0, view.x, height}, {view.x + view.w, 0, width - view.x - view.w, height}};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0) SDL_RenderFillRect(renderer, &bar);
+        barsDrawn = true;
     }
 
     /// A turn of the wheel, or a swipe on a touchpad, where the pointer is: positive away from the
@@ -388,16 +415,28 @@ bool Window::PumpEvents(Engine& engine) {
     return open;
 }
 
-void Window::Draw(Engine& engine) {
-    impl_->ResizeScreen(engine);
-    SDL_Renderer* renderer = impl_->renderer;
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderSetViewport(renderer, &impl_->view);
-    impl_->painter->Draw(engine);
-    SDL_RenderSetViewport(renderer, nullptr);  // screenshots read the whole window, bars included
+bool Window::Draw(Engine& engine) {
+    Impl& w = *impl_;
+    w.ResizeScreen(engine);
+    SDL_RenderSetViewport(w.renderer, &w.view);
+    SDL_Surface* pixels = !w.software ? nullptr : w.offscreen ? w.offscreen : SDL_GetWindowSurface(w.window);
+    bool drew = w.painter->Draw(engine, pixels);
+    SDL_RenderSetViewport(w.renderer, nullptr);  // screenshots read the whole window, bars included
+    // A graphics card's screen is drawn whole each time: bars too.
+    bool bars = drew && (!w.barsDrawn || !w.software);
+    if (bars) w.DrawBars();
+    if (!drew) return false;
+    if (!w.window) return true;
+    w.unshown = true;
+    if (bars || !w.software) w.showAll = true;
+    for (const Painter::Area& a : w.painter->changed()) w.toShow.push_back({a.x + w.view.x, a.y + w.view.y, a.width, a.height});
+    if (w.toShow.size() > 64) w.showAll = true, w.toShow.clear();
+    return true;
 }
+
+void Window::RedrawAll() { impl_->RedrawAll(); }
+
+void Window::Prepare(const Engine& engine) { impl_->painter->Prepare(engine); }
 
 Pixels Window::Capture() const {
     Pixels pixels{impl_->width, impl_->height, std::vector<std::uint8_t>(std::size_t(impl_->width) * impl_->height * 4)};
@@ -414,8 +453,20 @@ bool Window::SaveScreenshot(const std::string& file) const {
     return pixels.width > 0 && WritePng(pixels, file);
 }
 
-void Window::Present() {
-    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+bool Window::Present() {
+    Impl& w = *impl_;
+    if (!w.window || !w.unshown) return false;
+    if (w.software) {
+        // The renderer draws into the window's own pixels: only the changed parts go to the display.
+        SDL_RenderFlush(w.renderer);
+        if (w.showAll) SDL_UpdateWindowSurface(w.window);
+        else SDL_UpdateWindowSurfaceRects(w.window, w.toShow.data(), int(w.toShow.size()));
+    } else {
+        SDL_RenderPresent(w.renderer);
+    }
+    w.unshown = w.showAll = false;
+    w.toShow.clear();
+    return true;
 }
 
 }  // namespace platform

@@ -80,14 +80,21 @@ public:
     /// shown, until the engine has run a fixed step with it. Returns false once the window was
     /// closed.
     bool PumpEvents(Engine& engine);
-    /// Draws the engine's frame into the game's area, the bars around it black (not yet shown).
-    void Draw(Engine& engine);
+    /// Draws what changed in the engine's frame into the game's area, the bars around it black
+    /// (not yet shown). False when nothing changed: the screen holds the frame as it is.
+    bool Draw(Engine& engine);
+    /// The next frame is drawn whole (a screenshot of a screen that does not keep its pixels).
+    void RedrawAll();
+    /// Makes the textures of what the engine's objects show (a scene just built), so that its first
+    /// frames draw without making them.
+    void Prepare(const Engine& engine);
     /// What was drawn last (before presenting it).
     Pixels Capture() const;
     /// Writes what was drawn last as a PNG file.
     bool SaveScreenshot(const std::string& file) const;
-    /// Shows what was drawn.
-    void Present();
+    /// Shows what was drawn since the last time: nothing when nothing was, else what changed. True
+    /// when it showed anything (waiting for the display's refresh where presenting does).
+    bool Present();
     Painter& painter();
 
 private:

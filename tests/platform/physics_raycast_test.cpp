@@ -1,3 +1,5 @@
+#include <random>
+
 #include "tests/platform/physics_scene.h"
 
 namespace platform::testing {
@@ -99,6 +101,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"MobTags", false, {"top", "fire", "bullet", "yokedici", "coin"}, false, "wall"},
                       FilterCase{"PredicateRejects", false, {"coin"}, true, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Probes looked for together find a shape exactly when one of them cast alone would: over a
+// field of blocks, balls, trigger areas and a light trigger body, a mob casting them, with each
+// kind of option.
+TEST_F(PhysicsRaycast, ProbesTogetherAreBlockedExactlyWhenOneOfThemAloneIs) {
+    std::mt19937 random(20);
+    std::uniform_real_distribution<float> across(-6, 6), length(0.1f, 2.5f), turn(0, 6.2831853f);
+    for (int i = 0; i < 40; ++i) Block({across(random), across(random)}, {0.2f + 0.02f * (i % 9), 0.15f}, i % 5 ? "block" : "coin");
+    for (int i = 0; i < 10; ++i) Ball({across(random), across(random)}, {}, "top", 0.25f);
+    for (int i = 0; i < 6; ++i) Area({across(random), across(random)}, {0.6f, 0.3f}, "zone");
+    Object& light = Tagged("pickup", "pickup", {0.5f, 0.5f});
+    light.AddComponent<Body>(BodyType::Kinematic);
+    light.AddComponent<CircleShape>(0.4f).SetTrigger(true);
+    Object& mob = Tagged("mob", "mob", {0, 0});
+    mob.AddComponent<Body>(BodyType::Kinematic);
+    mob.AddComponent<CircleShape>(0.5f);
+    engine.RunFixedStep();
+
+    const RaycastOptions options[] = {
+        {}, {.caster = &mob, .hitTriggers = true, .ignoredTags = {"coin", "top"}, .accept = {}},
+        {.caster = &mob, .hitTriggers = false, .ignoredTags = {}, .accept = {}},
+        {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = [](const Object& o) { return o.tag() != "block"; }}};
+    int blocked = 0, clear = 0;
+    for (const RaycastOptions& o : options)
+        for (int i = 0; i < 400; ++i) {
+            Vec2 at{across(random) * 0.8f, across(random) * 0.8f};
+            Ray probes[3];
+            for (Ray& r : probes) {
+                float a = turn(random);
+                r = {at + Vec2{std::cos(a), std::sin(a)} * 0.3f, {std::cos(a), std::sin(a)}, length(random)};
+            }
+            if (i % 50 == 0) probes[1].distance = 0;  // a probe of no length meets nothing
+            bool alone = false;
+            for (const Ray& r : probes) alone = alone || engine.physics().Raycast(r.origin, r.direction, r.distance, o).has_value();
+            ASSERT_EQ(engine.physics().AnyHit(probes, o), alone) << "probes from " << at.x << ", " << at.y;
+            (alone ? blocked : clear)++;
+        }
+    EXPECT_GT(blocked, 200);
+    EXPECT_GT(clear, 200);
+}
 
 }  // namespace
 }  // namespace platform::testing

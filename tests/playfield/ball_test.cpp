@@ -34,7 +34,7 @@ TEST_F(BallTest, IdleBallSetsOffMultiBallInItsFourHundredAndFirstStep) {
     EXPECT_EQ(balls->childCount(), 2u);  // the parked first ball and this one
     Steps(1);
     ASSERT_EQ(balls->childCount(), 4u) << "every ball gains one copy at multi-ball level 1";
-    for (auto& b : balls->children()) EXPECT_EQ(BallOf(*b).timer, 0) << b->name();
+    for (auto& b : balls->children()) EXPECT_EQ(BallOf(*b).idleSeconds(), 0) << b->name();
     Vec2 copy = VelocityOf(balls->child(3));
     EXPECT_NEAR(copy.x / copy.y, 7, 1e-4) << "copies fly off along (7, 1)";
     EXPECT_EQ(VelocityOf(ball), Vec2(0, 8));
@@ -43,11 +43,11 @@ TEST_F(BallTest, IdleBallSetsOffMultiBallInItsFourHundredAndFirstStep) {
 TEST_F(BallTest, PausedStepsDoNotCountTowardsTheIdleRule) {
     Object& ball = FreeBall();
     Steps(200);
-    float before = BallOf(ball).timer;
+    float before = BallOf(ball).idleSeconds();
     gm->SetFakeTouch(false);  // no finger: the manager stays paused
     gm->OnPause.Raise();
     Steps(500);
-    EXPECT_EQ(BallOf(ball).timer, before);
+    EXPECT_EQ(BallOf(ball).idleSeconds(), before);
     EXPECT_EQ(balls->childCount(), 2u);
 
     gm->SetFakeTouch(true);  // the manager speeds up again and raises OnChange
@@ -73,9 +73,9 @@ TEST_F(BallTest, OnlyPaddleGuardAndBlocksRestartTheIdleTimer) {
         ASSERT_LT(VelocityOf(ball).y, 0) << c.tag << ": no bounce";
         ASSERT_GT(steps, 8);
         if (c.restarts)
-            EXPECT_LT(BallOf(ball).timer, 0.05f) << c.tag;
+            EXPECT_LT(BallOf(ball).idleSeconds(), 0.05f) << c.tag;
         else
-            EXPECT_NEAR(BallOf(ball).timer, steps * 0.02f, 1e-4) << c.tag;
+            EXPECT_NEAR(BallOf(ball).idleSeconds(), steps * 0.02f, 1e-4) << c.tag;
         engine.Destroy(ball);
         engine.Destroy(box);
         Steps(1);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform::detail {
@@ -19,9 +20,13 @@ struct PictureData {
 
     /// True when every pixel is fully opaque (found out on first asking).
     bool Opaque();
+    /// The colour of every pixel when all are the same (found out on first asking).
+    std::optional<SDL_Color> Uniform();
 
 private:
     signed char opaque_ = -1;
+    signed char uniform_ = -1;
+    SDL_Color colour_{};
 };
 
 }  // namespace platform::detail

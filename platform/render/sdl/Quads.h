@@ -1,37 +1,53 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Screen.h"
 #include "platform/core/Vec2.h"
+#include "platform/render/sdl/DrawList.h"
 
 namespace platform::detail {
-
-class TextureCache;
 
 /// Maps a point of an object's local space to screen pixels (origin bottom-left).
 using ToScreen = std::function<Vec2(Vec2)>;
 
-/// A rectangle of a texture to draw: `local` in the object's local space shows the part
-/// `uv` (fractions of the texture, origin top-left) of `texture`.
+/// A texture as quads show it.
+struct QuadTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t content = 0;  ///< id of what it shows
+    int width = 1, height = 1;
+    bool opaque = false;  ///< no pixel lets anything behind it show through
+};
+
+/// Which part of a texture a quad shows: `uv` in fractions of the texture (origin top-left),
+/// mirrored or not.
 struct QuadSource {
-    SDL_Texture* texture;
     Rect uv{0, 0, 1, 1};
     bool flipX = false;
     bool flipY = false;
-    /// Where an upright quad may get a copy of its texture scaled to its size; may be null.
-    TextureCache* fitter = nullptr;
 };
 
 SDL_Color ToSdl(Color c);
-/// Sets the texture's tint, alpha and blending for the next draw.
-void Tint(SDL_Texture* texture, Color c, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-/// Draws `local` as a (possibly rotated or mirrored) rectangle; the texture is already tinted.
-void DrawQuad(SDL_Renderer* r, int screenHeight, const QuadSource& source, Rect local, const ToScreen& toScreen);
-/// Draws the part `amount` (0 to 1) of `local` swept around its centre, starting at the
-/// side `startDegrees` points to (0 = top, 90 = right), clockwise or not.
-void DrawRadial(SDL_Renderer* r, int screenHeight, SDL_Texture* texture, Color tint, Rect local, float amount,
-                float startDegrees, bool clockwise, const ToScreen& toScreen);
+/// The product of two tints as SDL applies one to a picture's bytes.
+SDL_Color Modulate(SDL_Color a, SDL_Color b);
+
+/// Sets `item` up to show `local` of the object (mapped to the screen by `toScreen`) as a
+/// possibly turned or mirrored rectangle of the texture. False when it is too small to show.
+bool MakeQuad(const QuadTexture& texture, const QuadSource& source, Rect local, const ToScreen& toScreen, int screenHeight,
+              DrawItem& item);
+/// The same with the rectangle's bottom-left, bottom-right and top-left corners already on the screen.
+bool MakeQuad(const QuadTexture& texture, const QuadSource& source, Vec2 bl, Vec2 br, Vec2 tl, int screenHeight, DrawItem& item);
+/// Sets `item` up to fill `local` of an upright object with its colour.
+void MakeFill(Rect local, const ToScreen& toScreen, int screenHeight, DrawItem& item);
+/// Appends to `list` the triangles showing the part `amount` (0 to 1) of `local` swept around its
+/// centre, starting at the side `startDegrees` points to (0 = top, 90 = right), clockwise or not;
+/// `item` gets them. False when nothing shows.
+bool MakeRadial(DrawList& list, Rect local, float amount, float startDegrees, bool clockwise, const ToScreen& toScreen,
+                int screenHeight, DrawItem& item);
+/// Works out what the item may touch and what it hides, inside `clip`.
+void Place(DrawItem& item, SDL_Rect clip, const DrawList& list);
 
 }  // namespace platform::detail

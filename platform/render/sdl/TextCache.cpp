@@ -1,15 +1,24 @@
 #include "platform/render/sdl/TextCache.h"
 
 #include "platform/Log.h"
+#include "platform/render/sdl/TextureCache.h"
 
 namespace platform::detail {
 
-TextCache::TextCache(SDL_Renderer* renderer, SDL_ScaleMode scaleMode) : renderer_(renderer), scaleMode_(scaleMode) {
+namespace {
+/// Frames a text no frame asked for is kept: one that blinks or comes back soon is not made again.
+constexpr std::uint64_t keepFrames = 60;
+/// Text ids lie apart from picture ids.
+constexpr std::uint64_t textIds = std::uint64_t(1) << 62;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, SDL_ScaleMode scaleMode, bool software)
+    : renderer_(renderer), scaleMode_(scaleMode), software_(software) {
     if (!TTF_WasInit() && TTF_Init() != 0) LogError(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
-    for (auto& [label, entry] : entries_) SDL_DestroyTexture(entry.text.texture);
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.text.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -31,30 +40,27 @@ RenderedText TextCache::Render(const TextKey& key) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(key.wrapWidth));
     if (!surface) return {};
-    RenderedText text{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    static std::uint64_t lastId = textIds;
+    RenderedText text{TextureOf(renderer_, surface, software_), surface->w, surface->h, ++lastId};
     if (text.texture) SDL_SetTextureScaleMode(text.texture, scaleMode_);
     SDL_FreeSurface(surface);
     return text;
 }
 
-RenderedText TextCache::Get(const void* label, const TextKey& key) {
-    Entry& entry = entries_[label];
-    entry.used = true;
-    if (!entry.text.texture || !(entry.key == key)) {
-        SDL_DestroyTexture(entry.text.texture);
-        entry.key = key;
-        entry.text = Render(key);
-    }
-    return entry.text;
+const RenderedText& TextCache::Get(const TextKey& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(key, Entry{Render(key)}).first;
+    it->second.lastUsed = frame_;
+    return it->second.text;
 }
 
 void TextCache::EndFrame() {
+    ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.used) {
+        if (frame_ - it->second.lastUsed > keepFrames) {
             SDL_DestroyTexture(it->second.text.texture);
             it = entries_.erase(it);
         } else {
-            it->second.used = false;
             ++it;
         }
     }
