@@ -1,5 +1,6 @@
 #include "editor/LevelPicture.h"
 
+#include <cmath>
 #include <string>
 
 #include "editor/Piece.h"

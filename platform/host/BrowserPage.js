@@ -326,7 +326,9 @@ Module.pasteText = function () {
       });
       document.body.appendChild(field);
     }
-    if (field.style.display !== 'block') field.value = text;
+    // The game's text wins unless the player is typing here: a paste through the game's button
+    // (which takes the focus away) shows at once.
+    if (field.style.display !== 'block' || (document.activeElement !== field && field.value !== text)) field.value = text;
     field.style.left = (box.left + x / scale) + 'px';
     field.style.top = (box.top + (canvas.height - y - height) / scale) + 'px';
     field.style.width = (width / scale) + 'px';
