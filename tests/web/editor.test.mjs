@@ -26,6 +26,8 @@ const inked = (r, g, b) => Math.max(r, g, b) > 90;
 const reddish = (r, g, b) => r > 150 && g < 110 && b < 120;
 const bluish = (r, g, b) => b > 150 && r < 120;
 const levelFiles = async (page) => Object.keys(await dataFiles(page)).filter((name) => name.includes('/levels/'));
+// A tap is answered in a frame after the finger lifts: what it saves comes a moment later.
+const savedLevel = (page) => page.waitForFunction(() => FS.analyzePath('/data/bricklight/levels/1.json').exists);
 
 test('a level made by finger in the editor is saved, listed with its picture and shared as a code and a link', async () => {
   const context = await browser.newContext(phone);
@@ -63,7 +65,7 @@ test('a level made by finger in the editor is saved, listed with its picture and
   assert.equal(countPixels(made, empty, reddish) + countPixels(made, empty, bluish), 0, 'an untouched cell stays empty');
 
   await finger.tapObject('saveButton');
-  await page.evaluate(() => Module.dataFolderSettled());
+  await savedLevel(page);
   assert.deepEqual(await levelFiles(page), ['/data/bricklight/levels/1.json']);
   await finger.tapObject('myLevelsButton');
   await page.waitForFunction(() => Module.locate('MY LEVEL 1/thumbnail') !== null);
@@ -77,7 +79,7 @@ test('a level made by finger in the editor is saved, listed with its picture and
   await page.waitForTimeout(400);
   await screenshot(page, 'editor-share');
   await finger.tapObject('copyLinkButton');
-  await page.waitForTimeout(200);
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('level-code='), null, { polling: 100 });
   const link = await page.evaluate(() => navigator.clipboard.readText());
   assert.match(link, new RegExp(`^${server.url.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\?level-code=[A-Za-z0-9_-]+$`));
   assert.deepEqual(page.errors, []);
@@ -99,8 +101,11 @@ test('a level made by finger in the editor is saved, listed with its picture and
   await shared.waitForFunction(() => Module.locate('leaveButton') !== null);
   await theirs.tapObject('leaveButton');
   await waitForScene(shared, 'Editor');
+  await shared.waitForFunction(() => Module.locate('sharedLevelPage') !== null);
   await theirs.tapObject('closeButton');
+  await shared.waitForFunction(() => Module.locate('sharedLevelPage') === null);
   await theirs.tapObject('myLevelsButton');
+  await shared.waitForFunction(() => Module.locate('importButton') !== null);
   await theirs.tapObject('importButton');
   await shared.waitForSelector('#text-field', { state: 'visible' });
   await shared.fill('#text-field', link.slice(link.indexOf('level-code=') + 'level-code='.length));
@@ -108,7 +113,7 @@ test('a level made by finger in the editor is saved, listed with its picture and
   await shared.waitForFunction(() => Module.locate('saveSharedButton') !== null);
   assert.equal(await shared.isVisible('#text-field'), false, 'the page\'s field goes with its page');
   await theirs.tapObject('saveSharedButton');
-  await shared.evaluate(() => Module.dataFolderSettled());
+  await savedLevel(shared);
   assert.deepEqual(await levelFiles(shared), ['/data/bricklight/levels/1.json']);
   assert.equal((await status(shared)).scene, 'Editor');
   assert.deepEqual(shared.errors, []);
