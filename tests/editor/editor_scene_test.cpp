@@ -230,4 +230,28 @@ TEST_F(EditorSceneTest, MyLevelsDrawThePicturesOfTheRowsInView) {
     EXPECT_TRUE(drawn(12));
 }
 
+TEST_F(EditorSceneTest, AnyOfTheGameLevelsOpensAsACopy) {
+    const fs::path packaged = fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "12.json";
+    const std::string before = data_fixtures::FileText(packaged);
+    EditorRun run;
+    ASSERT_TRUE(run.Tap("myLevelsButton"));
+    ASSERT_TRUE(run.Tap("openLevelButton"));
+    EXPECT_EQ(run.Text("levelNumber"), "LEVEL 1");
+    ASSERT_TRUE(run.Tap("step +10"));
+    ASSERT_TRUE(run.Tap("step +1"));
+    EXPECT_EQ(run.Text("levelNumber"), "LEVEL 12");
+    ASSERT_TRUE(run.Tap("editCopyButton"));
+    run.Frames(1);
+    EXPECT_EQ(run.engine().Find("myLevelsPage"), nullptr) << "back on the editor";
+    EXPECT_EQ(run.draft(), LevelDraft::FromModel(*ReadLevelModel(12), "level 12"));
+    EXPECT_TRUE(run.session().file.empty()) << "a copy, saved nowhere yet";
+    run.TapCell(0, 13);  // changed, and saved among the player's levels
+    ASSERT_TRUE(run.Tap("saveButton"));
+    EXPECT_EQ(run.Text("statusLabel"), "Saved as MY LEVEL 1");
+    EXPECT_EQ(data_fixtures::FileText(packaged), before) << "the packaged file never changes";
+    ASSERT_TRUE(run.Tap("undoButton"));
+    ASSERT_TRUE(run.Tap("undoButton"));  // back to the level before the copy
+    EXPECT_EQ(run.draft().boxCount(), 0);
+}
+
 }  // namespace
