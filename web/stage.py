@@ -1,9 +1,9 @@
 """Stages the browser page: packs the resources into one file (made smaller where it costs nothing,
-see shrink.py), copies the page, writes the service worker with the list of files to keep offline
-and a version that changes with them, and puts a gzip and a brotli copy beside each file that
-compresses, for servers that send them to browsers that take them.
+see shrink.py and pictures.py), copies the page, writes the service worker with the list of files
+to keep offline and a version that changes with them, and puts a gzip and a brotli copy beside each
+file that compresses, for servers that send them to browsers that take them.
 
-usage: stage.py WEB_SOURCE RESOURCES SITE
+usage: stage.py WEB_SOURCE RESOURCES SITE PICTURE_CACHE
 """
 import gzip
 import hashlib
@@ -12,6 +12,7 @@ import os
 import struct
 import sys
 
+import pictures
 import shrink
 
 PAGE = ["index.html", "page.css", "page.js", "manifest.webmanifest", "icons/icon-192.png", "icons/icon-512.png"]
@@ -20,22 +21,24 @@ WORKER = "sw.js"
 COMPRESSED = (".html", ".css", ".js", ".webmanifest", ".wasm", ".data")
 
 
-def pack(repository, resources):
+def pack(repository, resources, picture_cache):
     """A little-endian u32 length, a JSON index {"files": [[path, offset, size]]}, then the bytes."""
     characters = shrink.game_characters(repository, resources)
-    files, blobs, offset = [], [], 0
+    files = []
     for folder, dirs, names in os.walk(resources):
         dirs.sort()
         for name in sorted(names):
             full = os.path.join(folder, name)
             path = os.path.relpath(full, resources).replace(os.sep, "/")
             with open(full, "rb") as f:
-                data = shrink.shrink(path, f.read(), characters)
-            files.append([path, offset, len(data)])
-            blobs.append(data)
-            offset += len(data)
-    index = json.dumps({"files": files}, separators=(",", ":")).encode()
-    return struct.pack("<I", len(index)) + index + b"".join(blobs)
+                files.append((path, shrink.shrink(path, f.read(), characters)))
+    files = pictures.smaller(files, picture_cache)
+    entries, offset = [], 0
+    for path, data in files:
+        entries.append([path, offset, len(data)])
+        offset += len(data)
+    index = json.dumps({"files": entries}, separators=(",", ":")).encode()
+    return struct.pack("<I", len(index)) + index + b"".join(data for _, data in files)
 
 
 def write_if_changed(path, data):
@@ -73,9 +76,9 @@ def compress_beside(path):
             os.remove(target)
 
 
-def main(source, resources, site):
+def main(source, resources, site, picture_cache):
     repository = os.path.dirname(os.path.abspath(source))
-    data = pack(repository, resources)
+    data = pack(repository, resources, picture_cache)
     write_if_changed(os.path.join(site, "bricklight.data"), data)
     sources = {}
     for name in PAGE:
@@ -104,6 +107,6 @@ def main(source, resources, site):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -77,7 +77,7 @@ Picture LoadFile(std::string_view path, IfMissing ifMissing) {
     if (!bytes) return {};
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
     if (!surface) {
-        LogWarning("picture \"" + std::string(path) + "\" is not a readable PNG: " + IMG_GetError());
+        LogWarning("picture \"" + std::string(path) + "\" is not a readable picture: " + IMG_GetError());
         return {};
     }
     Picture picture = Wrap(std::string(path), surface);

@@ -48,7 +48,7 @@ namespace Pictures {
 Picture Load(std::string_view path);
 /// Like `Load`, but silent when missing.
 Picture TryLoad(std::string_view path);
-/// Every picture directly inside a resource folder, sorted by the byte order of file names.
+/// Every picture directly inside a resource folder, in the order ListResources gives (by file name).
 std::vector<Picture> LoadAll(std::string_view folder);
 /// A picture made at run time from `width` × `height` RGBA bytes, row by row from the top.
 Picture Create(std::string name, int width, int height, const std::vector<std::uint8_t>& rgba);

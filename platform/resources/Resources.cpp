@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include "platform/Log.h"
 #include "platform/records/RecordWrite.h"
@@ -31,7 +32,7 @@ fs::path& RootOverride() {
 std::vector<std::string_view> Extensions(ResourceKind kind) {
     switch (kind) {
         case ResourceKind::Text: return {".json", ".txt"};
-        case ResourceKind::Picture: return {".png"};
+        case ResourceKind::Picture: return {".png", ".webp"};
         case ResourceKind::Clip: return {".wav"};
     }
     return {};
@@ -43,9 +44,12 @@ std::string ExtensionList(ResourceKind kind) {
     return list;
 }
 
-bool HasExtensionOf(const fs::path& file, ResourceKind kind) {
+// Where a file's extension stands among the kind's (the earlier is preferred); none when it is not one.
+std::optional<std::size_t> ExtensionRank(const fs::path& file, ResourceKind kind) {
     std::vector<std::string_view> extensions = Extensions(kind);
-    return std::find(extensions.begin(), extensions.end(), file.extension().string()) != extensions.end();
+    auto found = std::find(extensions.begin(), extensions.end(), file.extension().string());
+    if (found == extensions.end()) return std::nullopt;
+    return std::size_t(found - extensions.begin());
 }
 
 // A path for a log line: quoted and escaped (it may hold anything a file can), cut when very long.
@@ -142,15 +146,22 @@ std::vector<fs::path> ListResources(std::string_view folder, ResourceKind kind) 
         LogWarning("resources: no folder " + Shown(folder) + " under " + ResourceRoot().string());
         return {};
     }
-    std::vector<fs::path> files;
+    // Files by their name as it would be with the kind's first extension: a folder lists in the same
+    // order whichever of the kind's extensions its files have, and a name with two of them counts
+    // once, as the file FindResource gives (the earlier extension).
+    const std::string first(Extensions(kind).front());
+    std::map<std::string, fs::path> files;
     for (; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) && HasExtensionOf(entry->path(), kind)) files.push_back(entry->path());
+        std::optional<std::size_t> rank = ExtensionRank(entry->path(), kind);
+        if (!rank || !entry->is_regular_file(ignored)) continue;
+        auto [kept, added] = files.try_emplace(entry->path().stem().string() + first, entry->path());
+        if (!added && *rank < *ExtensionRank(kept->second, kind)) kept->second = entry->path();
     }
     // std::string compares as unsigned bytes, which is the byte order of UTF-8 names.
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
-    return files;
+    std::vector<fs::path> sorted;
+    for (auto& [name, file] : files) sorted.push_back(std::move(file));
+    return sorted;
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ bool IsSafeResourcePath(std::string_view path);
 /// What a resource path without extension stands for, and so which extensions are tried.
 enum class ResourceKind {
     Text,     ///< ".json", then ".txt"
-    Picture,  ///< ".png"
+    Picture,  ///< ".png", then ".webp" (the page's package keeps pictures in the smaller of the two)
     Clip,     ///< ".wav"
 };
 
@@ -46,8 +46,9 @@ std::optional<std::string> ReadResource(std::string_view path, ResourceKind kind
 /// The whole text of a text resource; none with one log line naming the path when missing.
 std::optional<std::string> LoadText(std::string_view path);
 
-/// The files of a kind directly inside a resource folder ("" is the root), sorted by the byte order
-/// of their names; empty, with one log line, when the folder is refused or missing.
+/// The files of a kind directly inside a resource folder ("" is the root), one for each name (the
+/// one FindResource gives), sorted by the byte order of their names as if all had the kind's first
+/// extension; empty, with one log line, when the folder is refused or missing.
 std::vector<std::filesystem::path> ListResources(std::string_view folder, ResourceKind kind);
 
 }  // namespace platform

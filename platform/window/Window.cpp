@@ -96,7 +96,7 @@ void SetIcon(SDL_Window* window, const std::string& path) {
     if (!bytes) return;
     SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
     if (!icon) {
-        LogWarning("window: the icon \"" + path + "\" is not a readable PNG: " + IMG_GetError());
+        LogWarning("window: the icon \"" + path + "\" is not a readable picture: " + IMG_GetError());
         return;
     }
     // Desktops show icons small: a copy of 128 pixels keeps the window's property light (the app's is 512).

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Template.h"
 #include "platform/render/Picture.h"
+#include "platform/render/sdl/PictureData.h"
 #include "platform/resources/Resources.h"
 #include "tests/platform/data_fixtures.h"
 
@@ -109,7 +112,9 @@ TEST_F(ResourcesTest, ExtensionsAreTriedInOrderForEachKind) {
     Put("Leveller/1.txt");
     Put("Leveller/2.txt");
     Put("Toplar/main0/main0.png");
+    Put("Toplar/main0/main0.webp");
     Put("Toplar/main0/main0.json");
+    Put("Toplar/nm1/nm1.webp");
     Put("Sounds/hit.wav");
     Put("Tahtalar/yyeşil/store.png");
     struct Case {
@@ -122,6 +127,7 @@ TEST_F(ResourcesTest, ExtensionsAreTriedInOrderForEachKind) {
         {"Leveller/2", ResourceKind::Text, "Leveller/2.txt"},
         {"Toplar/main0/main0", ResourceKind::Picture, "Toplar/main0/main0.png"},
         {"Toplar/main0/main0", ResourceKind::Text, "Toplar/main0/main0.json"},
+        {"Toplar/nm1/nm1", ResourceKind::Picture, "Toplar/nm1/nm1.webp"},
         {"Sounds/hit", ResourceKind::Clip, "Sounds/hit.wav"},
         {"Tahtalar/yyeşil/store", ResourceKind::Picture, "Tahtalar/yyeşil/store.png"},
     };
@@ -169,6 +175,60 @@ TEST_F(ResourcesTest, ListingIsSortedByByteOrderOfNames) {
     std::vector<fs::path> files = platform::ListResources("Tahtalar/main/kol", ResourceKind::Text);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0], temp.path / "Tahtalar/main/kol/note.txt");
+}
+
+// The page's package keeps some pictures as WebP: a folder lists in the order it has with PNGs
+// alone, and a name with both files counts once, as the PNG that a lookup gives.
+TEST_F(ResourcesTest, ListingOrderDoesNotDependOnThePicturesKind) {
+    const std::vector<std::string> names = {"a", "a-1", "a.b", "a0", "b", "B", "10", "2", "ç"};
+    const std::vector<std::string> ordered = {"10", "2", "B", "a-1", "a.b", "a", "a0", "b", "ç"};
+    for (const char* pattern : {"png", "webp", "mixed"}) {
+        SCOPED_TRACE(pattern);
+        std::string folder = std::string("Tuslar/") + pattern;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            bool webp = pattern == std::string("webp") || (pattern == std::string("mixed") && i % 2 == 1);
+            Put(folder + "/" + names[i] + (webp ? ".webp" : ".png"));
+        }
+        std::vector<std::string> stems;
+        for (const fs::path& file : platform::ListResources(folder, ResourceKind::Picture)) stems.push_back(file.stem().string());
+        EXPECT_EQ(stems, ordered);
+    }
+    Put("Tuslar/both/x.webp");
+    Put("Tuslar/both/x.png");
+    Put("Tuslar/both/y.webp");
+    EXPECT_EQ(Names(platform::ListResources("Tuslar/both", ResourceKind::Picture)),
+              (std::vector<std::string>{"x.png", "y.webp"}));
+}
+
+// A picture kept as lossless WebP loads with exactly its PNG's pixels, the colour under fully
+// transparent ones included, by the same path without extension.
+TEST_F(ResourcesTest, PictureKeptAsWebpLoadsAsItsPng) {
+    fs::path fixtures = fs::path(__FILE__).parent_path() / "pictures";
+    fs::create_directories(temp.path / "Image/png");
+    fs::create_directories(temp.path / "Image/webp");
+    fs::copy_file(fixtures / "hidden.png", temp.path / "Image/png/hidden.png");
+    fs::copy_file(fixtures / "hidden.webp", temp.path / "Image/webp/hidden.webp");
+    fs::copy_file(fixtures / "hidden.png", temp.path / "Image/webp/a.png");
+    platform::Picture png = platform::Pictures::Load("Image/png/hidden");
+    platform::Picture webp = platform::Pictures::Load("Image/webp/hidden");
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(webp);
+    ASSERT_EQ(webp.width(), png.width());
+    ASSERT_EQ(webp.height(), png.height());
+    const SDL_Surface* a = png.data()->surface;
+    const SDL_Surface* b = webp.data()->surface;
+    ASSERT_EQ(a->format->format, b->format->format);
+    int hidden = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + std::size_t(y) * a->pitch;
+        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + std::size_t(y) * b->pitch;
+        EXPECT_TRUE(std::equal(rowA, rowA + a->w * 4, rowB)) << "row " << y;
+        for (int x = 0; x < a->w; ++x) hidden += rowA[x * 4 + 3] == 0 && (rowA[x * 4] | rowA[x * 4 + 1] | rowA[x * 4 + 2]) != 0;
+    }
+    EXPECT_GT(hidden, 0) << "the fixture has colour under transparent pixels";
+    std::vector<std::string> listed;
+    for (const platform::Picture& p : platform::Pictures::LoadAll("Image/webp")) listed.push_back(p.path());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Image/webp/a", "Image/webp/hidden"}));
 }
 
 TEST_F(ResourcesTest, ListingAMissingFolderIsEmptyWithOneLine) {

@@ -2,9 +2,9 @@
 // with a line that says so, before anything is written.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { checkedResourcePackage, pack, packFiles } from './support/package.mjs';
-import { site } from './support/browser.mjs';
+import { resources, site } from './support/browser.mjs';
 
 const damaged = /^the package is damaged: /;
 
@@ -14,10 +14,26 @@ test('a package as the packer makes it gives every file with its bytes', () => {
                    [['Leveller/1.json', '{"time":3}'], ['Leveller/2.json', ''], ['settings.json', '{}']]);
 });
 
-test('the package the build made is read whole', { skip: !existsSync(`${site}/bricklight.data`) && 'no browser build' }, () => {
+test('the package the build made is read whole, each picture once, as PNG or as WebP',
+     { skip: !existsSync(`${site}/bricklight.data`) && 'no browser build' }, () => {
   const data = readFileSync(`${site}/bricklight.data`);
   const files = checkedResourcePackage(data.buffer.slice(data.byteOffset, data.byteOffset + data.length));
   assert.ok(files.some((f) => f.path === 'Leveller/200.json'));
+  const packed = new Map(files.map((f) => [f.path, Buffer.from(f.bytes)]));
+  const isPng = (b) => b.length > 8 && b.readUInt32BE(0) === 0x89504e47;
+  const isWebp = (b) => b.length > 12 && b.toString('ascii', 0, 4) === 'RIFF' && b.toString('ascii', 8, 12) === 'WEBP';
+  const pictures = readdirSync(resources, { recursive: true }).filter((name) => name.endsWith('.png'));
+  let webp = 0;
+  for (const name of pictures) {
+    const stem = name.slice(0, -'.png'.length);
+    const png = packed.get(`${stem}.png`), other = packed.get(`${stem}.webp`);
+    assert.ok(Boolean(png) !== Boolean(other), `${name} is packed once`);
+    assert.ok(png ? isPng(png) : isWebp(other), `${name} is a picture`);
+    if (other) webp++;
+  }
+  assert.equal([...packed.keys()].filter((path) => /\.(png|webp)$/.test(path)).length, pictures.length);
+  // The game's flat art is smaller as WebP almost everywhere.
+  assert.ok(webp > pictures.length / 2, `${webp} of ${pictures.length} pictures are WebP`);
 });
 
 const blob = new Uint8Array(10);

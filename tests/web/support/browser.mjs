@@ -10,6 +10,8 @@ import { decodePng } from './png.mjs';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 export const site = process.env.BRICKLIGHT_WEB_SITE || join(root, 'build-web', 'site');
 export const shots = process.env.BRICKLIGHT_WEB_SHOTS || join(root, 'build-web', 'screenshots');
+/// The repository's packaged resources, which the page's package is made from.
+export const resources = join(root, 'resources');
 
 /// A phone: 390 x 844 CSS pixels at three device pixels each, with a touch screen.
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
