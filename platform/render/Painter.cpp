@@ -79,6 +79,7 @@ struct Layer {
 struct Painter::Impl {
     SDL_Renderer* renderer;
     std::uint32_t softwareFormat;
+    bool keptScreen;
     detail::TextureCache textures;
     detail::TextCache texts;
     detail::DrawListBuilder builder{textures, texts};
@@ -101,17 +102,18 @@ struct Painter::Impl {
 
     ~Impl() { SDL_FreeSurface(scratch); }
 
-    Impl(SDL_Renderer* r, std::uint32_t format)
-        : renderer(r), softwareFormat(format), textures(r, format), texts(r, textures.scaleMode(), format != 0) {}
+    Impl(SDL_Renderer* r, std::uint32_t format, bool kept)
+        : renderer(r), softwareFormat(format), keptScreen(kept), textures(r, format), texts(r, textures.scaleMode(), format != 0) {}
 
-    /// The screen keeps what was drawn on it: only the software renderer's does.
-    bool retained() const { return softwareFormat != SDL_PIXELFORMAT_UNKNOWN; }
+    bool software() const { return softwareFormat != SDL_PIXELFORMAT_UNKNOWN; }
+    /// The screen keeps what was drawn on it: the software renderer's does, a graphics card's when asked.
+    bool retained() const { return software() || keptScreen; }
 
     /// Uses the screen's own pixels for the blends SDL is slow at, when they can be reached.
     void Reach(SDL_Surface* pixels) {
         screen = nullptr;
         SDL_RenderGetViewport(renderer, &viewport);
-        if (!pixels || !retained() || SDL_GetRenderTarget(renderer) || SDL_MUSTLOCK(pixels)) return;
+        if (!pixels || !software() || SDL_GetRenderTarget(renderer) || SDL_MUSTLOCK(pixels)) return;
         if (!detail::Lanes::Of(*pixels->format, lanes)) return;
         SDL_Rect all{0, 0, pixels->w, pixels->h};
         if (detail::Holds(all, viewport)) screen = pixels;
@@ -203,7 +205,7 @@ struct Painter::Impl {
     /// Draws the first `count` items into the layer, a texture drawn into (a graphics card's renderer).
     void BuildLayer(std::size_t count) {
         layer.count = 0;
-        if (!MakeLayer(retained() ? softwareFormat : Uint32(SDL_PIXELFORMAT_ARGB8888), SDL_TEXTUREACCESS_TARGET)) return;
+        if (!MakeLayer(software() ? softwareFormat : Uint32(SDL_PIXELFORMAT_ARGB8888), SDL_TEXTUREACCESS_TARGET)) return;
         SDL_Texture* target = SDL_GetRenderTarget(renderer);
         if (SDL_SetRenderTarget(renderer, layer.texture) != 0) return;
         for (std::size_t i = 0; i < count; ++i) Paint(i, now.screen);
@@ -351,8 +353,8 @@ struct Painter::Impl {
     }
 };
 
-Painter::Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat)
-    : impl_(std::make_unique<Impl>(renderer, softwareFormat)) {}
+Painter::Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen)
+    : impl_(std::make_unique<Impl>(renderer, softwareFormat, keptScreen)) {}
 
 Painter::~Painter() = default;
 
@@ -370,7 +372,10 @@ void Painter::Prepare(const Engine& engine) {
 bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
     Impl& p = *impl_;
     p.stats = {};
-    p.now.Clear({0, 0, engine.screen().width, engine.screen().height});
+    // A graphics card's screen drawn in parts gets whole pixels, where the software renderer draws
+    // them too: each item then covers just its listed pixels, and one moved by a fraction of a
+    // pixel (a drifting background) shows the same and is not drawn again.
+    p.now.Clear({0, 0, engine.screen().width, engine.screen().height}, p.keptScreen && !p.software());
     p.builder.Build(engine, p.now, p.stats);
     p.now.DropHidden();
     p.stats.textRenders = p.texts.renders();

@@ -53,11 +53,14 @@ struct DrawList {
     std::vector<DrawItem> items;
     std::vector<SDL_Vertex> vertices;
     SDL_Rect screen{};
+    /// Fills and quads go to the whole pixels they cover (as the software renderer draws them).
+    bool wholePixels = false;
 
-    void Clear(SDL_Rect whole) {
+    void Clear(SDL_Rect whole, bool onWholePixels = false) {
         items.clear();
         vertices.clear();
         screen = whole;
+        wholePixels = onWholePixels;
     }
     /// Whether two items draw the same pixels (their textures' contents compared by id).
     bool Same(const DrawItem& a, const DrawList& other, const DrawItem& b) const;

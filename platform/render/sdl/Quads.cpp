@@ -114,6 +114,10 @@ bool MakeRadial(DrawList& list, Rect local, float amount, float startDegrees, bo
 void Place(DrawItem& item, SDL_Rect clip, const DrawList& list) {
     item.clip = clip;
     item.cover = {};
+    if (list.wholePixels && item.kind != DrawItem::Kind::Triangles) {
+        SDL_Rect whole = WholePixels(item.target);
+        item.target = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+    }
     switch (item.kind) {
         case DrawItem::Kind::Fill:
             item.bounds = Overlap(WholePixels(item.target), clip);
