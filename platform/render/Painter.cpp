@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <cstring>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "platform/render/sdl/Blits.h"
 #include "platform/render/sdl/DrawListBuilder.h"
 #include "platform/render/sdl/FrameDiff.h"
+#include "platform/render/sdl/Quads.h"
 #include "platform/render/sdl/TextCache.h"
 #include "platform/render/sdl/TextureCache.h"
 #include "platform/ui/Image.h"
@@ -175,6 +178,28 @@ struct Painter::Impl {
         }
         region = Region{};
         region.Add(now.screen);
+    }
+
+    /// A fill or quad moved by less than a pixel since the last frame, and otherwise the same, stays
+    /// where that frame drew it: on a graphics card's screen drawn in parts, a drifting background
+    /// then changes the screen once for each pixel it moves, not every frame.
+    void HoldSubpixelMoves() {
+        std::map<std::pair<const void*, int>, const DrawItem*> was;
+        for (const DrawItem& item : before.items) was.emplace(std::pair{item.owner, item.part}, &item);
+        for (DrawItem& item : now.items) {
+            if (item.kind == DrawItem::Kind::Triangles) continue;
+            auto it = was.find({item.owner, item.part});
+            if (it == was.end()) continue;
+            const SDL_FRect& at = it->second->target;
+            if (at.w != item.target.w || at.h != item.target.h || std::abs(at.x - item.target.x) >= 1 ||
+                std::abs(at.y - item.target.y) >= 1)
+                continue;
+            DrawItem held = item;
+            held.target = at;
+            if (!now.Same(held, before, *it->second)) continue;
+            item.target = at;
+            detail::Place(item, item.clip, now);
+        }
     }
 
     /// Whether the item is drawn on the screen's pixels here, scaled or not.
@@ -372,11 +397,10 @@ void Painter::Prepare(const Engine& engine) {
 bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
     Impl& p = *impl_;
     p.stats = {};
-    // A graphics card's screen drawn in parts gets whole pixels, where the software renderer draws
-    // them too: each item then covers just its listed pixels, and one moved by a fraction of a
-    // pixel (a drifting background) shows the same and is not drawn again.
-    p.now.Clear({0, 0, engine.screen().width, engine.screen().height}, p.keptScreen && !p.software());
+    bool cardKept = p.keptScreen && !p.software();
+    p.now.Clear({0, 0, engine.screen().width, engine.screen().height}, cardKept);
     p.builder.Build(engine, p.now, p.stats);
+    if (cardKept) p.HoldSubpixelMoves();
     p.now.DropHidden();
     p.stats.textRenders = p.texts.renders();
     p.Reach(screen);

@@ -38,7 +38,8 @@ export function startServer() {
 }
 
 /// The system's Chromium ($BRICKLIGHT_CHROMIUM, else chromium on PATH), headless; never a download.
-export function launchChromium() {
+/// `args`: more of its command line switches.
+export function launchChromium(args = []) {
   let executablePath = process.env.BRICKLIGHT_CHROMIUM;
   if (!executablePath) {
     for (const name of ['chromium', 'chromium-browser']) {
@@ -49,7 +50,7 @@ export function launchChromium() {
     }
   }
   if (!executablePath) throw new Error('no chromium on PATH (set BRICKLIGHT_CHROMIUM)');
-  return chromium.launch({ executablePath, args: ['--disable-quic'] });
+  return chromium.launch({ executablePath, args: ['--disable-quic', ...args] });
 }
 
 /// Opens the game in a new page; resolves once `scene` has drawn a few frames. The page keeps
