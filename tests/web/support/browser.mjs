@@ -38,8 +38,7 @@ export function startServer() {
 }
 
 /// The system's Chromium ($BRICKLIGHT_CHROMIUM, else chromium on PATH), headless; never a download.
-/// `args`: more of its command line switches.
-export function launchChromium(args = []) {
+export function launchChromium() {
   let executablePath = process.env.BRICKLIGHT_CHROMIUM;
   if (!executablePath) {
     for (const name of ['chromium', 'chromium-browser']) {
@@ -50,7 +49,7 @@ export function launchChromium(args = []) {
     }
   }
   if (!executablePath) throw new Error('no chromium on PATH (set BRICKLIGHT_CHROMIUM)');
-  return chromium.launch({ executablePath, args: ['--disable-quic', ...args] });
+  return chromium.launch({ executablePath, args: ['--disable-quic'] });
 }
 
 /// Opens the game in a new page; resolves once `scene` has drawn a few frames. The page keeps
