@@ -1,6 +1,7 @@
 #include "app/LevelRunner.h"
 
 #include "app/Options.h"
+#include "editor/EditorSession.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
 #include "scenes/Managers.h"
@@ -10,6 +11,12 @@ namespace app {
 std::string PrepareStart(const Options& options, platform::Engine& engine) {
     if (!options.dataDir.empty()) platform::SetDataFolder(options.dataDir);
     if (options.seed) platform::SetRandomSeed(*options.seed);
+    if (options.levelCode) {
+        // A shared level's code (a link in the browser) opens the editor, ready to play or edit it.
+        CreateManagers(engine);
+        if (EditorSession* session = Session()) session->pendingCode = *options.levelCode;
+        return "Editor";
+    }
     if (!options.scene.empty() && !options.level) return options.scene;
     CreateManagers(engine);
     if (Client* client = Client::Instance.get()) {

@@ -82,6 +82,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
         {"--skill", [&](auto& v) { int k; return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7"; }},
         {"--now", [&](auto& v) { return ParseNow(v, o); }},
+        {"--export-level", [&](auto& v) { o.exportLevel = v; return v.empty() ? "--export-level wants a level file" : ""; }},
+        {"--import-level", [&](auto& v) { o.importLevel = v; return std::string(); }},
+        {"--level-code", [&](auto& v) { o.levelCode = v; return std::string(); }},
         {"--renderer", [&](auto& v) {
              if (v != "software" && v != "gpu") return std::string("--renderer wants software or gpu");
              o.renderer = v == "software" ? platform::RendererChoice::Software : platform::RendererChoice::Gpu;
@@ -152,6 +155,9 @@ const char* Usage() {
            "  --sign-in-fail        every sign-in to the local game services fails\n"
            "  --cloud-dir DIR       the local game-services account's folder (DATA-DIR/cloud)\n"
            "  --debug-keys          developer keys: F finishes the level\n"
+           "  --export-level FILE   print the level code of a level file, on one line\n"
+           "  --import-level CODE   save the level of a code among the data folder's levels; print its path\n"
+           "  --level-code CODE     open the level of a code in the editor, ready to play or to edit\n"
            "  --help                this list\n";
 }
 

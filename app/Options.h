@@ -43,6 +43,12 @@ struct Options {
     /// The local game-services account's folder; empty: "cloud" in the data folder.
     std::string cloudDir;
     bool help = false;
+    /// A level file whose level code is printed (and nothing else is run).
+    std::string exportLevel;
+    /// A level code to save among the player's levels (and nothing else is run).
+    std::optional<std::string> importLevel;
+    /// A level code to open, ready to play or to edit (a shared link in the browser).
+    std::optional<std::string> levelCode;
     /// Developer keys: F finishes the level at once.
     bool debugKeys = false;
 };

@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/LevelCodeCommands.h"
 #include "app/StopSignals.h"
 #include "platform/Log.h"
 #include "platform/host/Host.h"
+#include "platform/storage/Storage.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +18,12 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::cout << app::Usage();
         return 0;
+    }
+    // The level code commands run alone, without a screen.
+    if (!parsed.options.exportLevel.empty()) return app::ExportLevel(parsed.options.exportLevel, std::cout, std::cerr);
+    if (parsed.options.importLevel) {
+        if (!parsed.options.dataDir.empty()) platform::SetDataFolder(parsed.options.dataDir);
+        return app::ImportLevel(*parsed.options.importLevel, std::cout, std::cerr);
     }
     if (std::string problem = app::CheckLevel(parsed.options); !problem.empty()) {
         std::cerr << "bricklight: " << problem << "\n";

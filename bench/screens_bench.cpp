@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "bench/support/Level57.h"
+#include "editor/EditorSession.h"
+#include "editor/PlayerLevels.h"
 #include "level/GameManage.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ShortDate.h"
@@ -166,6 +168,20 @@ bool ShowRewarded(Level57& l) {
     return l.engine.covered();
 }
 
+/// The editor from the menu's CREATE, with level 107 (20 columns, 351 boxes) on its field.
+bool OpenEditor(Menu& m) {
+    if (!Tap(m.engine, "createButton")) return false;
+    m.Frames(2);
+    Session()->Open(LevelDraft::FromModel(*ReadLevelModel(107), "level 107"), "");
+    return Shows(m.engine, "editorField");
+}
+
+/// MY LEVELS over the editor with twenty levels, pictures and all.
+bool OpenMyLevels(Menu& m) {
+    for (int i = 1; i <= 20; ++i) player_levels::Save(*ReadLevelModel(100 + i), "/levels/" + std::to_string(i) + ".json");
+    return OpenEditor(m) && Tap(m.engine, "myLevelsButton");
+}
+
 void Register() {
     // Five repetitions of 300 frames each; the medians are the figures.
     auto settle = [](benchmark::internal::Benchmark* b) {
@@ -195,6 +211,9 @@ void Register() {
     menu("SkillStore", true, [](Menu& m) { return Tap(m.engine, "skillStoreButton"); });
     menu("UpgradePage", true, [](Menu& m) { return Tap(m.engine, "skillStoreButton") && Tap(m.engine, "buyable 1/upgradeButton"); });
     menu("CashPage", true, [](Menu& m) { return Tap(m.engine, "cashStoreButton"); });
+    menu("Editor", true, OpenEditor);
+    menu("EditorPalette", true, [](Menu& m) { return OpenEditor(m) && Tap(m.engine, "pieceButton"); });
+    menu("MyLevels", true, OpenMyLevels);
     level("InLevelShop", OpenShop);
     level("ResultPanel", Win);
     level("DeathScreen", Die);

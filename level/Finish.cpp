@@ -1,9 +1,11 @@
 #include "level/Finish.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "level/GameManage.h"
+#include "level/OwnLevel.h"
 #include "level/Star.h"
 #include "menus/SkinBox.h"
 #include "menus/SkinCatalogue.h"
@@ -47,6 +49,7 @@ void Finish::OnStarted() {
             if (auto* icon = child->GetComponent<Star>()) icon->Stop();
     if (Object* o = content.get()) o->SetActive(false);
     if (Object* o = buttons.get()) o->SetActive(false);
+    ShowFor(PlayedOwnLevel() != nullptr);
     for (auto& tile : skinBoxs)
         if (SkinBox* box = tile.get()) box->object().SetActive(false);
 }
@@ -82,6 +85,15 @@ void Finish::OnPaused() {
     }
     if (Image* image = background.get()) image->color = {1, 1, 1, 1};
 
+    ShowFor(PlayedOwnLevel() != nullptr);
+    if (PlayedOwnLevel()) {
+        int seconds = int(std::lround(180 - GameManage::Instance->starTimer()));
+        if (Label* note = ownNote.get())
+            note->text = "YOUR OWN LEVEL  ·  " + std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
+                         std::to_string(seconds % 60);
+        if (Object* o = buttons.get()) o->SetActive(true);
+        return;
+    }
     if (Client* client = Client::Instance.get()) {
         client->star = (_currentStar + client->star) % 15;
         if (Player* player = client->Player.get()) {
@@ -113,6 +125,14 @@ void Finish::OfferSkins() {
     }
     for (; i < skinBoxs.size(); ++i)
         if (SkinBox* box = skinBoxs[i].get()) box->object().SetActive(false);
+}
+
+void Finish::ShowFor(bool ownLevel) {
+    if (Object* o = rewards.get()) o->SetActive(!ownLevel);
+    if (Button* b = doubleCoinButton.get()) b->object().SetActive(!ownLevel);
+    if (Object* o = nextButton.get()) o->SetActive(!ownLevel);
+    if (Object* o = editButton.get()) o->SetActive(ownLevel);
+    if (Label* note = ownNote.get()) note->object().SetActive(ownLevel);
 }
 
 void Finish::Calculator(int m) {

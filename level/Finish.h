@@ -33,6 +33,10 @@ public:
     platform::Ref<platform::Object> buttons;
     /// Greyed once the coins were doubled.
     platform::Ref<platform::Button> doubleCoinButton;
+    /// What a level of the player's own shows instead: no coins are paid nor skins offered for it,
+    /// its time takes their place, and it is edited rather than followed by the next level.
+    platform::Ref<platform::Object> rewards, nextButton, editButton;
+    platform::Ref<platform::Label> ownNote;
 
     /// Bound to the double-coin button.
     void DoubleCoin();
@@ -48,6 +52,8 @@ private:
     void OfferSkins();
     /// Shows the multiplier `m` and the reward it gives on the labels.
     void Calculator(int m);
+    /// Shows or hides what only the packaged levels' results have.
+    void ShowFor(bool ownLevel);
 
     std::map<std::string, int, std::less<>> _fiyatlar;
     int _currentStar = 0;

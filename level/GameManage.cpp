@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/LevelModel.h"
+#include "level/OwnLevel.h"
 #include "level/SkillType.h"
 #include "level/PrepareGameScreen.h"
 #include "level/ScreenHelper.h"
@@ -63,8 +64,8 @@ void GameManage::OnStarted() {
     _deathFlag = true;
     for (auto& icon : stars)
         if (auto* image = icon.get()) image->sprite = activeStarSprite;
-    if (ActiveLevel() == 201) return;
-    if (auto model = ReadLevelModel(ActiveLevel())) {
+    if (ActiveLevel() == 201 && !PlayedOwnLevel()) return;
+    if (auto model = LevelToPlay(ActiveLevel())) {
         int scale = model->scale == 0 ? 11 : model->scale;
         localScale = ScreenHelper::CalculateBoxWidth(scale) * 0.5f / 0.98f * 2;
     }
@@ -279,7 +280,8 @@ void GameManage::ShowHealth() {
 }
 
 void GameManage::Death() {
-    if (auto* analytics = AnalyticsManager::Instance.get()) analytics->Death(ActiveLevel());
+    if (OwnLevel* own = PlayedOwnLevel()) own->outcome = OwnLevel::Outcome{false, 0, 180 - _starTimer};
+    else if (auto* analytics = AnalyticsManager::Instance.get()) analytics->Death(ActiveLevel());
     platform::Vec2 where;
     if (auto* paddle = tahta.get()) {
         where = paddle->object().position();

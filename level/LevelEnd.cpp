@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "editor/PlayerLevels.h"
 #include "level/GameManage.h"
+#include "level/OwnLevel.h"
 #include "platform/core/Object.h"
 #include "profile/Client.h"
 #include "services/Ads.h"
@@ -20,6 +22,10 @@ void LevelEnd::Started() {
 void LevelEnd::Record() {
     Client* client = Client::Instance.get();
     if (!client) return;
+    if (OwnLevel* own = PlayedOwnLevel()) {
+        RecordOwn(*own);
+        return;
+    }
     const int a = client->activeLevel;
     auto* levels = client->LevelData && client->LevelData->levels ? &*client->LevelData->levels : nullptr;
     // A level beyond the unlocked ones (or no level at all) records nothing.
@@ -36,5 +42,17 @@ void LevelEnd::Record() {
     if (auto* ads = Ads::Instance.get()) ads->ShowInterstitialAd();
     if (a % 5 == 0)
         if (ReviewController* review = reviewController.get()) review->ShowReview();
+    if (auto* sound = SoundManager::Instance.get()) sound->LevelEnd();
+}
+
+void LevelEnd::RecordOwn(OwnLevel& own) {
+    GameManage& manager = *GameManage::Instance;
+    own.outcome = OwnLevel::Outcome{true, manager.star, 180 - manager.starTimer()};
+    if (own.source == OwnLevel::Source::Saved) player_levels::RecordResult(own.file, true, manager.star);
+    // The allowance spent by auto-play is the player's all the same.
+    if (Client::Instance->Auto) Client::Instance->Auto->Update();
+    // A try is the editor's own business: no advertisement comes between it and the editor.
+    if (own.source != OwnLevel::Source::Try)
+        if (auto* ads = Ads::Instance.get()) ads->ShowInterstitialAd();
     if (auto* sound = SoundManager::Instance.get()) sound->LevelEnd();
 }

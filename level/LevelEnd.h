@@ -3,10 +3,12 @@
 #include "platform/core/Ref.h"
 
 class ReviewController;
+struct OwnLevel;
 
 /// Records a won level once its results are paid: the win and the best stars, the next level
 /// unlocked, everything saved; then the level-end event, an interstitial, the review prompt on
-/// every fifth level and the level-end sound.
+/// every fifth level and the level-end sound. A level of the player's own records its outcome for the
+/// editor, and a saved one its best result with the player's levels, never the packaged progress.
 class LevelEnd : public platform::Component {
 public:
     platform::Ref<ReviewController> reviewController;
@@ -15,4 +17,5 @@ public:
 
 private:
     void Record();
+    void RecordOwn(OwnLevel& own);
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/records/RecordRead.h"
+#include "platform/records/RecordWrite.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // back to it, so that positions, and the physics behind them, stay finite. Counts the clamped ones.
 float Sane(float v, int& clamped) {
     if (std::isnan(v)) return 0;
-    float within = std::clamp(v, -1000.f, 1000.f);
+    float within = std::clamp(v, -kMaxLevelCoordinate, kMaxLevelCoordinate);
     clamped += within != v;
     return within;
 }
@@ -34,9 +35,13 @@ std::optional<LevelModel> ReadLevelModel(int level) {
     std::string path = LevelPath(level);
     std::optional<std::string> text = platform::LoadText(path);
     if (!text) return std::nullopt;
+    return ReadLevelText(*text, "level " + std::to_string(level) + " (" + path + ")");
+}
+
+std::optional<LevelModel> ReadLevelText(std::string_view text, const std::string& name) {
     LevelModel model;
-    if (platform::ReadResult result = platform::ReadRecord(*text, model, path); !result) {
-        platform::LogError("level " + std::to_string(level) + ": " + result.error);
+    if (platform::ReadResult result = platform::ReadRecord(text, model, name); !result) {
+        platform::LogError(result.error);
         return std::nullopt;
     }
     int clamped = 0;
@@ -45,7 +50,8 @@ std::optional<LevelModel> ReadLevelModel(int level) {
     if (model.Mobs)
         for (Mob& m : *model.Mobs) m.x = Sane(m.x, clamped), m.y = Sane(m.y, clamped);
     if (clamped > 0)
-        platform::LogWarning("level " + std::to_string(level) + ": " + std::to_string(clamped) +
-                             " coordinates beyond ±1000 are taken as ±1000");
+        platform::LogWarning(name + ": " + std::to_string(clamped) + " coordinates beyond ±1000 are taken as ±1000");
     return model;
 }
+
+std::string WriteLevelText(const LevelModel& model) { return platform::WriteRecord(model) + "\n"; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Box {
     int can = 0;
     /// Colour name, "bomba" or "kırılmaz".
     std::optional<std::string> renk;
+    bool operator==(const Box&) const = default;
 };
 
 /// A mob or boss of a level file, by template name.
@@ -24,6 +26,7 @@ struct Mob {
     std::optional<std::string> name;
     int tip = 0;
     float x = 0, y = 0;
+    bool operator==(const Mob&) const = default;
 };
 
 /// A level file: "Leveller/" + level number.
@@ -54,6 +57,11 @@ inline auto RecordMembers(const LevelModel*) {
                       Member{"time", &LevelModel::time}, Member{"scale", &LevelModel::scale}};
 }
 
+/// What a level may hold, whoever made it: the builder lays out at most this many boxes, and the
+/// reader brings every coordinate back within ±kMaxLevelCoordinate (a thousand blocks off the screen).
+inline constexpr int kMaxLevelBoxes = 2000;
+inline constexpr float kMaxLevelCoordinate = 1000;
+
 /// Whether `level` has a level file among the packaged resources.
 bool LevelFileExists(int level);
 
@@ -63,3 +71,11 @@ int LevelCount();
 /// Reads the level file of `level`; none (with a log line naming it) when it is missing or not
 /// a JSON object. A NaN coordinate is taken as 0, one beyond ±1000 as ±1000 (logged).
 std::optional<LevelModel> ReadLevelModel(int level);
+
+/// Reads the text of a level file as ReadLevelModel does; `name` names it in log lines
+/// ("level 12", "/levels/3.json").
+std::optional<LevelModel> ReadLevelText(std::string_view text, const std::string& name);
+
+/// The text of a level file: one line of JSON, members in file order, each float the shortest text
+/// that reads back to it, so that reading it gives the same model again.
+std::string WriteLevelText(const LevelModel& model);

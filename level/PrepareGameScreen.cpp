@@ -1,12 +1,14 @@
 #include "level/PrepareGameScreen.h"
 
 #include <cmath>
-#include <set>
 
 #include "enemies/BaboonMobMove.h"
 #include "enemies/RocketMobMove.h"
 #include "level/BlockColours.h"
 #include "level/GameManage.h"
+#include "level/LevelGrid.h"
+#include "level/LevelPlan.h"
+#include "level/OwnLevel.h"
 #include "level/PoolManager.h"
 #include "level/ScreenHelper.h"
 #include "platform/Log.h"
@@ -37,10 +39,9 @@ void LogLevel(int level, const std::string& what) {
 }
 }  // namespace
 
-PrepareGameScreen::PrepareGameScreen()
-    : _scaleStarterPoint{{11, 6.5f},      {12, 6.416667f}, {13, 6.346154f}, {14, 6.678571f}, {15, 6.6f},
-                         {16, 6.53125f},  {17, 6.470589f}, {18, 6.722222f}, {19, 6.657895f}, {20, 6.599999f}},
-      _colorType{} {
+PrepareGameScreen::PrepareGameScreen() {
+    for (int scale = level_grid::kFewestColumns; scale <= level_grid::kMostColumns; ++scale)
+        _scaleStarterPoint.emplace(scale, float(level_grid::StarterPoint(scale)));
     for (std::size_t i = 0; i < kBlockColours.size(); ++i) _colorType.emplace(kBlockColours[i], int(i));
 }
 
@@ -55,24 +56,26 @@ void PrepareGameScreen::GenerateLevel() {
     isLevelOkay = false;
     Client* client = Client::Instance.get();
     int level = client ? client->activeLevel : 11;
-    if (client && level == 201) {
+    OwnLevel* own = PlayedOwnLevel();
+    if (client && level == 201 && !own) {
         engine().LoadScene("Menu");
         return;
     }
     // The walls depend on the screen alone: placed first, they close the field even when the
     // level file turns out to be broken.
     PlaceWalls();
-    if (auto* label = levelText.get()) label->text = std::to_string(level);
+    if (auto* label = levelText.get()) label->text = own ? own->label : std::to_string(level);
     if (auto* sound = SoundManager::Instance.get()) sound->LevelStart();
-    _levelModel = ReadLevelModel(level);
+    _levelModel = LevelToPlay(level);
     isLevelOkay = Build(level);
 }
 
 bool PrepareGameScreen::Build(int level) {
     if (!_levelModel) return false;  // the reader has logged the missing or unreadable file
-    _scale = _levelModel->scale == 0 ? 11 : _levelModel->scale;
+    _scale = ColumnsOf(*_levelModel);
     _boxWidth = ScreenHelper::CalculateBoxWidth(_scale);
-    if (auto* analytics = AnalyticsManager::Instance.get()) analytics->LevelStart(level);
+    // A level of the player's own is none of the numbered levels the events count.
+    if (auto* analytics = AnalyticsManager::Instance.get(); analytics && !PlayedOwnLevel()) analytics->LevelStart(level);
     _boxHeight = _boxWidth * 0.5f / 0.98f;
     _refBoxHeight = 5.5f / float(_scale);
     _refBoxWidth = 10.78f / float(_scale);
@@ -107,74 +110,53 @@ platform::Vec2 PrepareGameScreen::Position(float x, float y) const {
     return {x / _refBoxWidth * _boxWidth, _starterPoint - (_visualStarterPoint - y) / _refBoxHeight * _boxHeight};
 }
 
-// A cell of the level grid at half a block's resolution, so that rounding never merges two
-// neighbouring cells of either column parity.
-std::pair<long, long> PrepareGameScreen::Cell(const Box& box) const {
-    return {std::lround(2 * box.x / _refBoxWidth), std::lround(2 * box.y / _refBoxHeight)};
-}
-
 bool PrepareGameScreen::SetBlok(int level, std::vector<Box>& boxes) {
     _targetCount = 0;
     if (auto* manager = GameManage::Instance.get()) manager->altigencount = 0;
-    // Boxes piled into one cell make a physics pair of every two of them: a hand-made file could
-    // stall the game. A level keeps one box per cell and at most kMaxBoxes boxes.
-    std::set<std::pair<long, long>> taken;
-    int crowded = 0, overCap = 0;
-    int id = 1;
-    for (const Box& box : boxes) {
-        if (int(taken.size()) >= kMaxBoxes) {
-            ++overCap, ++id;
-            continue;
-        }
-        if (!taken.insert(Cell(box)).second) {
-            ++crowded, ++id;
-            continue;
-        }
+    BoxPlan plan = PlanBoxes(boxes, _scale);
+    for (const BoxPlan::Entry& entry : plan.built) {
+        const Box& box = boxes[entry.index];
         platform::Object* made = nullptr;
-        if (box.renk == "bomba") {
-            made = &engine().Instantiate(bombaObj, blockParent.get());
-        } else if (box.can == 99) {
-            made = &engine().Instantiate(altıgenObj, targetParent.get());
-            _levelType = LevelType::Altıgen;
-            _targetCount += 2;
-        } else if (box.renk == "kırılmaz") {
-            made = &engine().Instantiate(kırılmazObj, other.get());
-        } else if (!(made = StandardBlock(level, box, id))) {
-            return false;
+        switch (entry.kind) {
+            case BoxKind::Bomb: made = &engine().Instantiate(bombaObj, blockParent.get()); break;
+            case BoxKind::Hexagon:
+                made = &engine().Instantiate(altıgenObj, targetParent.get());
+                _levelType = LevelType::Altıgen;
+                _targetCount += 2;
+                break;
+            case BoxKind::Unbreakable: made = &engine().Instantiate(kırılmazObj, other.get()); break;
+            case BoxKind::Standard:
+                if (!(made = StandardBlock(level, box, entry.id))) return false;
+                break;
         }
         made->SetPosition(Position(box.x, box.y));
         made->SetLocalScale({_localScale, _localScale});
-        ++id;
     }
-    if (crowded > 0)
-        LogLevel(level, std::to_string(crowded) + " boxes stand in a cell an earlier box holds; they are left out");
-    if (overCap > 0)
-        LogLevel(level, "holds more than " + std::to_string(kMaxBoxes) + " boxes; the last " + std::to_string(overCap) +
-                            " are left out");
+    if (plan.crowded > 0)
+        LogLevel(level, std::to_string(plan.crowded) + " boxes stand in a cell an earlier box holds; they are left out");
+    if (plan.overCap > 0)
+        LogLevel(level, "holds more than " + std::to_string(kMaxLevelBoxes) + " boxes; the last " +
+                            std::to_string(plan.overCap) + " are left out");
+    if (plan.stoppedAt) {
+        LogLevel(level, plan.fault);
+        return false;
+    }
     return true;
 }
 
 platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, int id) {
-    auto colour = box.renk ? _colorType.find(*box.renk) : _colorType.end();
-    std::string where = "box " + std::to_string(id);
-    if (colour == _colorType.end()) {
-        LogLevel(level, where + " has an unknown colour \"" + box.renk.value_or("null") + "\"");
-        return nullptr;
-    }
-    if (box.can < 1 || box.can > 3) {
-        LogLevel(level, where + " has " + std::to_string(box.can) + " hit points, not 1 to 3");
-        return nullptr;
-    }
     PoolManager* pool = PoolManager::Instance.get();
     if (!pool) {
-        LogLevel(level, where + ": no block pool in the scene");
+        LogLevel(level, "box " + std::to_string(id) + ": no block pool in the scene");
         return nullptr;
     }
+    auto known = _colorType.find(*box.renk);  // the plan lets only known colours through
+    const int colour = known != _colorType.end() ? known->second : 0;
     platform::Object& block = pool->ReuseBlock();
     block.SetParent(blockParent.get());
     const auto& faces = _sprites[std::size_t(box.can - 1)];
-    if (auto* renderer = block.GetComponent<platform::SpriteRenderer>(); renderer && colour->second < int(faces.size()))
-        renderer->sprite = faces[std::size_t(colour->second)];
+    if (auto* renderer = block.GetComponent<platform::SpriteRenderer>(); renderer && colour < int(faces.size()))
+        renderer->sprite = faces[std::size_t(colour)];
     if (auto* script = block.GetComponent<Block>()) script->Initialize(*box.renk, box.can, id);
     if (auto* symbol = block.GetComponentInChildren<ColourSymbol>(true)) symbol->Show(*box.renk);
     return &block;
@@ -182,7 +164,7 @@ platform::Object* PrepareGameScreen::StandardBlock(int level, const Box& box, in
 
 const platform::Template* PrepareGameScreen::MobTemplate(int level, int number, const std::string& name) const {
     static const std::string folder = "PaqeObj/Level/Mobs/";
-    bool boss = name.find("boss") != std::string::npos;
+    bool boss = IsBossName(name);
     // Only the two mob kinds and the bosses have a place in the level, and only they are cleared
     // with it; a template of any other name would outlive the level.
     const platform::Template* found =
@@ -220,7 +202,7 @@ void PrepareGameScreen::SetMob(int level, std::optional<std::vector<Mob>>& mobs)
             o.SetLocalScale(scale);
             o.SetParent(mobParent.get());
         }
-        if (name.find("boss") != std::string::npos) {
+        if (IsBossName(name)) {
             o.SetParent(bossParent.get());
             _levelType = LevelType::Boss;
         }

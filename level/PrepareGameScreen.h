@@ -20,9 +20,6 @@ class PrepareGameScreen : public platform::Component {
 public:
     PrepareGameScreen();
 
-    /// Boxes a level may hold; the packaged levels have a few hundred at most.
-    static constexpr int kMaxBoxes = 2000;
-
     /// Block faces for 1, 2 and 3 hit points, 11 each in colour-index order.
     std::vector<platform::Picture> oneHealth, twoHealth, thirdHealth;
     platform::Template kırılmazObj, bombaObj, altıgenObj;
@@ -56,13 +53,12 @@ private:
     /// Builds from the file just read; false where a bad value stopped the build.
     bool Build(int level);
     bool SetBlok(int level, std::vector<Box>& boxes);
-    std::pair<long, long> Cell(const Box& box) const;
     void SetMob(int level, std::optional<std::vector<Mob>>& mobs);
     /// The template of mob entry `number` (from 1), or nullptr with a log line. A boss whose
     /// template is missing is replaced by `standInBoss`.
     const platform::Template* MobTemplate(int level, int number, const std::string& name) const;
     static constexpr const char* standInBoss = "boss1";
-    /// A standard block from the pool, dressed for its colour and hit points; none when they are unknown.
+    /// A standard block from the pool, dressed for its known colour and hit points; none without a pool.
     platform::Object* StandardBlock(int level, const Box& box, int id);
     void PlaceWalls();
     /// World position of file coordinates on this screen.

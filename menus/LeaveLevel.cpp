@@ -1,6 +1,7 @@
 #include "menus/LeaveLevel.h"
 
 #include "level/GameManage.h"
+#include "level/OwnLevel.h"
 #include "menus/PageOpening.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/BackKey.h"
@@ -42,4 +43,4 @@ void LeaveLevel::Stay() {
     _card = nullptr;
 }
 
-void LeaveLevel::Leave() { engine().LoadScene("Menu"); }
+void LeaveLevel::Leave() { engine().LoadScene(SceneAfterLevel()); }

@@ -18,7 +18,10 @@ void LevelBox::Initialize(int starCount, int level, bool lastStand, bool unlocke
     if (open) {
         if (auto* button = object().GetComponent<Button>())
             button->AddClickHandler([this, level] {
-                if (Client* client = Client::Instance.get()) client->activeLevel = level;
+                if (Client* client = Client::Instance.get()) {
+                    client->activeLevel = level;
+                    client->ownLevel.reset();
+                }
                 engine().LoadScene("Level");
             });
     } else {

@@ -1,6 +1,7 @@
 #include "menus/Navigator.h"
 
 #include "level/GameManage.h"
+#include "level/OwnLevel.h"
 #include "menus/CashProducts.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
@@ -21,7 +22,14 @@ void Navigator::OpenCashStore() {
     if (Client* client = Client::Instance.get()) client->OpenCashStore();
 }
 
-void Navigator::MainMenu() { engine().LoadScene("Menu"); }
+void Navigator::MainMenu() { engine().LoadScene(SceneAfterLevel()); }
+
+void Navigator::OpenEditor() { engine().LoadScene("Editor"); }
+
+void Navigator::EditOwnLevel() {
+    if (OwnLevel* own = PlayedOwnLevel()) own->editNext = true;
+    engine().LoadScene(SceneAfterLevel());
+}
 
 void Navigator::NextLevel() {
     if (Client* client = Client::Instance.get()) client->activeLevel = AddCount(client->activeLevel, 1);

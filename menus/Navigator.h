@@ -10,10 +10,14 @@ public:
     void OpenSkinStore();
     void OpenCashStore();
     void MainMenu();
+    /// Opens the level editor.
+    void OpenEditor();
     /// The next level, built in the running level scene if there is one.
     void NextLevel();
     /// The same level again.
     void Retry();
+    /// Leaves a level of the player's own for the editor, to edit it.
+    void EditOwnLevel();
     /// Asks for the rewarded ad whose reward refills three lives and resumes the level.
     void Continue();
     void CloudSaveInit();

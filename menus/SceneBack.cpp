@@ -1,5 +1,6 @@
 #include "menus/SceneBack.h"
 
+#include "level/OwnLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
 #include "profile/Client.h"
@@ -12,7 +13,7 @@ void SceneBack::Created() {
         } else if (LeaveLevel* leave = leaveLevel.get()) {
             leave->Ask();
         } else {
-            engine().LoadScene("Menu");
+            engine().LoadScene(SceneAfterLevel());
         }
     };
 }

@@ -8,6 +8,8 @@
 #include "profile/Player.h"
 
 class Page;
+struct OwnLevel;
+struct EditorSession;
 
 /// The profile holder: loads the player's profile, auto-play allowance and level progress once
 /// per run, lives across scene loads, and opens the store pages inside the current scene.
@@ -32,6 +34,12 @@ public:
     /// Nobody is at the screen in this run (headless, or playing by itself): no hints are shown.
     /// Never saved.
     bool unattended = false;
+    /// A level of the player's own that the level scene plays instead of `activeLevel`; none for
+    /// the packaged levels. Never saved.
+    std::shared_ptr<OwnLevel> ownLevel;
+    /// The editor's level in the making, with its undo history, kept while the editor is left (a
+    /// try, the menu) for the rest of the run.
+    std::shared_ptr<EditorSession> editorSession;
 
     /// The profile of the holder, or nullptr when there is no holder (a test without one).
     static ::Player* CurrentPlayer() { return Instance && Instance->Player ? Instance->Player.get() : nullptr; }
@@ -47,8 +55,10 @@ public:
     bool CloseTopPage();
     /// Whether a page is open under `contentArea` (one `CloseTopPage` would close).
     bool HasOpenPage() const { return TopPage() != nullptr; }
+    /// Opens a page over the scene under `contentArea`, with its sound and fade; nullptr (logged)
+    /// when the template is empty.
+    platform::Object* OpenPage(const platform::Template& page);
 
 private:
-    platform::Object* OpenPage(const platform::Template& page);
     Page* TopPage() const;
 };

@@ -13,6 +13,9 @@
   if (query.has('autoplay')) args.push('--autoplay');
   if (number('seed')) args.push('--seed', number('seed'));
   if (query.has('mute')) args.push('--mute');
+  // A shared level: a code of the URL-safe alphabet, nothing else.
+  var code = query.get('level-code');
+  if (code !== null && /^[A-Za-z0-9_-]{1,65536}$/.test(code)) args.push('--level-code', code);
 
   // The service worker's cache for this build (the staging writes both names).
   var offlineCache = 'bricklight-@VERSION@';
@@ -59,6 +62,9 @@
       console.warn('page: no offline copy (' + error.message + ')');
     });
   }
-  document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // The page's menu stays away from the game, but for its text field: a code is pasted there.
+  document.addEventListener('contextmenu', function (event) {
+    if (event.target.id !== 'text-field') event.preventDefault();
+  });
   document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
 })();

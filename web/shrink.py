@@ -8,7 +8,7 @@ import os
 
 # The game's own text: every character of its sources and of its packaged JSON files (labels are
 # literals in the code; numbers and level data come from the files), and printable ASCII.
-SOURCE_FOLDERS = ["app", "platform", "profile", "level", "playfield", "enemies", "menus", "services", "scenes"]
+SOURCE_FOLDERS = ["app", "platform", "profile", "level", "playfield", "enemies", "menus", "services", "editor", "scenes"]
 
 
 def game_characters(repository, resources):

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -26,6 +27,17 @@ Engine*& AttachedEngine() {
     return engine;
 }
 
+// The page's text field stands over the game's only in frames that ask for it.
+bool& TextFieldShown() {
+    static bool shown = false;
+    return shown;
+}
+
+std::optional<std::string>& TextFieldInput() {
+    static std::optional<std::string> input;
+    return input;
+}
+
 // Tells the page whenever the back gesture changes between staying in the game (a page to close,
 // a level to leave) and leaving the site (the map with nothing open), so that the page holds a
 // history entry for the gesture only while the game answers it.
@@ -46,6 +58,7 @@ void Step() {
         EM_ASM(Module.firstFrameDrawn && Module.firstFrameDrawn());
     }
     ReportBack();
+    if (!std::exchange(TextFieldShown(), false)) EM_ASM(Module.hideTextField && Module.hideTextField());
     if (!more) {
         emscripten_cancel_main_loop();
         EM_ASM(Module.gameOver && Module.gameOver());
@@ -91,6 +104,30 @@ bool PrefersReducedMotion() {
 
 bool CanQuit() { return false; }
 
+std::string PageAddress() {
+    char address[2048] = "";
+    EM_ASM({ stringToUTF8(location.origin + location.pathname, $0, $1); }, address, int(sizeof address));
+    return address;
+}
+
+bool CopyText(const std::string& text) {
+    EM_ASM({ Module.copyText && Module.copyText(UTF8ToString($0)); }, text.c_str());
+    return true;
+}
+
+bool RequestPaste() {
+    EM_ASM(Module.pasteText && Module.pasteText());
+    return true;
+}
+
+void ShowTextField(Rect pixels, const std::string& text) {
+    TextFieldShown() = true;
+    EM_ASM({ Module.showTextField && Module.showTextField($0, $1, $2, $3, UTF8ToString($4)); }, double(pixels.x),
+           double(pixels.y), double(pixels.width), double(pixels.height), text.c_str());
+}
+
+std::optional<std::string> TakeTextFieldInput() { return std::exchange(TextFieldInput(), std::nullopt); }
+
 }  // namespace platform::host
 
 /// The engine's state as JSON, for the page and its tests; "{}" before the engine is attached.
@@ -109,6 +146,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_status() {
                   double(screen.safeArea.y), double(screen.safeArea.width), double(screen.safeArea.height));
     status = "{\"scene\":" + platform::host::Quoted(engine->sceneName()) + "," + numbers + "}";
     return status.c_str();
+}
+
+/// Text the page's clipboard gave for a paste: typed into the game in the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void bricklight_typed(const char* text) {
+    if (platform::Engine* engine = platform::host::AttachedEngine(); engine && text) engine->input().AddText(text);
+}
+
+/// The whole text of the page's text field, after the player changed it.
+extern "C" EMSCRIPTEN_KEEPALIVE void bricklight_field_input(const char* text) {
+    if (text) platform::host::TextFieldInput() = std::string(text);
 }
 
 /// The phone's back gesture: a press of the back key, answered in the next frame as Escape is.

@@ -283,3 +283,61 @@ Module.status = function () {
   });
   ['touchend', 'pointerup', 'keydown'].forEach(function (type) { document.addEventListener(type, settle, true); });
 })();
+
+// The clipboard: the level codes are copied from the game and pasted into it. Browsers let a page
+// write it after a gesture (a tap has just been made) and read it with the player's leave.
+Module.copyText = function (text) {
+  var fallback = function () {
+    var area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.style.cssText = 'position:fixed;left:-1000px;top:0;opacity:0';
+    document.body.appendChild(area);
+    area.select();
+    try { document.execCommand('copy'); } catch (error) { console.warn('clipboard: cannot copy (' + error.message + ')'); }
+    document.body.removeChild(area);
+  };
+  if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(fallback);
+  else fallback();
+};
+Module.pasteText = function () {
+  if (!navigator.clipboard || !navigator.clipboard.readText) return;
+  navigator.clipboard.readText()
+    .then(function (text) { ccall('bricklight_typed', null, ['string'], [text]); })
+    .catch(function (error) { console.warn('clipboard: cannot paste (' + error.message + ')'); });
+};
+
+// The page's own text field over the game's while that has the keyboard: a phone shows its keyboard
+// and its paste menu for it. The game asks for it in every frame it wants it, at its place in canvas
+// pixels from the bottom-left.
+(function () {
+  var field = null;
+  Module.showTextField = function (x, y, width, height, text) {
+    var canvas = Module.canvas, box = canvas.getBoundingClientRect(), scale = canvas.width / box.width;
+    if (!field) {
+      field = document.createElement('textarea');
+      field.id = 'text-field';
+      field.setAttribute('autocapitalize', 'off');
+      field.setAttribute('autocomplete', 'off');
+      field.setAttribute('autocorrect', 'off');
+      field.spellcheck = false;
+      field.addEventListener('input', function () {
+        ccall('bricklight_field_input', null, ['string'], [field.value]);
+      });
+      document.body.appendChild(field);
+    }
+    // The game's text wins unless the player is typing here: a paste through the game's button
+    // (which takes the focus away) shows at once.
+    if (field.style.display !== 'block' || (document.activeElement !== field && field.value !== text)) field.value = text;
+    field.style.left = (box.left + x / scale) + 'px';
+    field.style.top = (box.top + (canvas.height - y - height) / scale) + 'px';
+    field.style.width = (width / scale) + 'px';
+    field.style.height = (height / scale) + 'px';
+    field.style.display = 'block';
+  };
+  Module.hideTextField = function () {
+    if (!field || field.style.display === 'none') return;
+    field.blur();
+    field.style.display = 'none';
+  };
+})();

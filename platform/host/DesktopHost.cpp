@@ -17,4 +17,14 @@ bool PrefersReducedMotion() { return false; }
 
 bool CanQuit() { return true; }
 
+std::string PageAddress() { return {}; }
+
+bool CopyText(const std::string&) { return false; }
+
+bool RequestPaste() { return false; }
+
+void ShowTextField(Rect, const std::string&) {}
+
+std::optional<std::string> TakeTextFieldInput() { return std::nullopt; }
+
 }  // namespace platform::host

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/core/Screen.h"
 
@@ -32,6 +33,26 @@ void Attach(Engine& engine);
 /// Whether the player asked the system for less motion on screen (a browser's
 /// prefers-reduced-motion); a desktop does not tell.
 bool PrefersReducedMotion();
+
+/// Puts text on the clipboard of the host, where it has one of its own (a browser page's); false
+/// where the window's is the system's (a desktop).
+bool CopyText(const std::string& text);
+
+/// Asks the host's own clipboard for its text, which comes as typed text in a later frame; false
+/// where the host has none of its own.
+bool RequestPaste();
+
+/// Shows the page's own text field over `pixels` of the game's screen (from the bottom-left)
+/// holding `text`, for a frame: a phone brings up its keyboard and its paste menu for it. Nothing
+/// where the host has no page.
+void ShowTextField(Rect pixels, const std::string& text);
+
+/// The text the page's field holds when the player changed it since the last call; none otherwise.
+std::optional<std::string> TakeTextFieldInput();
+
+/// The address of the page the game runs in, without its query ("https://example.org/game/"), for
+/// links that open it; empty where there is no page (a desktop).
+std::string PageAddress();
 
 /// Whether the game may end itself (the back key in the menu): a desktop process may; a page
 /// stays until its tab is closed.

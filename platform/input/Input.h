@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Vec2.h"
@@ -7,7 +11,7 @@ namespace platform {
 
 /// Keys the game reads. Escape is also a phone's back key; A and D are the keys at their place on
 /// the keyboard, whatever its layout prints on them.
-enum class Key { Space, Enter, Escape, Left, Right, A, D, P, F };
+enum class Key { Space, Enter, Escape, Left, Right, A, D, P, F, Backspace };
 
 /// Touch and key state of the current frame. Positions are in pixels with the origin at
 /// the bottom-left of the screen. The window backend or a test script feeds it before
@@ -33,6 +37,27 @@ public:
     float wheel() const { return wheel_; }
     /// Where the pointer stood at the last turn.
     Vec2 wheelPosition() const { return wheelPosition_; }
+    /// Text typed or pasted this frame (UTF-8), for the text field that has the keyboard.
+    const std::string& typedText() const { return typed_; }
+
+    /// Puts text on the clipboard: the system's where the backend reaches one, else one of the
+    /// game's own (headless runs, tests), which a paste then gives back.
+    void CopyText(std::string text) {
+        copied_ = std::move(text);
+        if (copyToSystem) copyToSystem(copied_);
+    }
+    /// What the game put on the clipboard last.
+    const std::string& copiedText() const { return copied_; }
+    /// Pastes the clipboard's text as typed text: at once, or in a later frame where the system
+    /// answers late (a browser).
+    void PasteText() {
+        if (!pasteFromSystem) AddText(copied_);
+        else if (std::optional<std::string> text = pasteFromSystem()) AddText(*text);
+    }
+    /// The system's clipboard, set by the window backend: `pasteFromSystem` gives its text, or
+    /// none when the text comes later as typed text.
+    std::function<void(const std::string&)> copyToSystem;
+    std::function<std::optional<std::string>()> pasteFromSystem;
 
     // Feeding (backends and tests)
     void SetTouches(std::vector<Vec2> touches) { touches_ = std::move(touches); }
@@ -46,6 +71,7 @@ public:
     void ReleaseKey(Key key) { std::erase(keysHeld_, key); }
     /// Every key up at once (the window lost the keyboard).
     void ReleaseKeys() { keysHeld_.clear(); }
+    void AddText(std::string_view text) { typed_ += text; }
     void Scroll(float notches, Vec2 at) {
         wheel_ += notches;
         wheelPosition_ = at;
@@ -54,6 +80,7 @@ public:
     void EndFrame() {
         keysDown_.clear();
         wheel_ = 0;
+        typed_.clear();
     }
 
 private:
@@ -63,6 +90,8 @@ private:
     float wheel_ = 0;
     Vec2 wheelPosition_;
     bool developerKeys_ = false;
+    std::string typed_;
+    std::string copied_;
 };
 
 inline bool Input::KeyDown(Key key) const {

@@ -1,9 +1,11 @@
 #include "platform/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -398,6 +400,59 @@ std::vector<std::string> UnsavedDataFiles() {
     for (const fs::path& file : Unsaved())
         if (file.string().starts_with(folder)) names.push_back("/" + file.string().substr(folder.size()));
     return names;
+}
+
+
+std::vector<std::string> ListDataFiles(std::string_view folder, std::size_t limit) {
+    std::optional<fs::path> path = DataFilePath(folder);
+    if (!path) return {};
+    auto failed = [&](const std::string& why) {
+        LogError("storage: cannot list " + std::string(folder) + " (" + path->string() + "): " + why);
+        return std::vector<std::string>{};
+    };
+    // The folder is opened as a file's holder would be, and itself without following a link.
+    Holder holder = OpenHolder(Relative(folder), false);
+    if (!holder.folder) return holder.missing ? std::vector<std::string>{} : failed(holder.problem);
+    int fd = ::openat(holder.folder.get(), holder.leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        Entry entry = EntryAt(holder.folder.get(), holder.leaf);
+        if (entry == Entry::Missing) return {};
+        return failed(entry == Entry::File ? "it is a file" : WhyNotAFile(entry, error));
+    }
+    DIR* entries = ::fdopendir(fd);
+    if (!entries) {
+        ::close(fd);
+        return failed(std::strerror(errno));
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        std::string name = entry->d_name;
+        if (IsSafeComponent(name) && !IsTemporaryName(name) && EntryAt(::dirfd(entries), name) == Entry::File)
+            names.push_back(std::move(name));
+    }
+    ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    if (names.size() > limit) names.resize(limit);
+    return names;
+}
+
+bool RemoveDataFile(std::string_view name) {
+    std::optional<fs::path> file = DataFilePath(name);
+    if (!file) return false;
+    auto failed = [&](const std::string& why) {
+        LogError("storage: cannot remove " + std::string(name) + " (" + file->string() + "): " + why);
+        return false;
+    };
+    Holder holder = OpenHolder(Relative(name), false);
+    if (!holder.folder) return holder.missing || failed(holder.problem);
+    // A link goes itself: unlinking never reaches what it points to.
+    if (::unlinkat(holder.folder.get(), holder.leaf.c_str(), 0) != 0 && errno != ENOENT) {
+        int error = errno;
+        return failed(WhyNotAFile(EntryAt(holder.folder.get(), holder.leaf), error));
+    }
+    host::DataFolderChanged();
+    return true;
 }
 
 int RemoveStaleTemporaries() {

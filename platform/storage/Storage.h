@@ -71,6 +71,16 @@ bool AppendDataFile(std::string_view name, std::string_view text);
 /// was refused) this run: what the game meant to keep and could not.
 std::vector<std::string> UnsavedDataFiles();
 
+/// The names of the regular files directly inside a data folder ("/levels"), sorted by the byte
+/// order of their names; links, FIFOs, folders and temporary files are left out, and so is a
+/// folder that is itself a link. At most `limit` names (the first ones); empty when the folder does
+/// not exist, or cannot be read (logged).
+std::vector<std::string> ListDataFiles(std::string_view folder, std::size_t limit);
+
+/// Removes a data file; a link is removed itself, never what it points to. True when the name is
+/// gone (also when there was nothing); false, with a log line naming the file, on failure.
+bool RemoveDataFile(std::string_view name);
+
 /// Removes temporary files that an interrupted save left in the data folder (older than a minute,
 /// so another instance's save in flight is left alone); returns how many went.
 int RemoveStaleTemporaries();

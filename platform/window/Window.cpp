@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/resources/Resources.h"
+#include "platform/host/Host.h"
 #include "platform/window/Touches.h"
 
 namespace platform {
@@ -91,6 +92,7 @@ std::optional<Key> GameKey(const SDL_Keysym& key) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_p: return Key::P;
         case SDLK_f: return Key::F;
+        case SDLK_BACKSPACE: return Key::Backspace;
         default: return std::nullopt;
     }
 }
@@ -209,10 +211,13 @@ struct Window::Impl {
                 SetFullscreen(!fullscreen);
                 ReadSize();
                 ResizeScreen(engine);
+            } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+                engine.input().PasteText();
             } else if (auto key = GameKey(e.key.keysym)) {
                 engine.input().PressKey(*key);
             }
             break;
+        case SDL_TEXTINPUT: engine.input().AddText(e.text.text); break;
         case SDL_KEYUP:
             if (auto key = GameKey(e.key.keysym)) engine.input().ReleaseKey(*key);
             break;
@@ -235,6 +240,20 @@ struct Window::Impl {
             break;
         default: break;
         }
+    }
+
+    /// Copying and pasting go to the system's clipboard: the page's in a browser, SDL's on a desktop.
+    void ReachClipboard(Input& input) const {
+        input.copyToSystem = [](const std::string& text) {
+            if (!host::CopyText(text)) SDL_SetClipboardText(text.c_str());
+        };
+        input.pasteFromSystem = []() -> std::optional<std::string> {
+            if (host::RequestPaste()) return std::nullopt;
+            char* text = SDL_GetClipboardText();
+            std::string pasted = text ? text : "";
+            SDL_free(text);
+            return pasted;
+        };
     }
 
     void RedrawAll() {
@@ -408,6 +427,7 @@ bool Window::PumpEvents(Engine& engine) {
         impl_->framesWithoutStep = 0;
     }
     impl_->stepsAtLastPump = steps;
+    if (!impl_->headless && !engine.input().copyToSystem) impl_->ReachClipboard(engine.input());
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

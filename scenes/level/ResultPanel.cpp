@@ -99,8 +99,12 @@ void Buttons(Finish& finish, Object& panel, Ref<Navigator> navigator) {
         });
     };
     bind(AddButton(buttons, "menuButton", {-315, -600}, {140, 140}, Pictures::Load("Image/Button/Round/home")), &Navigator::MainMenu);
-    bind(AddTextButton(buttons, "nextButton", {0, -600}, {380, 130}, Pictures::Load("Image/Button/green"), "NEXT", 58),
-         &Navigator::NextLevel);
+    Button& next = AddTextButton(buttons, "nextButton", {0, -600}, {380, 130}, Pictures::Load("Image/Button/green"), "NEXT", 58);
+    bind(next, &Navigator::NextLevel);
+    finish.nextButton = next.object();
+    Button& edit = AddTextButton(buttons, "editButton", {0, -600}, {380, 130}, Pictures::Load("Image/Button/blue"), "EDIT", 58);
+    bind(edit, &Navigator::EditOwnLevel);
+    finish.editButton = edit.object();
     bind(AddButton(buttons, "retryButton", {315, -600}, {140, 140}, Pictures::Load("Image/Button/Round/retry")), &Navigator::Retry);
     buttons.SetActive(false);
 }
@@ -124,8 +128,13 @@ void BuildResultPanel(Object& safeArea, Ref<Navigator> navigator) {
     Stars(finish, panel);
     Object& ribbon = AddImage(panel, "ribbon", {0, 640}, {820, 170}, Pictures::Load("Image/Panel/ribbon")).object();
     AddLabel(ribbon, "title", {0, 6}, {600, 90}, "LEVEL COMPLETE", 54).bold = true;
-    Reckoning(finish, panel);
-    SkinOffer(finish, panel, engine);
+    Object& rewards = CreateStretchedUi(panel, "rewards").object();
+    finish.rewards = rewards;
+    Reckoning(finish, rewards);
+    SkinOffer(finish, rewards, engine);
+    Label& note = AddLabel(panel, "ownNote", {0, 120}, {820, 70}, "", 44, Label::Align::Center, caption);
+    note.bold = true;
+    finish.ownNote = note;
     Buttons(finish, panel, std::move(navigator));
     content.SetActive(false);
 }

@@ -1,25 +1,18 @@
 #include <string>
 
-#include "level/Fps.h"
-#include "level/SafeArea.h"
 #include "menus/ColourBlindButton.h"
 #include "menus/Navigator.h"
-#include "menus/SceneBack.h"
 #include "menus/ShowCoin.h"
 #include "menus/SoundButton.h"
 #include "menus/SwitchButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "profile/GameSettings.h"
-#include "scenes/Managers.h"
 #include "scenes/menu/DailyBonusPage.h"
 #include "scenes/menu/LevelMap.h"
+#include "scenes/menu/MenuFrame.h"
 #include "scenes/ui/UiParts.h"
-#include "services/InterfaceSounds.h"
-#include "services/MenuMusic.h"
 #include "services/SoundManager.h"
 
 using namespace platform;
@@ -106,35 +99,23 @@ void StoreButton(Object& dock, std::string name, float x, const char* picture, s
     button.AddClickHandler([navigator, open] {
         if (Navigator* n = navigator.get()) (n->*open)();
     });
-    AddLabel(dock, "caption", {x, -82}, {260, 50}, std::move(text), 34, Label::Align::Center, caption).bold = true;
+    AddLabel(dock, "caption", {x, -82}, {250, 50}, std::move(text), 34, Label::Align::Center, caption).bold = true;
 }
 
 void Dock(Object& safeArea, Ref<Navigator> navigator) {
     Object& dock = Anchored(safeArea, "dock", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, dockHeight}).object();
     dock.AddComponent<Image>(Pictures::Load("Image/Panel/dock"));
-    StoreButton(dock, "skinStoreButton", -330, "Image/Button/Round/skins", "SKINS", navigator, &Navigator::OpenSkinStore);
-    StoreButton(dock, "skillStoreButton", 0, "Image/Button/Round/skills", "SKILLS", navigator, &Navigator::OpenSkillStore);
-    StoreButton(dock, "cashStoreButton", 330, "Image/Button/Round/cash", "SHOP", navigator, &Navigator::OpenCashStore);
+    StoreButton(dock, "skinStoreButton", -390, "Image/Button/Round/skins", "SKINS", navigator, &Navigator::OpenSkinStore);
+    StoreButton(dock, "skillStoreButton", -130, "Image/Button/Round/skills", "SKILLS", navigator, &Navigator::OpenSkillStore);
+    StoreButton(dock, "createButton", 130, "Image/Button/Round/create", "CREATE", navigator, &Navigator::OpenEditor);
+    StoreButton(dock, "cashStoreButton", 390, "Image/Button/Round/cash", "SHOP", navigator, &Navigator::OpenCashStore);
 }
 
 /// The menu, with its music: the app-wide managers, the level map between a top bar (coins, title,
 /// the sound, music, colour-blind and motion switches) and a dock of store buttons, inside the safe area that hosts the pages,
 /// and the daily bonus page, which shows itself when a bonus is due.
 void BuildMenu(Engine& engine) {
-    CreateManagers(engine);
-    Object& cameraObject = engine.CreateObject("Main Camera");
-    cameraObject.SetTag(Camera::mainTag);
-    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(8, 8, 24);
-    cameraObject.AddComponent<Fps>();
-    Ref<Navigator> navigator(&engine.CreateObject("Navigator").AddComponent<Navigator>());
-
-    Object& canvas = Canvas::Create(engine).object();
-    canvas.AddComponent<SceneBack>().quits = true;  // back closes an open page, else ends the game
-    canvas.AddComponent<InterfaceSounds>();
-    canvas.AddComponent<MenuMusic>();
-    CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
-    Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
-    safeArea.AddComponent<SafeArea>();
+    auto [safeArea, navigator] = BuildMenuFrame(engine, true);  // back closes an open page, else ends the game
     BuildLevelMap(safeArea, topBarHeight, dockHeight - 40);
     TopBar(safeArea, navigator);
     Dock(safeArea, navigator);

@@ -1,6 +1,7 @@
 // The game binary itself, run headless as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 
+#include "level/LevelModel.h"
 #include "platform/records/RecordRead.h"
 #include "platform/window/Pixels.h"
 #include "profile/Levels.h"
@@ -301,6 +303,44 @@ TEST_F(Cli, AnAutoplayRunKilledMidwayLeavesTheAllowanceOnFileAsItWas) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "killed in the middle of its run";
     ASSERT_TRUE(fs::exists(allowance)) << "no level was won in time";
     EXPECT_EQ(data_fixtures::FileText(allowance), R"({"autoisActive":false,"autotime":300.0})");
+}
+
+TEST_F(Cli, ALevelTravelsAsACodeIntoAnotherDataFolderWhole) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "out.txt";
+    const std::string packaged = (fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "57.json").string();
+    ASSERT_EQ(RunGame("--export-level '" + packaged + "'", out.string()), 0);
+    std::string code = data_fixtures::FileText(out);
+    ASSERT_EQ(std::count(code.begin(), code.end(), '\n'), 1) << "one line";
+    code.pop_back();
+
+    fs::path fresh = data.path / "fresh";
+    ASSERT_EQ(RunGame("--import-level '" + code + "' --data-dir '" + fresh.string() + "'", out.string()), 0);
+    EXPECT_EQ(data_fixtures::FileText(out), (fresh / "levels" / "1.json").string() + "\n");
+    std::optional<LevelModel> imported = ReadLevelText(data_fixtures::FileText(fresh / "levels" / "1.json"), "imported");
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(WriteLevelText(*imported), WriteLevelText(*ReadLevelModel(57)));
+
+    // The imported file gives the same code again.
+    ASSERT_EQ(RunGame("--export-level '" + (fresh / "levels" / "1.json").string() + "'", out.string()), 0);
+    EXPECT_EQ(data_fixtures::FileText(out), code + "\n");
+}
+
+TEST_F(Cli, ARefusedCodeExitsWithTwoAndWritesNothing) {
+    data_fixtures::TempFolder data;
+    fs::path out = data.path / "out.txt";
+    ASSERT_EQ(RunGame("--export-level '" + (fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "3.json").string() + "'", out.string()), 0);
+    std::string code = data_fixtures::FileText(out);
+    code.pop_back();
+    std::string damaged = code;
+    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'x' ? 'y' : 'x';
+    fs::path fresh = data.path / "fresh";
+    for (const std::string& bad : {damaged, code.substr(0, code.size() / 2), std::string(70000, 'A'), std::string("not a code")}) {
+        EXPECT_EQ(RunGame("--import-level '" + bad + "' --data-dir '" + fresh.string() + "'", out.string(), true), 2);
+        EXPECT_NE(data_fixtures::FileText(out).find("code"), std::string::npos) << data_fixtures::FileText(out);
+        EXPECT_FALSE(fs::exists(fresh)) << "nothing is written";
+    }
+    EXPECT_EQ(RunGame("--export-level '" + (data.path / "none.json").string() + "'"), 2);
 }
 
 }  // namespace

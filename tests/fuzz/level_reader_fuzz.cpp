@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++boxes;
         }
     }
-    Check(boxes <= std::size_t(PrepareGameScreen::kMaxBoxes));
+    Check(boxes <= std::size_t(kMaxLevelBoxes));
     for (platform::Object* parent : {builder.mobParent.get(), builder.bossParent.get()})
         for (auto& child : parent->children()) Check(Finite(child->position()));
     return 0;

@@ -125,7 +125,7 @@ TEST_F(BadLevelFileTest, OneBoxPerCellAndAtMostTheCapOfBoxes) {
         {"20,000 blocks in one cell", Boxes(20000, "mor", 0, 20000), 1, "19999 boxes stand in a cell"},
         {"2,000 bombs in one cell", Boxes(2000, "bomba", 0, 2000), 1, "1999 boxes stand in a cell"},
         {"boxes a hair apart", Boxes(3, "mor", 0.01f, 3), 1, "2 boxes stand in a cell"},
-        {"2,500 boxes in their own cells", Boxes(2500, "mor", 0.98f, 11), std::size_t(PrepareGameScreen::kMaxBoxes),
+        {"2,500 boxes in their own cells", Boxes(2500, "mor", 0.98f, 11), std::size_t(kMaxLevelBoxes),
          "the last 500 are left out"},
         {"twenty columns of ten rows", Boxes(200, "mor", column20, 20, 20), 200, nullptr},
     };

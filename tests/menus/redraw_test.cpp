@@ -1,11 +1,15 @@
 // The game's screens drawn from their changes frame after frame look, to the last bit, as they do
 // drawn whole: the map while its last stand glows and it scrolls, the stores opening over it, and
-// a level in play until its shop fades in over the field.
+// a level in play until its shop fades in over the field, the editor while strokes paint its field
+// and its pages open.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "editor/EditorSession.h"
+#include "editor/PlayerLevels.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TapPoint.h"
 #include "platform/window/Window.h"
 #include "profile/Client.h"
@@ -82,6 +86,33 @@ TEST_F(Redraw, ALevelInPlayAndItsShop) {
     Frames(60);
     ASSERT_NE(engine.Find("resume"), nullptr) << "the shop is open";
     EXPECT_EQ(differing, 0) << "of " << framesCompared << " frames";
+}
+
+TEST_F(Redraw, TheEditorWhileStrokesPaintAndItsPages) {
+    ASSERT_TRUE(player_levels::Save(*ReadLevelModel(57)));
+    ASSERT_TRUE(engine.LoadSceneNow("Editor"));
+    Frames(10);
+    auto cell = [&](int column, int row) {
+        Rect r = engine.Find("cell " + std::to_string(column) + " " + std::to_string(row))->GetComponent<RectTransform>()->screenRect();
+        return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    Drag(cell(0, 2), cell(9, 2), 9);  // a stroke paints a block a frame
+    ASSERT_EQ(Session()->editing.draft().boxCount(), 10);
+    ASSERT_TRUE(testing_support::TapButton(engine, "mirrorButton"));
+    ASSERT_TRUE(testing_support::TapButton(engine, "moreColumns"));
+    Frames(5);
+    ASSERT_TRUE(testing_support::TapButton(engine, "undoButton"));
+    ASSERT_TRUE(testing_support::TapButton(engine, "pieceButton"));
+    Frames(20);
+    ASSERT_TRUE(testing_support::TapButton(engine, "boss2"));
+    Frames(5);
+    engine.input().Touch(cell(6, 9));
+    Frames(2);
+    engine.input().Release();
+    ASSERT_TRUE(testing_support::TapButton(engine, "myLevelsButton"));
+    Frames(30);
+    EXPECT_EQ(differing, 0) << "of " << framesCompared << " frames";
+    EXPECT_GT(framesCompared - framesDrawn, 0) << "frames where nothing changed are not drawn";
 }
 
 }  // namespace

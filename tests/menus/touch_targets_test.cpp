@@ -1,12 +1,15 @@
 // Every button a player can tap is at least 44 CSS pixels each way on a 390 × 844 phone at three
 // device pixels per CSS pixel, and no two of them cover each other: the menu, every store page,
 // the store's purchase sheet, the level's HUD, its shop, its result panel and its death screen,
-// looked at in the UI tree.
+// the editor and its pages, looked at in the UI tree.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "editor/EditorSession.h"
+#include "editor/LevelCode.h"
+#include "editor/PlayerLevels.h"
 #include "level/GameManage.h"
 #include "platform/sdk/LocalStore.h"
 #include "platform/ui/Button.h"
@@ -106,7 +109,7 @@ TEST_F(TouchTargets, TheMenuAndItsPages) {
     ASSERT_TRUE(TapButton(engine, "dailyTakeButton"));
     Frames(2);
     CheckScreen("menu", {"soundButton", "colourBlindButton", "musicButton", "motionButton", "signInButton", "adFreeButton",
-                         "skinStoreButton", "skillStoreButton", "cashStoreButton", "level 1"});
+                         "skinStoreButton", "skillStoreButton", "createButton", "cashStoreButton", "level 1"});
     ASSERT_TRUE(TapButton(engine, "skinStoreButton"));
     for (const char* tab : {"Toplar", "Tahtalar", "Tuslar", "Arkaplanlar"}) {
         ASSERT_TRUE(TapButton(engine, std::string(tab) + " tab"));
@@ -160,6 +163,36 @@ TEST_F(TouchTargets, TheLevelItsShopAndItsEnds) {
     gm.Death();
     Steps(60);
     CheckScreen("death", {"continueButton", "menuButton"});
+}
+
+TEST_F(TouchTargets, TheEditorAndItsPages) {
+    ASSERT_TRUE(player_levels::Save(*ReadLevelModel(12)));
+    ASSERT_TRUE(engine.LoadSceneNow("Editor"));
+    Session()->Use({Piece::Kind::Bomb});
+    Session()->Use({Piece::Kind::Boss1});
+    CheckScreen("editor", {"homeButton", "myLevelsButton", "saveButton", "tryButton", "placeTool", "eraseTool", "rowTool",
+                           "mirrorButton", "pieceButton", "recentPiece 1", "recentPiece 3", "fewerColumns", "moreColumns"});
+    ASSERT_TRUE(TapButton(engine, "pieceButton"));
+    CheckScreen("palette", {"closeButton", "block denizmavi 1", "boss3"});
+    ASSERT_TRUE(Client::Instance->CloseTopPage());
+    ASSERT_TRUE(TapButton(engine, "myLevelsButton"));
+    CheckScreen("my levels", {"closeButton", "newLevelButton", "importButton", "openLevelButton", "MY LEVEL 1/playButton",
+                              "MY LEVEL 1/deleteButton"});
+    ASSERT_TRUE(TapButton(engine, "MY LEVEL 1/deleteButton"));
+    CheckScreen("delete card", {"noButton", "yesButton"});
+    ASSERT_TRUE(TapButton(engine, "noButton"));
+    ASSERT_TRUE(TapButton(engine, "MY LEVEL 1/shareButton"));
+    CheckScreen("share", {"closeButton", "copyCodeButton"});
+    ASSERT_TRUE(Client::Instance->CloseTopPage());
+    ASSERT_TRUE(TapButton(engine, "importButton"));
+    CheckScreen("import", {"closeButton", "codeField", "pasteButton", "importCodeButton"});
+    engine.input().AddText(level_code::Encode(*ReadLevelModel(12)).code);
+    Frames(1);
+    ASSERT_TRUE(TapButton(engine, "importCodeButton"));
+    CheckScreen("shared level", {"closeButton", "playSharedButton", "editSharedButton", "saveSharedButton"});
+    ASSERT_TRUE(Client::Instance->CloseTopPage());
+    ASSERT_TRUE(TapButton(engine, "openLevelButton"));
+    CheckScreen("the game's levels", {"closeButton", "step −10", "step +10", "editCopyButton"});
 }
 
 }  // namespace

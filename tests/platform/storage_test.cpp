@@ -225,6 +225,34 @@ TEST_F(StorageTest, SizeCapIsTheBoundary) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
+TEST_F(StorageTest, AFolderListsItsRegularFilesOnly) {
+    for (const char* name : {"levels/2.json", "levels/10.json", "levels/.3.json.tmp-abc123", "elsewhere.json"})
+        data_fixtures::PutFile(folder / name, "{}");
+    fs::create_directories(folder / "levels" / "sub.json");
+    fs::create_symlink(folder / "elsewhere.json", folder / "levels" / "link.json");
+    ASSERT_EQ(mkfifo((folder / "levels" / "pipe.json").c_str(), 0644), 0);
+    EXPECT_EQ(platform::ListDataFiles("/levels", 100), (std::vector<std::string>{"10.json", "2.json"}));
+    EXPECT_EQ(platform::ListDataFiles("/levels", 1), (std::vector<std::string>{"10.json"}));
+    EXPECT_TRUE(platform::ListDataFiles("/missing", 100).empty());
+    fs::create_directory_symlink(folder / "levels", folder / "linked");
+    EXPECT_TRUE(platform::ListDataFiles("/linked", 100).empty());
+}
+
+TEST_F(StorageTest, RemovingAFileTakesALinkNotWhatItPointsTo) {
+    data_fixtures::PutFile(folder / "levels" / "2.json", "{}");
+    data_fixtures::PutFile(folder / "keep.json", "kept");
+    fs::create_symlink(folder / "keep.json", folder / "levels" / "link.json");
+    EXPECT_TRUE(platform::RemoveDataFile("/levels/2.json"));
+    EXPECT_TRUE(platform::RemoveDataFile("/levels/link.json"));
+    EXPECT_TRUE(platform::RemoveDataFile("/levels/never.json"));
+    EXPECT_TRUE(fs::is_empty(folder / "levels"));
+    EXPECT_EQ(data_fixtures::FileText(folder / "keep.json"), "kept");
+    data_fixtures::CapturedLog log;
+    fs::create_directories(folder / "levels" / "folder.json");
+    EXPECT_FALSE(platform::RemoveDataFile("/levels/folder.json"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
 }  // namespace
 
 namespace {

@@ -184,6 +184,24 @@ def glyph(ctx, name, cx, cy, s):
             ctx.move_to(cx - s * 0.1, cy + dy * s)
             ctx.line_to(cx - s * (0.1 + length), cy + dy * s)
             ctx.stroke()
+    elif name == "create":
+        # A brick, and the pencil that draws it.
+        rounded_rect(ctx, cx - s * 0.42, cy + s * 0.14, s * 0.44, s * 0.22, s * 0.05)
+        ctx.fill()
+        ctx.save()
+        ctx.translate(cx + s * 0.12, cy - s * 0.06)
+        ctx.rotate(math.pi / 4)
+        ctx.rectangle(-s * 0.1, -s * 0.36, s * 0.2, s * 0.4)
+        ctx.fill()
+        polygon(ctx, [(-s * 0.1, s * 0.08), (s * 0.1, s * 0.08), (0, s * 0.3)])
+        ctx.fill()
+        ctx.set_source_rgba(0.35, 0.2, 0.05, 0.9)
+        ctx.rectangle(-s * 0.1, s * 0.02, s * 0.2, s * 0.05)
+        ctx.fill()
+        polygon(ctx, [(-s * 0.035, s * 0.23), (s * 0.035, s * 0.23), (0, s * 0.3)])
+        ctx.fill()
+        ctx.restore()
+        ctx.set_source_rgb(1, 1, 1)
     elif name == "noads":
         video_glyph(ctx, cx - s * 0.04, cy, s * 0.7)
         ctx.set_source_rgb(1, 1, 1)
@@ -222,13 +240,14 @@ def eye(ctx, cx, cy, s):
 
 
 ROUND = ["play", "next", "retry", "home", "close", "sound", "skins", "skills", "cash", "auto", "ad", "colourblind", "upgrade",
-         "cloud", "noads", "music", "motion"]
+         "cloud", "noads", "music", "motion", "create"]
 
 
 def round_button(name, size=150):
     surf, ctx = new(size, size)
     c = size / 2
-    hue = {"close": 355, "cash": 130, "ad": 130, "retry": 35, "next": 130, "play": 130, "upgrade": 275, "noads": 355}.get(name, 205)
+    hue = {"close": 355, "cash": 130, "ad": 130, "retry": 35, "next": 130, "play": 130, "upgrade": 275, "noads": 355,
+           "create": 35}.get(name, 205)
     col = hsv(hue, 0.75, 0.95)
     glow(ctx, size, size, lambda g: (g.arc(c, c, c - 12, 0, 2 * math.pi), g.fill()), col, 6, 0.9)
     ctx.arc(c, c, c - 12, 0, 2 * math.pi)
