@@ -190,9 +190,12 @@ struct Painter::Impl {
             if (item.kind == DrawItem::Kind::Triangles) continue;
             auto it = was.find({item.owner, item.part});
             if (it == was.end()) continue;
+            // Its size as well, to float rounding: the corners of a moved rectangle round apart.
             const SDL_FRect& at = it->second->target;
-            if (at.w != item.target.w || at.h != item.target.h || std::abs(at.x - item.target.x) >= 1 ||
-                std::abs(at.y - item.target.y) >= 1)
+            const SDL_FRect& t = item.target;
+            constexpr float rounding = 1.f / 64;
+            if (std::abs(at.w - t.w) > rounding || std::abs(at.h - t.h) > rounding || std::abs(at.x - t.x) >= 1 ||
+                std::abs(at.y - t.y) >= 1)
                 continue;
             DrawItem held = item;
             held.target = at;
