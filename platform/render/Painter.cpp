@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "platform/core/Engine.h"
