@@ -1,6 +1,5 @@
 #include <string>
 
-#include "menus/SkinCatalogue.h"
 #include "menus/SkinStorePage.h"
 #include "platform/core/Object.h"
 #include "platform/ui/GridLayout.h"
@@ -9,6 +8,7 @@
 #include "scenes/menu/StoreFrame.h"
 #include "scenes/menu/StorePages.h"
 #include "scenes/ui/UiParts.h"
+#include "shared/SkinCatalogue.h"
 
 using namespace platform;
 using namespace uiparts;

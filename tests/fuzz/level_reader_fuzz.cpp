@@ -16,7 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/Storage.h"
 #include "tests/fuzz/FuzzRules.h"
-#include "tests/level/BuilderScene.h"
+#include "tests/support/BuilderScene.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/PageRender.h"
 #include "tests/support/ProfileFixture.h"
 

@@ -14,7 +14,7 @@
 #include "scenes/Managers.h"
 #include "services/Ads.h"
 #include "services/SoundManager.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 

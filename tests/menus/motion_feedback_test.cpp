@@ -19,9 +19,9 @@
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"
 #include "services/SoundManager.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/BonusTaken.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/TapButton.h"
 

@@ -2,13 +2,13 @@
 
 #include "playfield/AnimBig.h"
 #include "services/SoundManager.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class BallTest : public playfield_tests::FieldFixture {
+class BallTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField(7, false);

@@ -18,6 +18,8 @@ LEAF_FOLDER = "shared"
 # Backend headers only `platform/` may include.
 BACKEND_SYSTEM = re.compile(r"^(SDL[^/]*\.h|box2d/)")
 BACKEND_PLATFORM = re.compile(r"^platform/[^/]+/(detail|sdl)/")
+# What a public platform header (outside `detail/` and `sdl/`) must not name, in its code.
+BACKEND_TYPE = re.compile(r"\b(SDL_[A-Za-z]\w*|b2[A-Z]\w*)")
 # Outside `platform/`, only the platform's own tests and the benchmark's bare-Box2D twin reach
 # the backends: they test or measure the backend itself.
 BACKEND_ALLOWED = (re.compile(r"^tests/platform/"), re.compile(r"^bench/support/BareTwin\.h$"))
@@ -114,6 +116,11 @@ def problems(root=ROOT):
         backend = (kind == "<" and BACKEND_SYSTEM.match(name)) or BACKEND_PLATFORM.match(name)
         if backend and not inside_platform and not any(p.match(rel) for p in BACKEND_ALLOWED):
             found.append(f"{rel}: includes the backend header {name}, which only platform/ may")
+    for rel in sources(root):
+        if rel.startswith("platform/") and rel.endswith(".h") and not BACKEND_PLATFORM.match(rel):
+            code = re.sub(r"//.*", "", (root / rel).read_text(encoding="utf-8", errors="replace"))
+            for name in sorted(set(BACKEND_TYPE.findall(code))):
+                found.append(f"{rel}: a public platform header names the backend type {name}")
     for circle in circles(folder_edges(root)):
         members = set(circle)
         if members <= GAME_FOLDERS or any(members <= known for known in KNOWN_CIRCLES):

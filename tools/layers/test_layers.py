@@ -9,7 +9,8 @@ from layers import problems
 SOUND_TREE = {
     "platform/core/Object.h": "#include <string>\n",
     "platform/render/Painter.h": '#include "platform/core/Object.h"\n',
-    "platform/render/sdl/Quads.h": "#include <SDL.h>\n",
+    "platform/render/sdl/Quads.h": "#include <SDL.h>\nSDL_Rect Whole(SDL_Renderer* r);\n",
+    "platform/physics/Shape.h": "// Box2D's b2Fixture, seen from the engine.\nclass Shape;\n",
     "platform/render/Painter.cpp": '#include <SDL.h>\n#include "platform/render/sdl/Quads.h"\n',
     "shared/Tags.h": "#include <string_view>\n",
     "level/GameManage.h": '#include "platform/core/Object.h"\n#include "shared/Tags.h"\n',
@@ -48,6 +49,8 @@ class LayerRules(unittest.TestCase):
             ("shared/Colours.h", '#include "level/GameManage.h"\n', "shared leaf includes"),
             ("scenes/Managers.h", '#include "app/App.h"\n', "circle of includes between folders: app -> scenes"),
             ("platform/core/Object.h", '#include "platform/render/Painter.h"\n', "platform/core -> platform/render"),
+            ("platform/render/Painter.h", "struct SDL_Renderer;\n", "names the backend type SDL_Renderer"),
+            ("platform/physics/Shape.h", "class b2Body;\n", "names the backend type b2Body"),
         ]
         for name, text, expected in cases:
             with self.subTest(name=name):
