@@ -12,7 +12,7 @@ SOURCE_SUFFIXES = {".h", ".cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
 
 # The game layer: these folders reach each other through the managers' `Instance`, so circles
-# among them are allowed; `shared` is their leaf and includes none of them.
+# among them are allowed; `shared` is their leaf and includes nothing of the tree but itself.
 GAME_FOLDERS = {"profile", "level", "playfield", "enemies", "menus", "services", "editor"}
 LEAF_FOLDER = "shared"
 # Backend headers only `platform/` may include.
@@ -111,8 +111,8 @@ def problems(root=ROOT):
         inside_platform = folder.startswith("platform")
         if inside_platform and kind == '"' and (root / name).is_file() and not name.startswith("platform/"):
             found.append(f"{rel}: the engine layer includes the game's {name}")
-        if folder == LEAF_FOLDER and kind == '"' and folder_of(name) != LEAF_FOLDER and folder_of(name) in GAME_FOLDERS:
-            found.append(f"{rel}: the shared leaf includes the game folder's {name}")
+        if folder == LEAF_FOLDER and kind == '"' and (root / name).is_file() and folder_of(name) != LEAF_FOLDER:
+            found.append(f"{rel}: the shared leaf includes {name}")
         backend = (kind == "<" and BACKEND_SYSTEM.match(name)) or BACKEND_PLATFORM.match(name)
         if backend and not inside_platform and not any(p.match(rel) for p in BACKEND_ALLOWED):
             found.append(f"{rel}: includes the backend header {name}, which only platform/ may")

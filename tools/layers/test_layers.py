@@ -47,6 +47,7 @@ class LayerRules(unittest.TestCase):
             ("app/Run.cpp", '#include "platform/render/sdl/Quads.h"\n', "backend header platform/render/sdl"),
             ("tests/level/a_test.cpp", '#include "platform/physics/detail/Links.h"\n', "backend header platform/physics/detail"),
             ("shared/Colours.h", '#include "level/GameManage.h"\n', "shared leaf includes"),
+            ("shared/Tags.h", '#include "platform/core/Object.h"\n', "shared leaf includes platform/core/Object.h"),
             ("scenes/Managers.h", '#include "app/App.h"\n', "circle of includes between folders: app -> scenes"),
             ("platform/core/Object.h", '#include "platform/render/Painter.h"\n', "platform/core -> platform/render"),
             ("platform/render/Painter.h", "struct SDL_Renderer;\n", "names the backend type SDL_Renderer"),
