@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "level/LevelModel.h"
 #include "level/OwnLevel.h"
 #include "level/PrepareGameScreen.h"
 #include "level/ScreenHelper.h"

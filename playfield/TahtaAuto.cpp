@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "enemies/Health.h"
-#include "level/GameManage.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "level/LevelModel.h"
-#include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Storage.h"

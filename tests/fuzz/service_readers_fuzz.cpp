@@ -17,9 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
 #include "platform/clock/ShortDate.h"
-#include "platform/records/RecordWrite.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/ReviewQuota.h"
 #include "platform/storage/Storage.h"

@@ -7,9 +7,7 @@
 #include <filesystem>
 
 #include "level/GameManage.h"
-#include "level/PrepareGameScreen.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"

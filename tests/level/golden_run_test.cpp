@@ -8,7 +8,6 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "level/PrepareGameScreen.h"
 #include "platform/physics/Body.h"
 #include "platform/random/Random.h"
 #include "tests/support/HeadlessPlay.h"

@@ -4,7 +4,6 @@
 
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
-#include "scenes/Managers.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "level/KeyboardPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "playfield/Tahta.h"

@@ -6,7 +6,6 @@
 #include "enemies/BaboonMobMove.h"
 #include "enemies/Boss2Move.h"
 #include "enemies/RocketMobMove.h"
-#include "level/ScreenHelper.h"
 #include "platform/core/Template.h"
 #include "tests/support/BuilderScene.h"
 #include "tests/support/LevelResources.h"

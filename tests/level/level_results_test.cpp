@@ -14,7 +14,6 @@
 #include "platform/core/Engine.h"
 #include "platform/sdk/ReviewSdk.h"
 #include "platform/sdk/Sdks.h"
-#include "platform/ui/AlphaGroup.h"
 #include "platform/ui/TapPoint.h"
 #include "playfield/Block.h"
 #include "profile/Client.h"

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "level/GameManage.h"
-#include "level/PrepareGameScreen.h"
 #include "platform/render/Camera.h"
-#include "platform/storage/Storage.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"

@@ -11,7 +11,6 @@
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
-#include "scenes/Managers.h"
 #include "services/Ads.h"
 #include "services/SoundManager.h"
 #include "tests/support/DataFixtures.h"

@@ -9,7 +9,6 @@
 #include "level/GameManage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/storage/Storage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TapPoint.h"
 #include "platform/ui/UiTree.h"

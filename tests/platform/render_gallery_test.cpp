@@ -8,7 +8,6 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/RenderHeadless.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "playfield/AnimBig.h"
-#include "services/SoundManager.h"
 #include "tests/support/FieldFixture.h"
 
 using namespace platform;

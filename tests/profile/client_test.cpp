@@ -2,7 +2,6 @@
 
 #include "profile/Client.h"
 #include "services/AnalyticsManager.h"
-#include "services/SoundManager.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/Clock.h"
-#include "platform/records/RecordWrite.h"
 #include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
 #include "profile/RecordFile.h"

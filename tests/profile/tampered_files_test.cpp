@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "level/GameManage.h"
-#include "platform/clock/Clock.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/sdk/LocalAds.h"
-#include "platform/storage/Storage.h"
 #include "platform/ui/TapPoint.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
