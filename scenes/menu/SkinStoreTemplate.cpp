@@ -52,13 +52,7 @@ void Tabs(SkinStorePage& store, Object& panel) {
 }
 
 void Build(Object& root) {
-    SkinStorePage& store = root.AddComponent<SkinStorePage>();
-    StoreFrame frame = BuildStoreFrame(root, "SKINS");
-    store.ignot = *frame.coins;
-    Ref<SkinStorePage> page(&store);
-    frame.close->AddClickHandler([page] {
-        if (SkinStorePage* p = page.get()) p->Close();
-    });
+    auto [store, frame] = BuildStorePage(root, "SKINS", &SkinStorePage::Close);
 
     store.activeTab = Pictures::Load("Image/Store/tab_on");
     store.idleTab = Pictures::Load("Image/Store/tab");
