@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "level/LevelModel.h"
 #include "platform/Log.h"
 #include "tests/fuzz/FuzzRules.h"
 
