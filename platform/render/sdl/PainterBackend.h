@@ -13,8 +13,9 @@ struct PainterBackend {
     /// `softwareFormat`: the pixel format of the screen the software renderer draws on, or
     /// SDL_PIXELFORMAT_UNKNOWN (0) for a graphics card's renderer. The software renderer's screen
     /// keeps its pixels from frame to frame, so only the changed part of it is drawn again; a
-    /// graphics card's is drawn whole whenever anything changed.
-    static std::unique_ptr<Painter> Make(SDL_Renderer* renderer, std::uint32_t softwareFormat);
+    /// graphics card's does when `keptScreen` says so (a browser's canvas made to keep them), and
+    /// is otherwise drawn whole whenever anything changed.
+    static std::unique_ptr<Painter> Make(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen = false);
     /// Draws what changed since the last frame (the caller presents it); false when nothing did,
     /// and the screen shows the frame as it is. `screen`: the pixels the software renderer draws
     /// on, for the blends it is slow at, which are then done on them directly.
