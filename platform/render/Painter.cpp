@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -12,6 +14,7 @@
 #include "platform/render/sdl/Blits.h"
 #include "platform/render/sdl/DrawListBuilder.h"
 #include "platform/render/sdl/FrameDiff.h"
+#include "platform/render/sdl/Quads.h"
 #include "platform/render/sdl/TextCache.h"
 #include "platform/render/sdl/TextureCache.h"
 #include "platform/ui/Image.h"
@@ -79,6 +82,7 @@ struct Layer {
 struct Painter::Impl {
     SDL_Renderer* renderer;
     std::uint32_t softwareFormat;
+    bool keptScreen;
     detail::TextureCache textures;
     detail::TextCache texts;
     detail::DrawListBuilder builder{textures, texts};
@@ -101,17 +105,18 @@ struct Painter::Impl {
 
     ~Impl() { SDL_FreeSurface(scratch); }
 
-    Impl(SDL_Renderer* r, std::uint32_t format)
-        : renderer(r), softwareFormat(format), textures(r, format), texts(r, textures.scaleMode(), format != 0) {}
+    Impl(SDL_Renderer* r, std::uint32_t format, bool kept)
+        : renderer(r), softwareFormat(format), keptScreen(kept), textures(r, format), texts(r, textures.scaleMode(), format != 0) {}
 
-    /// The screen keeps what was drawn on it: only the software renderer's does.
-    bool retained() const { return softwareFormat != SDL_PIXELFORMAT_UNKNOWN; }
+    bool software() const { return softwareFormat != SDL_PIXELFORMAT_UNKNOWN; }
+    /// The screen keeps what was drawn on it: the software renderer's does, a graphics card's when asked.
+    bool retained() const { return software() || keptScreen; }
 
     /// Uses the screen's own pixels for the blends SDL is slow at, when they can be reached.
     void Reach(SDL_Surface* pixels) {
         screen = nullptr;
         SDL_RenderGetViewport(renderer, &viewport);
-        if (!pixels || !retained() || SDL_GetRenderTarget(renderer) || SDL_MUSTLOCK(pixels)) return;
+        if (!pixels || !software() || SDL_GetRenderTarget(renderer) || SDL_MUSTLOCK(pixels)) return;
         if (!detail::Lanes::Of(*pixels->format, lanes)) return;
         SDL_Rect all{0, 0, pixels->w, pixels->h};
         if (detail::Holds(all, viewport)) screen = pixels;
@@ -175,6 +180,31 @@ struct Painter::Impl {
         region.Add(now.screen);
     }
 
+    /// A fill or quad moved by less than a pixel since the last frame, and otherwise the same, stays
+    /// where that frame drew it: on a graphics card's screen drawn in parts, a drifting background
+    /// then changes the screen once for each pixel it moves, not every frame.
+    void HoldSubpixelMoves() {
+        std::map<std::pair<const void*, int>, const DrawItem*> was;
+        for (const DrawItem& item : before.items) was.emplace(std::pair{item.owner, item.part}, &item);
+        for (DrawItem& item : now.items) {
+            if (item.kind == DrawItem::Kind::Triangles) continue;
+            auto it = was.find({item.owner, item.part});
+            if (it == was.end()) continue;
+            // Its size as well, to float rounding: the corners of a moved rectangle round apart.
+            const SDL_FRect& at = it->second->target;
+            const SDL_FRect& t = item.target;
+            constexpr float rounding = 1.f / 64;
+            if (std::abs(at.w - t.w) > rounding || std::abs(at.h - t.h) > rounding || std::abs(at.x - t.x) >= 1 ||
+                std::abs(at.y - t.y) >= 1)
+                continue;
+            DrawItem held = item;
+            held.target = at;
+            if (!now.Same(held, before, *it->second)) continue;
+            item.target = at;
+            detail::Place(item, item.clip, now);
+        }
+    }
+
     /// Whether the item is drawn on the screen's pixels here, scaled or not.
     bool DrawnDirect(const DrawItem& item) const {
         SDL_Rect at = detail::WholePixels(item.target);
@@ -203,7 +233,7 @@ struct Painter::Impl {
     /// Draws the first `count` items into the layer, a texture drawn into (a graphics card's renderer).
     void BuildLayer(std::size_t count) {
         layer.count = 0;
-        if (!MakeLayer(retained() ? softwareFormat : Uint32(SDL_PIXELFORMAT_ARGB8888), SDL_TEXTUREACCESS_TARGET)) return;
+        if (!MakeLayer(software() ? softwareFormat : Uint32(SDL_PIXELFORMAT_ARGB8888), SDL_TEXTUREACCESS_TARGET)) return;
         SDL_Texture* target = SDL_GetRenderTarget(renderer);
         if (SDL_SetRenderTarget(renderer, layer.texture) != 0) return;
         for (std::size_t i = 0; i < count; ++i) Paint(i, now.screen);
@@ -351,8 +381,8 @@ struct Painter::Impl {
     }
 };
 
-Painter::Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat)
-    : impl_(std::make_unique<Impl>(renderer, softwareFormat)) {}
+Painter::Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen)
+    : impl_(std::make_unique<Impl>(renderer, softwareFormat, keptScreen)) {}
 
 Painter::~Painter() = default;
 
@@ -370,8 +400,10 @@ void Painter::Prepare(const Engine& engine) {
 bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
     Impl& p = *impl_;
     p.stats = {};
-    p.now.Clear({0, 0, engine.screen().width, engine.screen().height});
+    bool cardKept = p.keptScreen && !p.software();
+    p.now.Clear({0, 0, engine.screen().width, engine.screen().height}, cardKept);
     p.builder.Build(engine, p.now, p.stats);
+    if (cardKept) p.HoldSubpixelMoves();
     p.now.DropHidden();
     p.stats.textRenders = p.texts.renders();
     p.Reach(screen);

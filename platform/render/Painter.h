@@ -36,8 +36,9 @@ public:
     /// `softwareFormat`: the pixel format of the screen the software renderer draws on, or
     /// SDL_PIXELFORMAT_UNKNOWN (0) for a graphics card's renderer. The software renderer's screen
     /// keeps its pixels from frame to frame, so only the changed part of it is drawn again; a
-    /// graphics card's is drawn whole whenever anything changed.
-    Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat);
+    /// graphics card's does when `keptScreen` says so (a browser's canvas made to keep them), and
+    /// is otherwise drawn whole whenever anything changed.
+    Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen = false);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,22 @@ std::string GlRendererName() {
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(glRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+/// Makes the page's canvas keep what was drawn on it from frame to frame, so that a frame draws
+/// only what changed: its WebGL context is made here, asking for that, before SDL's renderer asks
+/// for one and is handed the same. False where there is no such canvas, or it would not keep them.
+bool KeepCanvasPixels() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+        var canvas = Module.canvas;
+        var gl = canvas && canvas.getContext('webgl', {alpha: false, depth: false, stencil: false, antialias: false,
+                                                       preserveDrawingBuffer: true});
+        return gl && gl.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+    }) != 0;
+#else
+    return false;
+#endif
 }
 
 bool IsProcessorGl(std::string_view name) {
@@ -114,6 +133,8 @@ struct Window::Impl {
     bool headless = false;
     bool software = false;
     bool vsync = false;
+    /// The screen keeps its pixels between frames: the software renderer's, or a canvas made to.
+    bool kept = false;
     SDL_Window* window = nullptr;
     SDL_Surface* offscreen = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -208,8 +229,8 @@ struct Window::Impl {
             }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 // The software renderer's pixels are still there to be shown again; a graphics
-                // card's are not.
-                if (software) unshown = showAll = true;
+                // card's are not, unless kept.
+                if (kept) unshown = showAll = true;
                 else RedrawAll();
             }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -293,6 +314,7 @@ struct Window::Impl {
         bool processorOnly = s.renderer == RendererChoice::Automatic && HasNoGraphicsDevice();
         if (processorOnly) LogInfo("window: no graphics device (/dev/dri): using the software renderer");
         if (s.renderer != RendererChoice::Software && !processorOnly) {
+            kept = KeepCanvasPixels();
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (renderer && s.renderer == RendererChoice::Automatic) DropProcessorGl();
         }
@@ -307,6 +329,7 @@ struct Window::Impl {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        kept = kept || software;
         // The software renderer may claim vsync without waiting for the display (a virtual
         // one has none): the game paces its frames itself then.
         vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -344,7 +367,7 @@ struct Window::Impl {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!offscreen) return false;
-        software = true;
+        software = kept = true;
         renderer = SDL_CreateSoftwareRenderer(offscreen);
         return renderer != nullptr;
     }
@@ -363,7 +386,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     impl->ReadSize();
-    impl->painter = std::make_unique<Painter>(impl->renderer, impl->SoftwareFormat());
+    impl->painter = std::make_unique<Painter>(impl->renderer, impl->SoftwareFormat(), impl->kept);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -422,8 +445,8 @@ bool Window::Draw(Engine& engine) {
     SDL_Surface* pixels = !w.software ? nullptr : w.offscreen ? w.offscreen : SDL_GetWindowSurface(w.window);
     bool drew = w.painter->Draw(engine, pixels);
     SDL_RenderSetViewport(w.renderer, nullptr);  // screenshots read the whole window, bars included
-    // A graphics card's screen is drawn whole each time: bars too.
-    bool bars = drew && (!w.barsDrawn || !w.software);
+    // A screen that does not keep its pixels is drawn whole each time: bars too.
+    bool bars = drew && (!w.barsDrawn || !w.kept);
     if (bars) w.DrawBars();
     if (!drew) return false;
     if (!w.window) return true;

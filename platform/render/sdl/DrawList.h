@@ -53,11 +53,14 @@ struct DrawList {
     std::vector<DrawItem> items;
     std::vector<SDL_Vertex> vertices;
     SDL_Rect screen{};
+    /// Drawn by a graphics card: items' bounds hold the pixels it covers.
+    bool cardPixels = false;
 
-    void Clear(SDL_Rect whole) {
+    void Clear(SDL_Rect whole, bool byCard = false) {
         items.clear();
         vertices.clear();
         screen = whole;
+        cardPixels = byCard;
     }
     /// Whether two items draw the same pixels (their textures' contents compared by id).
     bool Same(const DrawItem& a, const DrawList& other, const DrawItem& b) const;

@@ -12,6 +12,12 @@ Uint8 Byte(float c) { return Uint8(std::clamp(c, 0.f, 1.f) * 255 + 0.5f); }
 
 SDL_FPoint Flip(Vec2 p, int screenHeight) { return {p.x, screenHeight - p.y}; }
 
+/// Every pixel the rectangle touches.
+SDL_Rect Outward(const SDL_FRect& r) {
+    int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
+    return {x0, y0, int(std::ceil(r.x + r.w)) - x0, int(std::ceil(r.y + r.h)) - y0};
+}
+
 /// The pixels inside the rectangle whatever the renderer rounds: those SDL's software renderer
 /// covers (truncated values) that lie wholly inside the exact rectangle too.
 SDL_Rect Inside(const SDL_FRect& r) {
@@ -114,14 +120,17 @@ bool MakeRadial(DrawList& list, Rect local, float amount, float startDegrees, bo
 void Place(DrawItem& item, SDL_Rect clip, const DrawList& list) {
     item.clip = clip;
     item.cover = {};
+    // A graphics card covers the pixels whose centres a rectangle holds, which may reach a pixel
+    // past SDL's truncated ones.
+    auto reach = [&](const SDL_FRect& t) { return list.cardPixels ? Outward(t) : WholePixels(t); };
     switch (item.kind) {
         case DrawItem::Kind::Fill:
-            item.bounds = Overlap(WholePixels(item.target), clip);
+            item.bounds = Overlap(reach(item.target), clip);
             if (item.colour.a == 255) item.cover = Overlap(Inside(item.target), clip);
             return;
         case DrawItem::Kind::Quad:
             if (item.angle == 0) {
-                item.bounds = Overlap(WholePixels(item.target), clip);
+                item.bounds = Overlap(reach(item.target), clip);
                 if (item.blend == SDL_BLENDMODE_NONE) item.cover = Overlap(Inside(item.target), clip);
                 return;
             } else {
