@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/Start.h"
 #include "app/WindowMemory.h"
 #include "platform/Log.h"
 #include "platform/storage/Storage.h"

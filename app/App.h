@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/ForcedSkill.h"
-#include "app/Playthrough.h"
 #include "app/Options.h"
+#include "level/ForcedSkill.h"
+#include "level/Playthrough.h"
 #include "platform/core/Engine.h"
 #include "platform/window/Window.h"
 

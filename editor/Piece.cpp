@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "level/BlockColours.h"
 #include "level/LevelPlan.h"
+#include "shared/BlockColours.h"
 
 namespace {
 // The colours as a player reads them, in colour-index order.

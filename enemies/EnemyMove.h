@@ -9,6 +9,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Raycast.h"
+#include "shared/Tags.h"
 
 /// What mobs and bosses share: a body moved by a velocity of their own, short look-ahead
 /// probes every fixed step, and freezing with the game manager's pause.
@@ -19,7 +20,7 @@ public:
     /// The game manager taken before the first step; its pause freezes the enemy.
     platform::Ref<GameManage> _manager;
     /// Tags the probes pass through: what flies through a level without stopping enemies.
-    std::vector<std::string> _tags{"bullet", "fire", "top", "yokedici", "coin"};
+    std::vector<std::string> _tags{tags::bullet, tags::fireBall, tags::ball, tags::blast, tags::coin};
 
     void Started() final;
     /// A frozen enemy neither moves nor turns: it resumes exactly as it was paused.

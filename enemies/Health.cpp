@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "playfield/DropTemplate.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -54,17 +55,17 @@ void Health::PlaceBar() {
 }
 
 void Health::ContactEnd(const Collision& c) {
-    if (c.otherTag != "top" && c.otherTag != "fire") return;
+    if (c.otherTag != tags::ball && c.otherTag != tags::fireBall) return;
     if (auto* sound = SoundManager::Instance.get()) sound->Boss();
     Damage(1);
 }
 
 void Health::TriggerEntered(const Collision& c) {
-    if (c.otherTag == "bullet") {
+    if (c.otherTag == tags::bullet) {
         // Used up on any enemy, also on the one it kills.
         engine().Destroy(c.other.get());
         Damage(1);
-    } else if (c.otherTag == "laser") {
+    } else if (c.otherTag == tags::laser) {
         Damage(3);
     }
 }

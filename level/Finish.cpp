@@ -8,11 +8,11 @@
 #include "level/OwnLevel.h"
 #include "level/Star.h"
 #include "menus/SkinBox.h"
-#include "menus/SkinCatalogue.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "profile/Counts.h"
 #include "services/Ads.h"
+#include "shared/SkinCatalogue.h"
 
 using namespace platform;
 
@@ -87,7 +87,7 @@ void Finish::OnPaused() {
 
     ShowFor(PlayedOwnLevel() != nullptr);
     if (PlayedOwnLevel()) {
-        int seconds = int(std::lround(180 - GameManage::Instance->starTimer()));
+        int seconds = int(std::lround(GameManage::starClock - GameManage::Instance->starTimer()));
         if (Label* note = ownNote.get())
             note->text = "YOUR OWN LEVEL  ·  " + std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
                          std::to_string(seconds % 60);
@@ -106,7 +106,7 @@ void Finish::OnPaused() {
 }
 
 void Finish::OfferSkins() {
-    Player* player = Client::Instance ? Client::Instance->Player.get() : nullptr;
+    Player* player = Client::CurrentPlayer();
     std::size_t i = 0;
     if (player && !ballList.empty()) {
         // Each level starts three names further on (in 64 bits: the level number has no bound).

@@ -20,8 +20,7 @@ void FirstLevelHint::Frame() {
 bool FirstLevelHint::Due() {
     const Client* client = Client::Instance.get();
     if (!client || client->activeLevel != 1 || client->unattended) return false;
-    if (client->Auto && client->Auto->autoisActive) return false;
-    return !FirstLevelHintSeen();
+    return !Client::AutoPlayOn() && !FirstLevelHintSeen();
 }
 
 void FirstLevelHint::Show(bool shown) {

@@ -3,9 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "level/LevelModel.h"
 #include "level/OwnLevel.h"
-#include "level/SkillType.h"
 #include "level/PrepareGameScreen.h"
 #include "level/ScreenHelper.h"
 #include "level/Timer.h"
@@ -19,10 +17,9 @@
 #include "profile/Client.h"
 #include "services/Ads.h"
 #include "services/AnalyticsManager.h"
+#include "shared/SkillType.h"
 
 namespace {
-Player* Profile() { return Client::Instance ? Client::Instance->Player.get() : nullptr; }
-bool AutoPlayOn() { return Client::Instance && Client::Instance->Auto && Client::Instance->Auto->autoisActive; }
 int ActiveLevel() { return Client::Instance ? Client::Instance->activeLevel : 1; }
 bool Near(float a, float b) { return std::fabs(a - b) < 0.001f; }
 }  // namespace
@@ -56,10 +53,10 @@ void GameManage::OnStarted() {
     _fakeTouch = true;
     firstTime = true;
     star = 3;
-    _starTimer = 180;
+    _starTimer = starClock;
     _startTimer = 0;
     if (auto* bar = starsBackground.get()) bar->SetFillAmount(1);
-    if (Player* player = Profile(); player && player->can <= 0) player->can = 1;
+    if (Player* player = Client::CurrentPlayer(); player && player->can <= 0) player->can = 1;
     ShowHealth();
     _deathFlag = true;
     for (auto& icon : stars)
@@ -96,9 +93,9 @@ void GameManage::FixedStep() {
     }
     if (!starClockHeld) CountStarTime();
     if (isFinish) {
-        if (_starTimer >= 135) star = 3;
-        else if (_starTimer >= 90) star = 2;
-        else if (_starTimer >= 45) star = 1;
+        if (_starTimer >= threeStars) star = 3;
+        else if (_starTimer >= twoStars) star = 2;
+        else if (_starTimer >= oneStar) star = 1;
         else star = 0;
     }
     bool released = (engine().input().touchCount() == 0 && !_fakeTouch) || isFinish;
@@ -109,7 +106,7 @@ void GameManage::FixedStep() {
 }
 
 void GameManage::LoseBall() {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (player) {
         player->can -= 1;
         player->Update();
@@ -130,12 +127,12 @@ void GameManage::LoseBall() {
 void GameManage::CountStarTime() {
     if (_starTimer <= 0) return;
     _starTimer -= engine().time().deltaTime;
-    int grey = _starTimer < 45 ? 2 : _starTimer < 90 ? 1 : _starTimer < 135 ? 0 : -1;
+    int grey = _starTimer < oneStar ? 2 : _starTimer < twoStars ? 1 : _starTimer < threeStars ? 0 : -1;
     if (grey >= 0 && grey < int(stars.size()))
         if (auto* image = stars[grey].get()) image->sprite = deActiveStarSprite;
-    if (auto* bar = starsBackground.get()) bar->SetFillAmount(_starTimer / 180);
+    if (auto* bar = starsBackground.get()) bar->SetFillAmount(_starTimer / starClock);
     if (auto* mask = starMask.get()) {
-        float width = starMaskBackgroundSize - (1 - _starTimer / 180) * starBackgroundSize;
+        float width = starMaskBackgroundSize - (1 - _starTimer / starClock) * starBackgroundSize;
         mask->SetSizeDelta({width, mask->sizeDelta().y});
     }
 }
@@ -151,7 +148,7 @@ bool GameManage::LaunchHeldBall() {
 void GameManage::Released() {
     auto& time = engine().time();
     if (LaunchHeldBall()) return;
-    if (AutoPlayOn() && !isFinish) {
+    if (Client::AutoPlayOn() && !isFinish) {
         _fakeTouch = true;
         return;
     }
@@ -172,7 +169,7 @@ void GameManage::Touched() {
         screenPosition = input.touchPosition();
         if (auto* camera = _camera.get()) position = camera->ScreenToWorldPoint(screenPosition);
         _fakeTouch = false;
-    } else if (AutoPlayOn()) {
+    } else if (Client::AutoPlayOn()) {
         // Nobody is there to launch the ball held on the paddle: auto-play does it.
         if (Tahta* paddle = tahta.get(); paddle && paddle->isAimable && !isFinish) paddle->ThrowBall();
         if (auto* paddle = tahta.get()) position = paddle->object().position();
@@ -229,7 +226,7 @@ int ParseSkill(const std::string& text) {
 }  // namespace
 
 void GameManage::TriggerSkill(const std::string& i) {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     int k = ParseSkill(i);
     if (!player || k < 1 || k > 7) return;
     int u = player->upgrades[k - 1];
@@ -274,13 +271,13 @@ void GameManage::TriggerSkill(const std::string& i) {
 }
 
 void GameManage::ShowHealth() {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!health || !player) return;
     for (std::size_t i = 0; i < health->childCount(); ++i) health->child(i).SetActive(int(i) < player->can);
 }
 
 void GameManage::Death() {
-    if (OwnLevel* own = PlayedOwnLevel()) own->outcome = OwnLevel::Outcome{false, 0, 180 - _starTimer};
+    if (OwnLevel* own = PlayedOwnLevel()) own->outcome = OwnLevel::Outcome{false, 0, starClock - _starTimer};
     else if (auto* analytics = AnalyticsManager::Instance.get()) analytics->Death(ActiveLevel());
     platform::Vec2 where;
     if (auto* paddle = tahta.get()) {

@@ -26,6 +26,10 @@ public:
     /// Multi-ball adds no ball beyond this many in play: balls that keep missing every block
     /// would otherwise double every 8 seconds until the game stalls.
     static constexpr std::size_t maxBalls = 64;
+    /// The star clock in seconds: it runs down from `starClock` while the level is played, and
+    /// what is left when the goal is reached gives three stars from `threeStars` on, two from
+    /// `twoStars`, one from `oneStar`.
+    static constexpr float starClock = 180, threeStars = 135, twoStars = 90, oneStar = 45;
 
     platform::Event OnStart, OnPause, OnChange, OnRunning;
 

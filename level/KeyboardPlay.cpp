@@ -7,10 +7,6 @@
 
 using platform::Key;
 
-namespace {
-bool AutoPlayOn() { return Client::Instance && Client::Instance->Auto && Client::Instance->Auto->autoisActive; }
-}  // namespace
-
 void KeyboardPlay::Frame() {
     GameManage* manager = GameManage::Instance.get();
     Tahta* paddle = manager ? manager->tahta.get() : nullptr;
@@ -20,7 +16,7 @@ void KeyboardPlay::Frame() {
     platform::Input& input = engine().input();
     int direction = (input.KeyHeld(Key::Right) || input.KeyHeld(Key::D)) - (input.KeyHeld(Key::Left) || input.KeyHeld(Key::A));
     bool launch = input.KeyDown(Key::Space) || input.KeyDown(Key::Enter);
-    if (direction != 0 && !AutoPlayOn()) paddle->MoveX(float(direction) * paddleSpeed * engine().time().unscaledDeltaTime);
+    if (direction != 0 && !Client::AutoPlayOn()) paddle->MoveX(float(direction) * paddleSpeed * engine().time().unscaledDeltaTime);
     if (direction != 0 || launch) manager->SetFakeTouch(true);
     if (launch) manager->LaunchHeldBall();
     // Letting go of a held ball would launch it: P waits until it flies.

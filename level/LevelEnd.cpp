@@ -47,7 +47,7 @@ void LevelEnd::Record() {
 
 void LevelEnd::RecordOwn(OwnLevel& own) {
     GameManage& manager = *GameManage::Instance;
-    own.outcome = OwnLevel::Outcome{true, manager.star, 180 - manager.starTimer()};
+    own.outcome = OwnLevel::Outcome{true, manager.star, GameManage::starClock - manager.starTimer()};
     if (own.source == OwnLevel::Source::Saved) player_levels::RecordResult(own.file, true, manager.star);
     // The allowance spent by auto-play is the player's all the same.
     if (Client::Instance->Auto) Client::Instance->Auto->Update();

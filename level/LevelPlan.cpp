@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "level/BlockColours.h"
+#include "shared/BlockColours.h"
 
 BoxKind KindOfBox(const Box& box) {
     if (box.renk == "bomba") return BoxKind::Bomb;

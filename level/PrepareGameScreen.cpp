@@ -4,7 +4,6 @@
 
 #include "enemies/BaboonMobMove.h"
 #include "enemies/RocketMobMove.h"
-#include "level/BlockColours.h"
 #include "level/GameManage.h"
 #include "level/LevelGrid.h"
 #include "level/LevelPlan.h"
@@ -19,6 +18,7 @@
 #include "profile/Client.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
+#include "shared/BlockColours.h"
 
 namespace {
 // Children still in the tree count; those whose destruction is pending do not.
@@ -100,7 +100,7 @@ bool PrepareGameScreen::Build(int level) {
 }
 
 void PrepareGameScreen::PlaceWalls() {
-    float halfWidth = ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f;
+    float halfWidth = ScreenHelper::HalfFieldWidth();
     if (auto* wall = topWall.get()) wall->SetPosition({0, ScreenHelper::CalculateStarterPoint(-1)});
     if (auto* wall = rightWall.get()) wall->SetPosition({halfWidth + 0.5f, 0});
     if (auto* wall = leftWall.get()) wall->SetPosition({-0.5f - halfWidth, 0});

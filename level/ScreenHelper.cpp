@@ -23,11 +23,12 @@ float ScreenHelper::TopGap() {
 }
 
 float ScreenHelper::Convert(float a) { return a / W() * 1080; }
-float ScreenHelper::ScreenToWord(float i) { return i * 20 / Height() - 10; }
+float ScreenHelper::ScreenToWord(float i) { return i * FieldHeight / Height() - FieldHeight / 2; }
 
 float ScreenHelper::CalculateStarterPoint(float boxHeight) {
     return ScreenToWord(Height() - (TopGap() + TopBar)) + boxHeight * -0.5f;
 }
 
-float ScreenHelper::CalculateBoxWidth(int scale) { return (Width() * 20 / Height() - 0.47f) / float(scale); }
+float ScreenHelper::CalculateBoxWidth(int scale) { return (Width() * FieldHeight / Height() - 0.47f) / float(scale); }
+float ScreenHelper::HalfFieldWidth() { return Width() * FieldHeight / Height() * 0.5f; }
 float ScreenHelper::ScreenRatio() { return Width() / Height() / 0.5625f; }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "level/SkillType.h"
 #include "platform/render/Picture.h"
+#include "shared/SkillType.h"
 
 void Timer::Started() {
     if (auto* manager = GameManage::Instance.get()) {

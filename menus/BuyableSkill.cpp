@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "level/SkillType.h"
 #include "menus/SkillPacks.h"
 #include "profile/Client.h"
 #include "services/Ads.h"
+#include "shared/SkillType.h"
 
 using namespace platform;
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/SkinCatalogue.h"
 #include "profile/Player.h"
+#include "shared/SkinCatalogue.h"
 
 /// The skin selected in a category, or "" when its slot points outside the owned list.
 inline std::string_view SelectedSkinName(Player& player, const SkinCategory& category) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "level/SkillType.h"
 #include "platform/core/Object.h"
+#include "shared/SkillType.h"
 
 using namespace platform;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "level/SkillType.h"
 #include "menus/Shake.h"
 #include "menus/SkillPacks.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
+#include "shared/SkillType.h"
 
 using namespace platform;
 

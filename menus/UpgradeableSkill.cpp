@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "level/SkillType.h"
 #include "menus/SkillPacks.h"
 #include "profile/Client.h"
+#include "shared/SkillType.h"
 
 using namespace platform;
 

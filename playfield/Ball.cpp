@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "playfield/SelectedSkin.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -116,29 +117,29 @@ void Ball::ClearTimer() { ++SharedRestarts().count; }
 
 void Ball::ContactBegin(const Collision& c) {
     const std::string& tag = c.otherTag;
-    bool thrower = tag == "tahta" || tag == "guard";
+    bool thrower = tag == tags::paddle || tag == tags::guard;
     // The paddle and the guard throw off a ball that comes down onto them; one that meets them
     // from below only bounces.
     if (Object* other = c.other.get(); thrower && other && other->position().y < object().position().y) _aimed = true;
-    else if (!(object().CompareTag("fire") && tag == "block")) _met = true;
-    if (!thrower && tag != "wall" && tag != "kirilmaz") ++targetHits;
-    if (tag == "wall") {
+    else if (!(object().CompareTag(tags::fireBall) && tag == tags::block)) _met = true;
+    if (!thrower && tag != tags::wall && tag != tags::unbreakable) ++targetHits;
+    if (tag == tags::wall) {
         if (auto* sound = SoundManager::Instance.get()) sound->Wall();
-    } else if (tag == "kirilmaz") {
+    } else if (tag == tags::unbreakable) {
         if (auto* sound = SoundManager::Instance.get()) sound->Blok();
-    } else if (thrower || tag == "block") {
+    } else if (thrower || tag == tags::block) {
         ClearTimer();
     }
 }
 
 void Ball::TriggerEntered(const Collision& c) {
-    if (c.otherTag == "death") engine().Destroy(object());
+    if (c.otherTag == tags::death) engine().Destroy(object());
 }
 
 void Ball::Fireball(int time) {
     _durationFire += time;
     if (_durationFire < time) return;
-    object().SetTag("fire");
+    object().SetTag(tags::fireBall);
     if (auto* flame = fireObj.get()) flame->SetActive(true);
     StartSequence(Fire());
 }
@@ -157,7 +158,7 @@ Sequence Ball::Fire() {
         co_await NextFixedStep{};
     }
     ForEachSibling(object(), [](Object& o) {
-        o.SetTag("top");
+        o.SetTag(tags::ball);
         if (o.childCount() > flameChild) o.child(flameChild).SetActive(false);
     });
     _durationFire = 0;

@@ -10,6 +10,7 @@
 #include "playfield/FirePass.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -32,7 +33,7 @@ void Block::Initialize(std::string renk, int can, int id) {
 }
 
 void Block::ContactBegin(const Collision& c) {
-    if (c.otherTag != "fire") return;
+    if (c.otherTag != tags::fireBall) return;
     _can = 0;
     PlayBlockSound();
     DestroyBlock();
@@ -40,14 +41,14 @@ void Block::ContactBegin(const Collision& c) {
 }
 
 void Block::ContactEnd(const Collision& c) {
-    if (c.otherTag == "top") Hit(1);
+    if (c.otherTag == tags::ball) Hit(1);
 }
 
 void Block::TriggerEntered(const Collision& c) {
-    if (c.otherTag == "bullet") {
+    if (c.otherTag == tags::bullet) {
         Hit(1);
         engine().Destroy(c.other.get());
-    } else if (c.otherTag == "yokedici") {
+    } else if (c.otherTag == tags::blast) {
         Hit(1);
     }
 }

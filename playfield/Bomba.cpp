@@ -1,11 +1,12 @@
 #include "playfield/Bomba.h"
 
-#include "platform/core/Engine.h"
 #include "menus/Shake.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/render/Camera.h"
 #include "playfield/FirePass.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -16,20 +17,20 @@ void Bomba::BindShapes() { _boxShape2 = _boxShape1 = _boxShape = object().GetCom
 void Bomba::Hit(int) { StartSequence(Bom()); }
 
 void Bomba::ContactBegin(const Collision& c) {
-    if (c.otherTag != "fire") return;
+    if (c.otherTag != tags::fireBall) return;
     LetFireBallPass(c);
     StartSequence(Bom());
 }
 
 void Bomba::ContactEnd(const Collision& c) {
-    if (c.otherTag == "top") StartSequence(Bom());
+    if (c.otherTag == tags::ball) StartSequence(Bom());
 }
 
 void Bomba::TriggerEntered(const Collision& c) {
-    if (c.otherTag == "bullet") {
+    if (c.otherTag == tags::bullet) {
         engine().Destroy(c.other.get());
         StartSequence(Bom());
-    } else if (c.otherTag == "yokedici") {
+    } else if (c.otherTag == tags::blast) {
         StartSequence(Bom());
     }
 }
@@ -39,7 +40,7 @@ Sequence Bomba::Bom() {
     if (auto* shape = _boxShape.get()) shape->SetTrigger(true);
     if (auto* shape = _boxShape1.get()) shape->SetEnabled(false);
     co_await NextFixedStep{};
-    object().SetTag("yokedici");
+    object().SetTag(tags::blast);
     if (auto* sound = SoundManager::Instance.get()) sound->Blok();
     if (Camera* camera = Camera::Main(engine()))
         if (auto* jolt = camera->object().GetComponent<Shake>()) jolt->Play();

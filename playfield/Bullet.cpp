@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "playfield/FollowPause.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -12,5 +13,5 @@ void Bullet::Started() {
 }
 
 void Bullet::TriggerLeft(const Collision& c) {
-    if (c.otherTag == "wall") engine().Destroy(object());
+    if (c.otherTag == tags::wall) engine().Destroy(object());
 }

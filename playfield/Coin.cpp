@@ -5,6 +5,7 @@
 #include "playfield/FollowPause.h"
 #include "playfield/Reach.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -32,11 +33,11 @@ void Coin::FixedStep() {
 void Coin::TriggerEntered(const Collision& c) {
     // Caught once: the paddle and the death area may both be entered in one step.
     if (object().isDestroying()) return;
-    if (c.otherTag == "tahta") {
+    if (c.otherTag == tags::paddle) {
         if (auto* manager = GameManage::Instance.get()) manager->SetCoin(manager->Coin() + 1);
         if (auto* sound = SoundManager::Instance.get()) sound->Coin();
         engine().Destroy(object());
-    } else if (c.otherTag == "death") {
+    } else if (c.otherTag == tags::death) {
         engine().Destroy(object());
     }
 }

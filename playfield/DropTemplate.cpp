@@ -4,11 +4,11 @@
 #include <string>
 
 #include "level/PoolManager.h"
-#include "level/SkillType.h"
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/Client.h"
+#include "shared/SkillType.h"
 
 using namespace platform;
 

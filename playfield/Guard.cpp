@@ -5,6 +5,7 @@
 #include "platform/physics/Body.h"
 #include "playfield/Tahta.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -24,7 +25,7 @@ void Guard::FixedStep() {
 }
 
 void Guard::ContactBegin(const Collision& c) {
-    if (!isReflect || (c.otherTag != "top" && c.otherTag != "fire")) return;
+    if (!isReflect || (c.otherTag != tags::ball && c.otherTag != tags::fireBall)) return;
     Object* ball = c.other.get();
     // As off the paddle: a ball meeting the underside only bounces; thrown "up" it would go into
     // the big paddle again at every step and slide along beneath it.

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -25,13 +26,13 @@ void Hexagon::Started() {
 }
 
 void Hexagon::ContactEnd(const Collision& c) {
-    if (c.otherTag == "top" || c.otherTag == "fire") Count();
+    if (c.otherTag == tags::ball || c.otherTag == tags::fireBall) Count();
 }
 
 void Hexagon::TriggerEntered(const Collision& c) {
-    if (c.otherTag == "yokedici") {
+    if (c.otherTag == tags::blast) {
         Count();
-    } else if (c.otherTag == "bullet") {
+    } else if (c.otherTag == tags::bullet) {
         Count();
         engine().Destroy(c.other.get());
     }
@@ -55,7 +56,7 @@ void Hexagon::FixedStep() {
 
 Sequence Hexagon::Git() {
     _cam = _cameraObject ? _cameraObject->GetComponent<Camera>() : nullptr;
-    Object* goal = engine().FindWithTag("targettype");
+    Object* goal = engine().FindWithTag(tags::goal);
     _targetTypeRect = goal ? goal->GetComponent<RectTransform>() : nullptr;
     if (!_cam || !_targetTypeRect || !_o) co_return;
 

@@ -4,6 +4,7 @@
 #include "platform/physics/Body.h"
 #include "playfield/FollowPause.h"
 #include "playfield/IBlok.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -18,11 +19,11 @@ void Laser::TriggerEntered(const Collision& c) { HitBlock(c); }
 void Laser::TriggerOccupied(const Collision& c) { HitBlock(c); }
 
 void Laser::HitBlock(const Collision& c) {
-    if (c.otherTag != "kutu") return;
+    if (c.otherTag != tags::laserTarget) return;
     if (Object* other = c.other.get())
         if (auto* block = other->GetComponent<IBlok>()) block->Hit(1);
 }
 
 void Laser::TriggerLeft(const Collision& c) {
-    if (c.otherTag == "wall") engine().Destroy(object());
+    if (c.otherTag == tags::wall) engine().Destroy(object());
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "playfield/FollowPause.h"
 #include "playfield/Reach.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -21,10 +22,10 @@ void Skill::FixedStep() {
 
 void Skill::TriggerEntered(const Collision& c) {
     if (object().isDestroying()) return;  // caught once
-    if (c.otherTag == "tahta") {
+    if (c.otherTag == tags::paddle) {
         if (auto* manager = GameManage::Instance.get()) manager->TriggerSkill(object().tag());
         engine().Destroy(object());
-    } else if (c.otherTag == "death") {
+    } else if (c.otherTag == tags::death) {
         engine().Destroy(object());
     }
 }

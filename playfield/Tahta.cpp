@@ -11,13 +11,12 @@
 #include "playfield/Ball.h"
 #include "profile/Client.h"
 #include "services/SoundManager.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
 namespace {
 constexpr float heldBallY = -5.5f;
-
-bool AutoPlayOn() { return Client::Instance && Client::Instance->Auto && Client::Instance->Auto->autoisActive; }
 
 Vec2 Direction(double radians) { return {float(std::cos(radians)), float(std::sin(radians))}; }
 
@@ -95,7 +94,7 @@ void Tahta::FixedStep() {
 
 bool Tahta::AutoSteers() const {
     auto* manager = GameManage::Instance.get();
-    return AutoPlayOn() && manager && !manager->pause && !manager->isFinish && manager->FakeTouch() && !isAimable &&
+    return Client::AutoPlayOn() && manager && !manager->pause && !manager->isFinish && manager->FakeTouch() && !isAimable &&
            object().activeInHierarchy();
 }
 
@@ -133,7 +132,7 @@ void Tahta::ShowAim() {
 }
 
 void Tahta::ContactBegin(const Collision& c) {
-    if (isAimable || (c.otherTag != "top" && c.otherTag != "fire")) return;
+    if (isAimable || (c.otherTag != tags::ball && c.otherTag != tags::fireBall)) return;
     Object* ball = c.other.get();
     // A ball that went past the paddle and meets its end or underside only bounces: thrown
     // "up" it would go into the paddle again at every step, trapped beneath it.

@@ -4,14 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "enemies/Health.h"
-#include "level/GameManage.h"
 #include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "playfield/Ball.h"
 #include "playfield/Tahta.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -32,11 +31,11 @@ Object* Lowest(const Object* parent, float ceiling) {
     return lowest;
 }
 
-const RaycastOptions onlyUnbreakable{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == "kirilmaz"; }};
+const RaycastOptions onlyUnbreakable{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == tags::unbreakable; }};
 const RaycastOptions anyBrick{.ignoredTags = {}, .accept = [](const Object& o) {
-    return o.tag() == "block" || o.tag() == "kirilmaz" || o.tag() == "altigen";
+    return o.tag() == tags::block || o.tag() == tags::unbreakable || o.tag() == tags::hexagon;
 }};
-const RaycastOptions onlyMobs{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == "mob"; }};
+const RaycastOptions onlyMobs{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == tags::mob; }};
 
 /// The first shape that `meets` lets a ray meet on the straight way from `a` to `b`.
 std::optional<RaycastHit> FirstOnTheWay(Engine& engine, Vec2 a, Vec2 b, const RaycastOptions& meets) {
@@ -108,8 +107,6 @@ Vec2 Ahead(const Object& enemy, const Object& ball, float paddleY, float limit) 
     return target;
 }
 
-float HalfFieldWidth() { return ScreenHelper::Width() * 20 / ScreenHelper::Height() * 0.5f; }
-
 /// Where a ball should head to meet a boss of `bosses` with no brick in the way, ahead of it on
 /// its patrol; none when every boss hides behind bricks.
 std::optional<Vec2> BossAimPoint(Engine& engine, const Object& bosses, const Object& ball, float paddleY) {
@@ -117,7 +114,7 @@ std::optional<Vec2> BossAimPoint(Engine& engine, const Object& bosses, const Obj
     constexpr float patrolMargin = 2.6f;
     for (auto& boss : bosses.children()) {
         if (boss->isDestroying()) continue;
-        Vec2 target = Ahead(*boss, ball, paddleY, HalfFieldWidth() - patrolMargin);
+        Vec2 target = Ahead(*boss, ball, paddleY, ScreenHelper::HalfFieldWidth() - patrolMargin);
         if (Clear(engine, ball.position(), target, anyBrick)) return target;
     }
     return std::nullopt;
@@ -151,7 +148,7 @@ void Tahta::Auto() {
         // A mob in the way would only send the ball back: it is the target then, until it falls.
         constexpr float mobMargin = 0.5f;
         if (auto mob = target ? FirstOnTheWay(engine(), from, *target, onlyMobs) : std::nullopt)
-            target = Ahead(*mob->object, *ball, Height, HalfFieldWidth() - mobMargin);
+            target = Ahead(*mob->object, *ball, Height, ScreenHelper::HalfFieldWidth() - mobMargin);
     }
     float g = target ? (Aci(from, *target) * -180 / 3.1415927f + 90) / 23 : 1.5f * std::sin(float(_throws) * 2.3999632f);
     if (std::fabs(g) > 1.5f) g = 1.5f * Sign(g);

@@ -43,6 +43,8 @@ public:
 
     /// The profile of the holder, or nullptr when there is no holder (a test without one).
     static ::Player* CurrentPlayer() { return Instance && Instance->Player ? Instance->Player.get() : nullptr; }
+    /// True while auto-play steers: switched on by the player, or for the whole run.
+    static bool AutoPlayOn() { return Instance && Instance->Auto && Instance->Auto->autoisActive; }
 
     void Created() override;
 

@@ -12,11 +12,6 @@
 using namespace platform;
 
 namespace {
-Player* Profile() {
-    Client* client = Client::Instance.get();
-    return client ? client->Player.get() : nullptr;
-}
-
 void NoAdsOn(Player& p) { p.noAds = true; }
 void LivesWithoutEnd(Player& p) { p.can = INT_MAX; }
 void ChargesWithoutEnd(Player& p) { p.inventory = {INT_MAX, INT_MAX, INT_MAX}; }
@@ -26,7 +21,7 @@ void TenThousandCoins(Player& p) { p.Ignot = AddCount(p.Ignot, 10000); }
 
 void CloudSaveManager::Started() {
     GameServicesSdk* sdk = Sdks::gameServices();
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!sdk || !player || player->uniqueId.empty()) return;
     sdk->Authenticate(OnMainThread(&CloudSaveManager::ProcessAuthentication));
 }
@@ -141,14 +136,14 @@ void CloudSaveManager::TieTo(const std::string& account) {
 }
 
 void CloudSaveManager::GiveToProfile(const ProfileChange& reward) {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!player) return;
     reward(*player);
     if (CloudSaveManager* manager = Instance.get()) manager->_grantsSinceRead.push_back(reward);
 }
 
 void CloudSaveManager::Grant(const ProfileChange& grant, bool copyToCloud) {
-    Player* player = Profile();
+    Player* player = Client::CurrentPlayer();
     if (!player) return;
     GiveToProfile(grant);
     player->Update();

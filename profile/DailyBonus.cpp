@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "menus/PageOpening.h"
-#include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/ShortDate.h"
@@ -15,6 +14,7 @@
 #include "profile/CloudSaveManager.h"
 #include "profile/Counts.h"
 #include "profile/RecordFile.h"
+#include "shared/SkinCatalogue.h"
 
 using namespace platform;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/records/RecordWrite.h"
+#include "shared/SkinCatalogue.h"
 
 bool IsKnownSkin(int slot, std::string_view name) {
     for (const SkinCategory& category : SkinCategories())

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "level/GameManage.h"
-#include "menus/SkinCatalogue.h"
 #include "platform/Log.h"
 #include "platform/resources/PackagedSettings.h"
 #include "platform/sdk/Sdks.h"
 #include "profile/Client.h"
 #include "profile/Counts.h"
 #include "services/AnalyticsManager.h"
+#include "shared/SkinCatalogue.h"
 
 using namespace platform;
 

@@ -1,9 +1,9 @@
 #include "services/AnalyticsManager.h"
 
-#include "level/SkillType.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/Sdks.h"
+#include "shared/SkillType.h"
 
 namespace {
 void Send(const std::string& name) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/LevelRunner.h"
+#include "level/LevelRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/LocalSdks.h"
@@ -24,7 +24,7 @@ struct Level57 {
     platform::Engine engine;
     std::unique_ptr<platform::LocalSdks> services;
     std::unique_ptr<platform::Window> window;
-    std::unique_ptr<app::LevelRunner> runner;
+    std::unique_ptr<LevelRunner> runner;
 
     /// With `localServices`, the machine's own ads and the other services are there, as in the game.
     /// `warmUp` frames are played before it is done.
@@ -42,7 +42,7 @@ struct Level57 {
         Client::Instance->activeLevel = level;
         Client::Instance->Auto->PlayTheWholeRun();
         engine.LoadSceneNow("Level");
-        runner = std::make_unique<app::LevelRunner>(engine, level, 1'000'000);
+        runner = std::make_unique<LevelRunner>(engine, level, 1'000'000);
         for (int i = 0; i < warmUp; ++i) Play();
     }
     ~Level57() {

@@ -94,9 +94,4 @@ Event::Token Component::Listen(Event& event, Event::Handler handler) {
     return token;
 }
 
-void Component::Unlisten(Event& event, Event::Token token) {
-    event.Unsubscribe(token);
-    std::erase_if(subscriptions_, [token](auto& s) { return s.first == token; });
-}
-
 }  // namespace platform

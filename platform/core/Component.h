@@ -74,8 +74,6 @@ public:
 
     /// Subscribes to an event for as long as this component lives.
     Event::Token Listen(Event& event, Event::Handler handler);
-    /// Ends a subscription made with `Listen`.
-    void Unlisten(Event& event, Event::Token token);
 
     // Hooks (empty by default).
     virtual void Created() {}

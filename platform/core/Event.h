@@ -56,7 +56,6 @@ public:
     }
     /// Removes a handler; unknown tokens are ignored.
     void Unsubscribe(Token token) { state_->Remove(token); }
-    bool HasSubscribers() const { return SubscriberCount() > 0; }
     std::size_t SubscriberCount() const { return state_->handlers.size() - state_->removed; }
 
     /// Calls the handlers subscribed before the raise began that are still subscribed.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Vec2.h"
 
 namespace platform {
 
@@ -6,6 +7,8 @@ namespace platform {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr bool operator==(const Rect&) const = default;
+    /// True when the point lies inside it, edges included.
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
 /// The screen (window or headless surface) in pixels, and the part of it not covered

@@ -8,7 +8,6 @@ class CircleShape final : public Shape {
 public:
     explicit CircleShape(float radius = 0.5f, Vec2 offset = {}) : radius_(radius) { SetOffset(offset); }
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; GeometryChanged(); }
 
 protected:
     ShapeOutline Outline() const override;

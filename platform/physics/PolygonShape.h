@@ -11,7 +11,6 @@ class PolygonShape final : public Shape {
 public:
     explicit PolygonShape(std::vector<Vec2> points = {}) : points_(std::move(points)) {}
     const std::vector<Vec2>& points() const { return points_; }
-    void SetPoints(std::vector<Vec2> points) { points_ = std::move(points); GeometryChanged(); }
 
 protected:
     ShapeOutline Outline() const override;

@@ -108,13 +108,13 @@ void Shape::Sync() {
         link_->pose = *pose;
         Reshape();
     }
-    if (link_->stand && link_->stand->follower.Follow(*frame)) Reindex(*link_->stand->follower.body);
+    if (link_->stand && link_->stand->follower.Follow(*frame)) ReindexStand();
 }
 
 // Static shapes sit in the light path's index by where they are.
-void Shape::Reindex(b2Body& body) {
+void Shape::ReindexStand() {
     auto& index = engine().physics().state_->light.index;
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (b2Fixture* f = link_->stand->follower.body->GetFixtureList(); f; f = f->GetNext())
         index.List(*reinterpret_cast<Shape*>(f->GetUserData().pointer)->link_);
 }
 

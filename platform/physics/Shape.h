@@ -7,8 +7,6 @@
 #include "platform/core/Vec2.h"
 #include "platform/physics/PhysicsMaterial.h"
 
-class b2Body;
-
 namespace platform {
 
 class Body;
@@ -90,7 +88,8 @@ private:
     void Rebuild();
     void Reshape();
     void Detach();
-    void Reindex(b2Body& body);
+    /// Lists every shape on the static body this one follows in the light path's index again.
+    void ReindexStand();
 
     bool trigger_ = false;
     PhysicsMaterial material_;

@@ -14,6 +14,7 @@
 #include "platform/render/sdl/Blits.h"
 #include "platform/render/sdl/DrawListBuilder.h"
 #include "platform/render/sdl/FrameDiff.h"
+#include "platform/render/sdl/PainterBackend.h"
 #include "platform/render/sdl/Quads.h"
 #include "platform/render/sdl/TextCache.h"
 #include "platform/render/sdl/TextureCache.h"
@@ -381,8 +382,11 @@ struct Painter::Impl {
     }
 };
 
-Painter::Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen)
-    : impl_(std::make_unique<Impl>(renderer, softwareFormat, keptScreen)) {}
+Painter::Painter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+std::unique_ptr<Painter> detail::PainterBackend::Make(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen) {
+    return std::unique_ptr<Painter>(new Painter(std::make_unique<Painter::Impl>(renderer, softwareFormat, keptScreen)));
+}
 
 Painter::~Painter() = default;
 
@@ -397,8 +401,8 @@ void Painter::Prepare(const Engine& engine) {
     impl_->fresh = true;
 }
 
-bool Painter::Draw(Engine& engine, SDL_Surface* screen) {
-    Impl& p = *impl_;
+bool detail::PainterBackend::Draw(Painter& painter, Engine& engine, SDL_Surface* screen) {
+    Painter::Impl& p = *painter.impl_;
     p.stats = {};
     bool cardKept = p.keptScreen && !p.software();
     p.now.Clear({0, 0, engine.screen().width, engine.screen().height}, cardKept);

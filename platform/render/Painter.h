@@ -1,16 +1,15 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace platform {
 
 class Engine;
+namespace detail {
+struct PainterBackend;
+}  // namespace detail
 
-/// Draws an engine's frame onto an SDL renderer: the main camera's colour, the sprites through the
+/// Draws an engine's frame onto the window's renderer: the main camera's colour, the sprites through the
 /// main camera (by sorting order, then tree order), then every canvas over them. Keeps one texture
 /// per picture and one per text.
 ///
@@ -33,20 +32,11 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    /// `softwareFormat`: the pixel format of the screen the software renderer draws on, or
-    /// SDL_PIXELFORMAT_UNKNOWN (0) for a graphics card's renderer. The software renderer's screen
-    /// keeps its pixels from frame to frame, so only the changed part of it is drawn again; a
-    /// graphics card's does when `keptScreen` says so (a browser's canvas made to keep them), and
-    /// is otherwise drawn whole whenever anything changed.
-    Painter(SDL_Renderer* renderer, std::uint32_t softwareFormat, bool keptScreen = false);
+    /// Made and drawn by the window's backend (`render/sdl/PainterBackend.h`).
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// Draws what changed since the last frame (the caller presents it); false when nothing did,
-    /// and the screen shows the frame as it is. `screen`: the pixels the software renderer draws
-    /// on, for the blends it is slow at, which are then done on them directly.
-    bool Draw(Engine& engine, SDL_Surface* screen = nullptr);
     /// The next frame is drawn whole: the screen lost what it showed (a new window surface).
     void RedrawAll();
     /// Where the last frame that drew anything changed the screen.
@@ -58,7 +48,9 @@ public:
     const Stats& stats() const;
 
 private:
+    friend struct detail::PainterBackend;
     struct Impl;
+    explicit Painter(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -59,21 +59,21 @@ void AdOverlay::Close() {
 AdOverlay& ShowAdOverlay(Engine& engine, bool rewarded, float seconds) {
     Object& root = CoverGame(engine, rewarded ? "rewardedAdOverlay" : "interstitialAdOverlay");
     Object& screen = CreateStretchedUi(root, "adScreen").object();
-    AddImage(screen, "adBackdrop", {}, {0, 0}, "", {0.01f, 0.01f, 0.04f, 1})
+    SdkImage(screen, "adBackdrop", {}, {0, 0}, "", {0.01f, 0.01f, 0.04f, 1})
         .object().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    Image& creative = AddImage(screen, "adCreative", {0, -30}, {960, 1500}, rewarded ? "Sdk/Ads/rewarded" : "Sdk/Ads/interstitial");
+    Image& creative = SdkImage(screen, "adCreative", {0, -30}, {960, 1500}, rewarded ? "Sdk/Ads/rewarded" : "Sdk/Ads/interstitial");
     creative.object().AddComponent<ScaleToFit>(Vec2{40, 300});
 
-    Object& top = Anchored(screen, "adTopBar", {0.5f, 1}, {0, -30}, {1080, 140});
-    AddImage(top, "adBadge", {-430, 0}, {140, 72}, "Sdk/Ads/badge");
-    AddLabel(top, "adCaption", {-120, 0}, {460, 60}, "", 32).alignment = Label::Align::Left;
-    Image& ring = AddImage(top, "adRing", {330, 0}, {110, 110}, "Sdk/Ads/ring");
+    Object& top = AnchoredAt(screen, "adTopBar", {0.5f, 1}, {0, -30}, {1080, 140});
+    SdkImage(top, "adBadge", {-430, 0}, {140, 72}, "Sdk/Ads/badge");
+    SdkLabel(top, "adCaption", {-120, 0}, {460, 60}, "", 32).alignment = Label::Align::Left;
+    Image& ring = SdkImage(top, "adRing", {330, 0}, {110, 110}, "Sdk/Ads/ring");
     ring.type = Image::Type::Filled;
     ring.fillMethod = Image::FillMethod::Radial360;
     ring.fillOrigin = Image::FillOrigin::Top;
     ring.raycastTarget = false;
-    Label& count = AddLabel(top, "adCountdown", {330, 2}, {110, 110}, "", 48);
-    Button& close = AddButton(top, "adCloseButton", {450, 0}, {110, 110}, "Sdk/Ads/close");
+    Label& count = SdkLabel(top, "adCountdown", {330, 2}, {110, 110}, "", 48);
+    Button& close = SdkButton(top, "adCloseButton", {450, 0}, {110, 110}, "Sdk/Ads/close");
 
     AdOverlay& ad = root.AddComponent<AdOverlay>();
     ad.rewarded = rewarded;

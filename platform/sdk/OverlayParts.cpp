@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
 
 namespace platform::overlay {
@@ -19,35 +18,26 @@ Object& CoverGame(Engine& engine, std::string name) {
     return root;
 }
 
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture, Color tint) {
-    Picture face = picture.empty() ? Picture{} : Pictures::Load(picture);
-    return CreateUi(parent, std::move(name), position, size).object().AddComponent<Image>(std::move(face), tint);
+Image& SdkImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture, Color tint) {
+    return AddImage(parent, std::move(name), position, size, picture.empty() ? Picture{} : Pictures::Load(picture), tint);
 }
 
-Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize, Color tint) {
-    Label& label = CreateUi(parent, std::move(name), position, size).object().AddComponent<Label>(std::move(text), fontSize, tint);
-    label.raycastTarget = false;
+Label& SdkLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize, Color tint) {
+    Label& label = AddLabel(parent, std::move(name), position, size, std::move(text), fontSize, Label::Align::Center, tint);
     label.bold = true;
-    label.shadowColor = {0, 0, 0.08f, 0.55f};
-    label.shadowOffset = {0, -fontSize * 0.07f};
+    label.wrap = true;
     return label;
 }
 
-Button& AddButton(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture,
+Button& SdkButton(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture,
                   std::string caption, float fontSize) {
-    Image& face = AddImage(parent, std::move(name), position, size, picture);
-    if (!caption.empty()) AddLabel(face.object(), "caption", {0, 4}, size, std::move(caption), fontSize);
-    Button& button = face.object().AddComponent<Button>();
-    button.touchSize = {126, 126};  // 44 CSS pixels on a phone 390 CSS pixels wide
+    Button& button = AddButton(parent, std::move(name), position, size, picture.empty() ? Picture{} : Pictures::Load(picture));
+    if (!caption.empty()) SdkLabel(button.object(), "caption", {0, 4}, size, std::move(caption), fontSize);
     return button;
 }
 
-Object& Anchored(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    RectTransform& rect = CreateUi(parent, std::move(name), {}, size);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    return rect.object();
+Object& AnchoredAt(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    return Anchored(parent, std::move(name), anchor, anchor, anchor, position, size).object();
 }
 
 }  // namespace platform::overlay

@@ -50,25 +50,25 @@ void ReviewPrompt::Close(bool submit) {
 
 ReviewPrompt& ShowReviewPrompt(Engine& engine) {
     Object& root = CoverGame(engine, "reviewPrompt");
-    AddImage(root, "reviewShade", {}, {0, 0}, "", {0.01f, 0.01f, 0.05f, 0.7f})
+    SdkImage(root, "reviewShade", {}, {0, 0}, "", {0.01f, 0.01f, 0.05f, 0.7f})
         .object().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    Object& panel = AddImage(root, "reviewPanel", {0, 0}, {900, 820}, "Sdk/Review/panel").object();
+    Object& panel = SdkImage(root, "reviewPanel", {0, 0}, {900, 820}, "Sdk/Review/panel").object();
     panel.AddComponent<ScaleToFit>(Vec2{60, 200});
-    AddImage(panel, "reviewIcon", {0, 280}, {170, 170}, "Sdk/Review/icon");
-    AddLabel(panel, "reviewTitle", {0, 140}, {820, 70}, "Enjoying Bricklight?", 54);
-    Label& ask = AddLabel(panel, "reviewAsk", {0, 70}, {820, 50}, "Tap a star to rate it", 36, {0.62f, 0.8f, 1, 1});
+    SdkImage(panel, "reviewIcon", {0, 280}, {170, 170}, "Sdk/Review/icon");
+    SdkLabel(panel, "reviewTitle", {0, 140}, {820, 70}, "Enjoying Bricklight?", 54);
+    Label& ask = SdkLabel(panel, "reviewAsk", {0, 70}, {820, 50}, "Tap a star to rate it", 36, {0.62f, 0.8f, 1, 1});
     ask.bold = false;
 
     ReviewPrompt& prompt = root.AddComponent<ReviewPrompt>();
     for (int i = 0; i < 5; ++i) {
-        Button& star = AddButton(panel, "reviewStar" + std::to_string(i + 1), {-300.f + 150 * i, -60}, {130, 130}, "Sdk/Review/star_off");
+        Button& star = SdkButton(panel, "reviewStar" + std::to_string(i + 1), {-300.f + 150 * i, -60}, {130, 130}, "Sdk/Review/star_off");
         prompt.stars.emplace_back(star.object().GetComponent<Image>());
     }
-    prompt.laterButton = AddButton(panel, "reviewLaterButton", {-200, -270}, {340, 116}, "Sdk/Review/later", "NOT NOW", 40);
+    prompt.laterButton = SdkButton(panel, "reviewLaterButton", {-200, -270}, {340, 116}, "Sdk/Review/later", "NOT NOW", 40);
     Label& later = *prompt.laterButton->object().FindChild("caption")->GetComponent<Label>();
     later.color = {0.12f, 0.15f, 0.3f, 1};  // dark on the light button
     later.shadowColor = {1, 1, 1, 0.4f};
-    prompt.submitButton = AddButton(panel, "reviewSubmitButton", {200, -270}, {340, 116}, "Sdk/Review/submit", "SUBMIT", 40);
+    prompt.submitButton = SdkButton(panel, "reviewSubmitButton", {200, -270}, {340, 116}, "Sdk/Review/submit", "SUBMIT", 40);
     return prompt;
 }
 

@@ -38,7 +38,7 @@ public:
     /// Adds a handler for a tap while the button is not interactable.
     void AddRefusedHandler(Event::Handler handler) { refusedTokens_.push_back(onRefused_.Subscribe(std::move(handler))); }
     void RemoveAllRefusedHandlers();
-    bool hasRefusedHandlers() const { return onRefused_.HasSubscribers(); }
+    bool hasRefusedHandlers() const { return onRefused_.SubscriberCount() > 0; }
     /// Runs the refused handlers (what a tap on it does while it is not interactable).
     void Refuse();
 

@@ -7,7 +7,6 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
-#include "platform/ui/Pointer.h"
 
 namespace platform {
 

@@ -155,9 +155,7 @@ Rect RectTransform::screenRect(Vec2 least) const {
 bool RectTransform::ContainsScreenPoint(Vec2 pixels) const { return ContainsScreenPoint(pixels, {}); }
 
 bool RectTransform::ContainsScreenPoint(Vec2 pixels, Vec2 least) const {
-    Rect r = AtLeast(rect(), least);
-    Vec2 p = ScreenToLocal(pixels);
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+    return AtLeast(rect(), least).Contains(ScreenToLocal(pixels));
 }
 
 }  // namespace platform

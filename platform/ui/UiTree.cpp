@@ -15,8 +15,6 @@
 
 namespace platform {
 
-bool Contains(const Rect& r, Vec2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -84,7 +82,7 @@ Object* HitTest(const Engine& engine, Vec2 point) {
         // The topmost rectangle under the point, else the topmost touch margin around one.
         Object *top = nullptr, *near = nullptr;
         VisitUi(**it, [&](const UiNode& n) {
-            if (!n.rect || !TakesTaps(n.object) || !Contains(n.clip, point)) return;
+            if (!n.rect || !TakesTaps(n.object) || !n.clip.Contains(point)) return;
             if (n.rect->ContainsScreenPoint(point)) top = &n.object;
             else if (n.rect->ContainsScreenPoint(point, TouchSize(n.object))) near = &n.object;
         });

@@ -78,8 +78,6 @@ Object* HitTest(const Engine& engine, Vec2 screenPoint);
 /// The least touch area of an object's enabled button (layout units), or none.
 Vec2 TouchSize(const Object& o);
 
-/// True when the point lies inside the rectangle (pixels, origin bottom-left).
-bool Contains(const Rect& r, Vec2 p);
 /// The overlap of two rectangles (empty size when they miss each other).
 Rect Intersect(const Rect& a, const Rect& b);
 

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
+#include "platform/render/sdl/PainterBackend.h"
 #include "platform/resources/Resources.h"
 #include "platform/host/Host.h"
 #include "platform/window/Touches.h"
@@ -386,7 +387,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     impl->ReadSize();
-    impl->painter = std::make_unique<Painter>(impl->renderer, impl->SoftwareFormat(), impl->kept);
+    impl->painter = detail::PainterBackend::Make(impl->renderer, impl->SoftwareFormat(), impl->kept);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -443,7 +444,7 @@ bool Window::Draw(Engine& engine) {
     w.ResizeScreen(engine);
     SDL_RenderSetViewport(w.renderer, &w.view);
     SDL_Surface* pixels = !w.software ? nullptr : w.offscreen ? w.offscreen : SDL_GetWindowSurface(w.window);
-    bool drew = w.painter->Draw(engine, pixels);
+    bool drew = detail::PainterBackend::Draw(*w.painter, engine, pixels);
     SDL_RenderSetViewport(w.renderer, nullptr);  // screenshots read the whole window, bars included
     // A screen that does not keep its pixels is drawn whole each time: bars too.
     bool bars = drew && (!w.barsDrawn || !w.kept);

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "scenes/playfield/FieldParts.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -59,7 +60,7 @@ Health& AddHealth(Object& enemy, int hitPoints, float barHeight, Vec2 barSize, f
 
 Template Dortgen() {
     return {"Dortgen", [](Object& mob) {
-                mob.SetTag("mob");
+                mob.SetTag(tags::mob);
                 AddHealth(mob, 6, 0.62f, mobBar, 2);
                 EnemyBody(mob, BodyType::Dynamic);
                 auto& shape = mob.AddComponent<BoxShape>(Vec2{0.72f, 0.72f});
@@ -73,7 +74,7 @@ Template Dortgen() {
 
 Template Roketli() {
     return {"Roketli", [](Object& mob) {
-                mob.SetTag("mob");
+                mob.SetTag(tags::mob);
                 AddHealth(mob, 6, 0.62f, mobBar, 2);
                 EnemyBody(mob, BodyType::Dynamic);
                 auto& shape = mob.AddComponent<CircleShape>(0.3f);
@@ -90,7 +91,7 @@ Template Roketli() {
 template <class Move>
 Template Boss(std::string name, std::vector<Vec2> outline, float pictureSize, int hitPoints, float barHeight) {
     return {name, [=](Object& boss) {
-                boss.SetTag("boss");
+                boss.SetTag(tags::boss);
                 AddHealth(boss, hitPoints, barHeight, bossBar, 5);
                 EnemyBody(boss, BodyType::Kinematic);
                 boss.AddComponent<PolygonShape>(outline).SetMaterial(fieldparts::lossless);

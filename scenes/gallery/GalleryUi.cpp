@@ -25,11 +25,12 @@ const Color track{0.25f, 0.25f, 0.3f, 1};
 const Color fill{1, 0.8f, 0.1f, 1};
 const Color buttonFace{0.2f, 0.6f, 1, 1};
 
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, Color color, Picture picture = {}) {
+/// An image tinted `color`, and a label as the engine makes it: the gallery shows the engine's own defaults.
+Image& ColourImage(Object& parent, std::string name, Vec2 position, Vec2 size, Color color, Picture picture = {}) {
     return CreateUi(parent, std::move(name), position, size).object().AddComponent<Image>(std::move(picture), color);
 }
 
-Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize) {
+Label& PlainLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize) {
     return CreateUi(parent, std::move(name), position, size).object().AddComponent<Label>(std::move(text), fontSize);
 }
 
@@ -38,13 +39,13 @@ void Fills(Object& canvas) {
     for (int i = 0; i < 4; ++i) {
         std::string amount = std::to_string(amounts[i]).substr(0, 4);
         float x = -390 + 260 * i;
-        AddImage(canvas, "Track " + amount, {x, 300}, {200, 50}, track);
-        Image& bar = AddImage(canvas, "Fill " + amount, {x, 300}, {200, 50}, fill);
+        ColourImage(canvas, "Track " + amount, {x, 300}, {200, 50}, track);
+        Image& bar = ColourImage(canvas, "Fill " + amount, {x, 300}, {200, 50}, fill);
         bar.type = Image::Type::Filled;
         bar.SetFillAmount(amounts[i]);
 
-        AddImage(canvas, "Radial track " + amount, {x, 140}, {120, 120}, track, Disc());
-        Image& radial = AddImage(canvas, "Radial " + amount, {x, 140}, {120, 120}, fill, Disc());
+        ColourImage(canvas, "Radial track " + amount, {x, 140}, {120, 120}, track, Disc());
+        Image& radial = ColourImage(canvas, "Radial " + amount, {x, 140}, {120, 120}, fill, Disc());
         radial.type = Image::Type::Filled;
         radial.fillMethod = Image::FillMethod::Radial360;
         radial.fillOrigin = Image::FillOrigin::Top;
@@ -53,20 +54,20 @@ void Fills(Object& canvas) {
 }
 
 void Labels(Object& canvas) {
-    AddLabel(canvas, "Title", {0, 880}, {1000, 100}, "Gallery", 70).bold = true;
-    AddLabel(canvas, "Label 30", {-360, 10}, {330, 60}, "Size 30", 30);
-    AddLabel(canvas, "Label 50", {-20, 10}, {330, 80}, "Size 50", 50);
-    AddLabel(canvas, "Label 80", {340, 10}, {360, 110}, "Size 80", 80);
+    PlainLabel(canvas, "Title", {0, 880}, {1000, 100}, "Gallery", 70).bold = true;
+    PlainLabel(canvas, "Label 30", {-360, 10}, {330, 60}, "Size 30", 30);
+    PlainLabel(canvas, "Label 50", {-20, 10}, {330, 80}, "Size 50", 50);
+    PlainLabel(canvas, "Label 80", {340, 10}, {360, 110}, "Size 80", 80);
 }
 
 Button& AddButton(Object& canvas, std::string name, Vec2 position, std::string text) {
-    Image& face = AddImage(canvas, name, position, {400, 120}, buttonFace);
-    AddLabel(face.object(), name + " text", {}, {380, 100}, std::move(text), 44).raycastTarget = false;
+    Image& face = ColourImage(canvas, name, position, {400, 120}, buttonFace);
+    PlainLabel(face.object(), name + " text", {}, {380, 100}, std::move(text), 44).raycastTarget = false;
     return face.object().AddComponent<Button>();
 }
 
 void Buttons(Object& canvas) {
-    Label& taps = AddLabel(canvas, "Taps", {0, -250}, {600, 60}, "Taps: 0", 36);
+    Label& taps = PlainLabel(canvas, "Taps", {0, -250}, {600, 60}, "Taps: 0", 36);
     Button& enabled = AddButton(canvas, "Enabled button", {-250, -150}, "Tap me");
     auto count = std::make_shared<int>(0);
     Ref<Label> tapsRef(taps);
@@ -80,17 +81,17 @@ void Buttons(Object& canvas) {
 }
 
 void Alpha(Object& canvas) {
-    AddImage(canvas, "Alpha backdrop", {0, -350}, {1000, 60}, {0.9f, 0.1f, 0.1f, 1});
+    ColourImage(canvas, "Alpha backdrop", {0, -350}, {1000, 60}, {0.9f, 0.1f, 0.1f, 1});
     RectTransform& group = CreateUi(canvas, "Alpha group", {0, -350}, {600, 120});
     group.object().AddComponent<AlphaGroup>(0.5f);
-    AddImage(group.object(), "Alpha panel", {}, {600, 120}, Color::White());
-    AddLabel(group.object(), "Alpha label", {}, {600, 120}, "Alpha 0.5", 44).color = {0, 0, 0, 1};
+    ColourImage(group.object(), "Alpha panel", {}, {600, 120}, Color::White());
+    PlainLabel(group.object(), "Alpha label", {}, {600, 120}, "Alpha 0.5", 44).color = {0, 0, 0, 1};
 }
 
 void Scroll(Object& canvas) {
     constexpr int rows = 50;
     constexpr float rowHeight = 80;
-    Image& viewport = AddImage(canvas, "Scroll view", {-150, -690}, {700, 480}, {0.1f, 0.1f, 0.15f, 1});
+    Image& viewport = ColourImage(canvas, "Scroll view", {-150, -690}, {700, 480}, {0.1f, 0.1f, 0.15f, 1});
     auto& scroll = viewport.object().AddComponent<ScrollView>();
     RectTransform& content = CreateUi(viewport.object(), "Scroll content", {}, {700, rows * rowHeight});
     content.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -99,18 +100,18 @@ void Scroll(Object& canvas) {
     scroll.content = content;
     for (int k = 0; k < rows; ++k) {
         Color shade = k % 2 ? Color{0.22f, 0.24f, 0.34f, 1} : Color{0.3f, 0.33f, 0.46f, 1};
-        Image& row = AddImage(content.object(), "Row " + std::to_string(k + 1), {0, 0}, {680, rowHeight - 6}, shade);
+        Image& row = ColourImage(content.object(), "Row " + std::to_string(k + 1), {0, 0}, {680, rowHeight - 6}, shade);
         RectTransform& rect = *row.object().GetComponent<RectTransform>();
         rect.SetAnchors({0.5f, 1}, {0.5f, 1});
         rect.SetAnchoredPosition({0, -rowHeight * (k + 0.5f)});
-        AddLabel(row.object(), "Row label", {}, {640, rowHeight - 6}, "Row " + std::to_string(k + 1), 36).raycastTarget = false;
+        PlainLabel(row.object(), "Row label", {}, {640, rowHeight - 6}, "Row " + std::to_string(k + 1), 36).raycastTarget = false;
     }
 }
 
 void Drag(Object& canvas) {
-    Image& area = AddImage(canvas, "Drag area", {380, -690}, {240, 480}, {0.15f, 0.2f, 0.15f, 1});
-    AddLabel(area.object(), "Drag label", {0, 200}, {240, 60}, "Drag", 36).raycastTarget = false;
-    Image& knob = AddImage(area.object(), "Knob", {0, 0}, {100, 100}, {0.4f, 1, 0.5f, 1}, Disc());
+    Image& area = ColourImage(canvas, "Drag area", {380, -690}, {240, 480}, {0.15f, 0.2f, 0.15f, 1});
+    PlainLabel(area.object(), "Drag label", {0, 200}, {240, 60}, "Drag", 36).raycastTarget = false;
+    Image& knob = ColourImage(area.object(), "Knob", {0, 0}, {100, 100}, {0.4f, 1, 0.5f, 1}, Disc());
     knob.raycastTarget = false;
     Ref<RectTransform> knobRect(knob.object().GetComponent<RectTransform>());
     area.object().AddComponent<DragArea>().onDrag = [knobRect](const PointerEvent& e) {

@@ -12,6 +12,7 @@
 #include "playfield/Tahta.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -33,7 +34,7 @@ constexpr float mobFloorTop = Tahta::Height + fieldparts::paddleHalfHeight;
 
 Object& Wall(Engine& engine, Object& parent, std::string name, Vec2 size) {
     Object& wall = engine.CreateObject(std::move(name), &parent);
-    wall.SetTag("wall");
+    wall.SetTag(tags::wall);
     wall.AddComponent<Body>(BodyType::Static);
     wall.AddComponent<BoxShape>(size).SetMaterial(fieldparts::lossless);
     return wall;
@@ -69,7 +70,7 @@ LevelField BuildLevelField(Engine& engine) {
     fieldparts::DeathArea(death, deathAreaSize);
 
     Object& floor = engine.CreateObject("mobFloor", &walls);
-    floor.SetTag("floor");
+    floor.SetTag(tags::floor);
     floor.SetPosition({0, mobFloorTop - mobFloorHeight / 2});
     floor.AddComponent<Body>(BodyType::Static);
     BoxShape& floorShape = floor.AddComponent<BoxShape>(Vec2{wallLength, mobFloorHeight});

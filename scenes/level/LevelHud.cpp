@@ -12,6 +12,7 @@
 #include "scenes/level/LeaveCard.h"
 #include "scenes/ui/UiParts.h"
 #include "services/InterfaceSounds.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 using namespace uiparts;
@@ -76,7 +77,7 @@ void Counters(LevelHud& hud, Object& bar) {
     hud.coinText->bold = true;
 
     Image& goal = AddImage(bar, "targetImage", {292, rowB}, {68, 68}, hud.goalIcons[0]);
-    goal.object().SetTag("targettype");
+    goal.object().SetTag(tags::goal);
     hud.targetImage = goal;
     // Room for "999/999" inside the right edge.
     hud.targetStatue = AddLabel(bar, "targetStatue", {432, rowB}, {200, 60}, "", 40, Label::Align::Left);

@@ -9,17 +9,17 @@
 #include "playfield/Guard.h"
 #include "playfield/Tahta.h"
 #include "scenes/Managers.h"
-#include "level/BlockColours.h"
 #include "scenes/level/AutoPlayControl.h"
-#include "scenes/level/LevelField.h"
 #include "scenes/level/DeathScreen.h"
 #include "scenes/level/FirstLevelHintOverlay.h"
+#include "scenes/level/LevelField.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelScenery.h"
 #include "scenes/level/PauseShop.h"
 #include "scenes/level/ResultPanel.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/BlockColours.h"
 
 using namespace platform;
 

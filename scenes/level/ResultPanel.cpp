@@ -7,7 +7,6 @@
 #include "level/Star.h"
 #include "menus/Navigator.h"
 #include "menus/SkinBox.h"
-#include "menus/SkinCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/ScaleToFit.h"
@@ -16,6 +15,7 @@
 #include "scenes/menu/SkinBoxTile.h"
 #include "scenes/ui/UiParts.h"
 #include "services/ReviewController.h"
+#include "shared/SkinCatalogue.h"
 
 using namespace platform;
 using namespace uiparts;

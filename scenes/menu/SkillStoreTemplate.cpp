@@ -99,13 +99,7 @@ void UpgradeableRow(Object& content, int k, float top) {
 }
 
 void Build(Object& root) {
-    SkillStorePage& store = root.AddComponent<SkillStorePage>();
-    StoreFrame frame = BuildStoreFrame(root, "SKILLS");
-    store.ignot = *frame.coins;
-    Ref<SkillStorePage> page(&store);
-    frame.close->AddClickHandler([page] {
-        if (SkillStorePage* p = page.get()) p->Destroy();
-    });
+    auto [store, frame] = BuildStorePage(root, "SKILLS", &SkillStorePage::Destroy);
 
     Object& content = BuildStoreWell(*frame.panel, 180);
     float top = padding;

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "menus/SkinCatalogue.h"
 #include "menus/SkinStorePage.h"
 #include "platform/core/Object.h"
 #include "platform/ui/GridLayout.h"
@@ -9,6 +8,7 @@
 #include "scenes/menu/StoreFrame.h"
 #include "scenes/menu/StorePages.h"
 #include "scenes/ui/UiParts.h"
+#include "shared/SkinCatalogue.h"
 
 using namespace platform;
 using namespace uiparts;
@@ -52,13 +52,7 @@ void Tabs(SkinStorePage& store, Object& panel) {
 }
 
 void Build(Object& root) {
-    SkinStorePage& store = root.AddComponent<SkinStorePage>();
-    StoreFrame frame = BuildStoreFrame(root, "SKINS");
-    store.ignot = *frame.coins;
-    Ref<SkinStorePage> page(&store);
-    frame.close->AddClickHandler([page] {
-        if (SkinStorePage* p = page.get()) p->Close();
-    });
+    auto [store, frame] = BuildStorePage(root, "SKINS", &SkinStorePage::Close);
 
     store.activeTab = Pictures::Load("Image/Store/tab_on");
     store.idleTab = Pictures::Load("Image/Store/tab");

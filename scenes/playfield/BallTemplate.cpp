@@ -5,6 +5,7 @@
 #include "playfield/FrameAnimation.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -16,7 +17,7 @@ constexpr Vec2 flamePicture{0.92f, 0.92f};
 
 Template BallTemplate() {
     return {"ball", [](Object& ball) {
-                ball.SetTag("top");
+                ball.SetTag(tags::ball);
                 Body& body = ball.AddComponent<Body>(BodyType::Dynamic);
                 body.SetGravityScale(0);
                 body.SetFixedRotation(true);

@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 
-#include "level/BlockColours.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxShape.h"
@@ -13,6 +12,8 @@
 #include "playfield/Hexagon.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/BlockColours.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 using fieldparts::Sprite;
@@ -52,7 +53,7 @@ struct ShatterRegistrations {
 
 Template BlockTemplate() {
     return {"block", [](Object& block) {
-                block.SetTag("block");  // balls restart their idle timer on it
+                block.SetTag(tags::block);  // balls restart their idle timer on it
                 SolidBox(block);
                 block.AddComponent<SpriteRenderer>().size = brickSize;  // the builder sets the face
                 Block& script = block.AddComponent<Block>();
@@ -72,7 +73,7 @@ Template BlockTemplate() {
                 // Laser beams hit objects tagged "kutu": a trigger area inside the block, which
                 // balls bouncing off the block never reach.
                 Object& target = block.engine().CreateObject("laserTarget", &block);
-                target.SetTag("kutu");
+                target.SetTag(tags::laserTarget);
                 BoxShape& area = target.AddComponent<BoxShape>(brickSize * 0.8f);
                 area.SetTrigger(true);
                 area.SetCollisionLayer(fieldparts::layers::laserTarget, fieldparts::layers::Only(fieldparts::layers::beam));
@@ -82,7 +83,7 @@ Template BlockTemplate() {
 
 Template BombTemplate() {
     return {"bomb", [](Object& bomb) {
-                bomb.SetTag("block");  // balls restart their idle timer on it
+                bomb.SetTag(tags::block);  // balls restart their idle timer on it
                 // Kinematic: its blast area must meet the blocks and bombs around it, which
                 // stand still as it does.
                 bomb.AddComponent<Body>(BodyType::Kinematic);
@@ -95,7 +96,7 @@ Template BombTemplate() {
 
 Template UnbreakableTemplate() {
     return {"unbreakable", [](Object& brick) {
-                brick.SetTag("kirilmaz");
+                brick.SetTag(tags::unbreakable);
                 SolidBox(brick);
                 Sprite(brick, "PaqeObj/Level/kirilmaz", brickSize);
             }};
@@ -103,7 +104,7 @@ Template UnbreakableTemplate() {
 
 Template HexagonTemplate() {
     return {"hexagon", [](Object& hexagon) {
-                hexagon.SetTag("altigen");
+                hexagon.SetTag(tags::hexagon);
                 hexagon.AddComponent<PolygonShape>(HexagonPoints()).SetMaterial(fieldparts::lossless);
                 Object& face = hexagon.engine().CreateObject("face", &hexagon);
                 Sprite(face, "PaqeObj/Level/altigen", {2 * hexagonRadius, 2 * hexagonRadius});

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxShape.h"
 #include "playfield/DestroyerHelper.h"
 #include "playfield/FrameAnimation.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -14,7 +15,7 @@ constexpr int effectStepsPerFrame = 2;
 }
 
 void DeathArea(Object& area, Vec2 size) {
-    area.SetTag("death");
+    area.SetTag(tags::death);
     BoxShape& box = area.AddComponent<BoxShape>(size);
     box.SetTrigger(true);
     box.SetCollisionLayer(layers::catcher);

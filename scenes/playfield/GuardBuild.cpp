@@ -6,6 +6,7 @@
 #include "playfield/Guard.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 using fieldparts::Sprite;
@@ -28,7 +29,7 @@ constexpr Vec2 bigPaddleShape{3.9f, 0.22f};
 /// A raised bar resting below the screen: tag "guard", a body that code moves.
 Guard& Bar(Object& root, const char* name, float targetY, bool isReflect) {
     root.SetName(name);
-    root.SetTag("guard");  // balls restart their idle timer on it
+    root.SetTag(tags::guard);  // balls restart their idle timer on it
     root.SetPosition({0, restY});
     root.AddComponent<Body>(BodyType::Kinematic);
     Guard& guard = root.AddComponent<Guard>();
@@ -42,7 +43,7 @@ Guard& Bar(Object& root, const char* name, float targetY, bool isReflect) {
 /// stretch with the object's x scale.
 Object& Beam(Object& bar, const char* name, float side) {
     Object& beam = bar.engine().CreateObject(name, &bar);
-    beam.SetTag("guard");
+    beam.SetTag(tags::guard);
     Vec2 centre{side * guardHalfWidth * 0.5f, 0};
     beam.AddComponent<BoxShape>(Vec2{guardHalfWidth, beamHeight}, centre).SetMaterial(fieldparts::lossless);
     // The two halves' pictures overlap a little at the centre, which hides their seam.

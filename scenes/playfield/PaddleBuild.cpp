@@ -8,6 +8,7 @@
 #include "playfield/Tahta.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 using fieldparts::Sprite;
@@ -44,7 +45,7 @@ SpriteRenderer& Arm(Tahta& tahta, const char* name, float side, Ref<Object>& cha
 
 Tahta& BuildPaddle(Object& paddle) {
     paddle.SetName("tahta");
-    paddle.SetTag("tahta");
+    paddle.SetTag(tags::paddle);
     paddle.SetPosition({0, Tahta::Height});
     // Kinematic: it goes where the finger puts it and no ball pushes it away.
     paddle.AddComponent<Body>(BodyType::Kinematic);

@@ -5,6 +5,7 @@
 #include "playfield/Coin.h"
 #include "playfield/Skill.h"
 #include "scenes/playfield/FieldParts.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -32,7 +33,7 @@ Body& FallingBody(Object& o, float size, float gravityScale) {
 
 Template CoinTemplate() {
     return {"coin", [](Object& coin) {
-                coin.SetTag("coin");
+                coin.SetTag(tags::coin);
                 FallingBody(coin, coinSize, coinGravity);
                 auto& area = *coin.GetComponent<CircleShape>();
                 area.SetDensity(coinMass / (3.1415927f * 0.25f * coinSize * coinSize));

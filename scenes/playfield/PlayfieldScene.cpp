@@ -8,13 +8,14 @@
 #include "profile/Client.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
 namespace {
 void Wall(Engine& engine, Vec2 at, Vec2 size) {
     Object& o = engine.CreateObject("wall");
-    o.SetTag("wall");
+    o.SetTag(tags::wall);
     o.SetPosition(at);
     o.AddComponent<BoxShape>(size);
 }

@@ -6,6 +6,7 @@
 #include "playfield/Laser.h"
 #include "scenes/playfield/FieldParts.h"
 #include "scenes/playfield/PlayfieldTemplates.h"
+#include "shared/Tags.h"
 
 using namespace platform;
 
@@ -28,7 +29,7 @@ BoxShape& ShotBody(Object& o, Vec2 area) {
 
 Template BulletTemplate() {
     return {"bullet", [](Object& bullet) {
-                bullet.SetTag("bullet");
+                bullet.SetTag(tags::bullet);
                 ShotBody(bullet, bulletSize);
                 // Under the arms, so that it comes out of the muzzle.
                 fieldparts::Sprite(bullet, "PaqeObj/Level/bullet", bulletSize, 0);
@@ -38,7 +39,7 @@ Template BulletTemplate() {
 
 Template LaserTemplate() {
     return {"laser", [](Object& beam) {
-                beam.SetTag("laser");
+                beam.SetTag(tags::laser);
                 ShotBody(beam, beamArea).SetCollisionLayer(fieldparts::layers::beam);  // the only one to meet "kutu" areas
                 fieldparts::Sprite(beam, "PaqeObj/Level/laser", beamPicture, 0);
                 beam.AddComponent<Laser>();

@@ -19,7 +19,7 @@
 #include "platform/records/RecordRead.h"
 #include "platform/window/Pixels.h"
 #include "profile/Levels.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(Cli, SizeSetsTheHeadlessScreen) {
 TEST_F(Cli, AWideWindowShowsThePortraitLevelBetweenBarsWithTheHudInTheSafeArea) {
     // 1920 x 1080: the game's area is the middle 810 x 1080. Once with an unsafe band of 80
     // pixels at the top: the top bar moves down by it.
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     auto shoot = [&](const std::string& safeArea) {
         EXPECT_EQ(RunGame("--headless --size 1920x1080 " + safeArea + " --level 1 --frames 5 --data-dir '" + data.path.string() +
                           "' --screenshot '" + shot.string() + "'"),
@@ -93,7 +93,7 @@ TEST_F(Cli, AWideWindowShowsThePortraitLevelBetweenBarsWithTheHudInTheSafeArea) 
 
 TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
     // A real window on SDL's dummy display, so no screen is needed.
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     auto run = [&](const std::string& args) {
         return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
                            "' " + args,
@@ -104,34 +104,34 @@ TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
         return std::to_string(p.width) + "x" + std::to_string(p.height);
     };
     ASSERT_EQ(run("--size 500x700"), 0);
-    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
+    EXPECT_NE(testing_support::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
     ASSERT_EQ(run(""), 0);
     EXPECT_EQ(size(), "500x700") << "the size of the last run";
     ASSERT_EQ(run("--size 400x600"), 0);
     EXPECT_EQ(size(), "400x600") << "a size asked for wins";
 
-    std::string settings = data_fixtures::FileText(data.path / "settings.json");
+    std::string settings = testing_support::FileText(data.path / "settings.json");
     const std::string width = "\"windowWidth\":400";
     std::size_t at = settings.find(width);
     ASSERT_NE(at, std::string::npos);
-    data_fixtures::PutFile(data.path / "settings.json", settings.replace(at, width.size(), "\"windowWidth\":\"wide\""));
+    testing_support::PutFile(data.path / "settings.json", settings.replace(at, width.size(), "\"windowWidth\":\"wide\""));
     ASSERT_EQ(run(""), 0);
     EXPECT_EQ(size(), "540x960") << "a value that is no size: the default size";
 
-    data_fixtures::PutFile(data.path / "settings.json", "[1, 2");
+    testing_support::PutFile(data.path / "settings.json", "[1, 2");
     ASSERT_EQ(run(""), 0);
     EXPECT_EQ(size(), "540x960");
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(data.path))
         kept += entry.path().filename().string().rfind("settings.json.corrupt", 0) == 0;
     EXPECT_EQ(kept, 1) << "the unreadable file is kept aside";
-    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":540"), std::string::npos);
+    EXPECT_NE(testing_support::FileText(data.path / "settings.json").find("\"windowWidth\":540"), std::string::npos);
 }
 
 TEST_F(Cli, AWindowLeftFullscreenOpensFullscreenBetweenBarsAndKeepsItsOwnSize) {
     // The dummy display is 1024 x 768: fullscreen, the portrait game stands in its middle 576.
-    data_fixtures::TempFolder data;
-    data_fixtures::PutFile(data.path / "settings.json",
+    testing_support::TempFolder data;
+    testing_support::PutFile(data.path / "settings.json",
                            R"({"windowFullscreen":true,"windowX":40,"windowY":50,"windowWidth":500,"windowHeight":700})");
     auto run = [&](const std::string& args) {
         return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
@@ -144,13 +144,13 @@ TEST_F(Cli, AWindowLeftFullscreenOpensFullscreenBetweenBarsAndKeepsItsOwnSize) {
     ASSERT_EQ(p.height, 768);
     for (int y = 0; y < 768; y += 64)
         for (int x : {0, 100, 223, 801, 900, 1023}) EXPECT_EQ(p.At(x, y), (platform::Color{0, 0, 0, 1})) << "a bar at " << x << "," << y;
-    std::string settings = data_fixtures::FileText(data.path / "settings.json");
+    std::string settings = testing_support::FileText(data.path / "settings.json");
     EXPECT_NE(settings.find("\"windowWidth\":500"), std::string::npos) << "the window's own size, not the desktop's: " << settings;
     EXPECT_NE(settings.find("\"windowFullscreen\":true"), std::string::npos) << settings;
 
     ASSERT_EQ(run("--size 300x500"), 0);
     EXPECT_EQ(platform::ReadPng(shot.string()).width, 300) << "a size asked for is a window";
-    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowFullscreen\":false"), std::string::npos);
+    EXPECT_NE(testing_support::FileText(data.path / "settings.json").find("\"windowFullscreen\":false"), std::string::npos);
 }
 
 TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
@@ -163,7 +163,7 @@ TEST_F(Cli, UnknownSceneAndBadOptionsFail) {
 // Refused before anything runs, with a line saying why: the run would otherwise play an empty
 // field to its step budget, or keep the saves in the default folder.
 TEST_F(Cli, ALevelThatDoesNotExistAndAnEmptyDataFolderAreRefused) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     fs::path out = data.path / "out.txt";
     const std::pair<const char*, const char*> cases[] = {
         {"--headless --level 202", "--level 202: there is no such level (the levels are 1 to 200)"},
@@ -172,7 +172,7 @@ TEST_F(Cli, ALevelThatDoesNotExistAndAnEmptyDataFolderAreRefused) {
     };
     for (auto [args, says] : cases) {
         EXPECT_EQ(RunGame(std::string(args) + " --max-steps 50", out.string(), true), 2) << args;
-        std::string said = data_fixtures::FileText(out);
+        std::string said = testing_support::FileText(out);
         EXPECT_NE(said.find(says), std::string::npos) << said;
         EXPECT_EQ(said.find("{\"level\""), std::string::npos) << "nothing was played: " << said;
     }
@@ -181,29 +181,29 @@ TEST_F(Cli, ALevelThatDoesNotExistAndAnEmptyDataFolderAreRefused) {
 // Whoever runs the game headless learns from its exit status and its last line that the progress
 // it printed is not on disk.
 TEST_F(Cli, AHeadlessRunThatCouldNotSaveSaysSo) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     fs::path out = data.path / "lines.txt", notAFolder = data.path / "file";
-    data_fixtures::PutFile(notAFolder, "a file where the data folder belongs");
+    testing_support::PutFile(notAFolder, "a file where the data folder belongs");
     EXPECT_EQ(RunGame("--headless --autoplay --levels 1 --data-dir '" + notAFolder.string() + "'", out.string()), 3);
-    std::string lines = data_fixtures::FileText(out);
+    std::string lines = testing_support::FileText(out);
     EXPECT_EQ(lines.rfind("{\"level\":1,\"result\":\"won\"", 0), 0u) << lines;
     EXPECT_NE(lines.find(",\"saved\":false}\n"), std::string::npos) << lines;
-    EXPECT_EQ(data_fixtures::FileText(notAFolder), "a file where the data folder belongs");
+    EXPECT_EQ(testing_support::FileText(notAFolder), "a file where the data folder belongs");
 }
 
 // The settings are written at every windowed exit (the window's place): a deep file, taken in,
 // would take the game down as it leaves.
 TEST_F(Cli, ADeepSettingsFileIsKeptAsideAndTheWindowedExitSavesThePlace) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    data_fixtures::PutFile(data.path / "settings.json", deep);
+    testing_support::PutFile(data.path / "settings.json", deep);
     EXPECT_EQ(RunGame("--scene gallery --mute --frames 2 --size 500x700 --data-dir '" + data.path.string() + "'", "/dev/null",
                       false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "),
               0);
-    EXPECT_NE(data_fixtures::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
+    EXPECT_NE(testing_support::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
     bool keptAside = false;
     for (const auto& entry : fs::directory_iterator(data.path))
-        keptAside |= entry.path().filename().string().starts_with("settings.json.corrupt") && data_fixtures::FileText(entry.path()) == deep;
+        keptAside |= entry.path().filename().string().starts_with("settings.json.corrupt") && testing_support::FileText(entry.path()) == deep;
     EXPECT_TRUE(keptAside);
 }
 
@@ -232,16 +232,16 @@ TEST_F(Cli, StopSignalsEndTheGameAfterAFrameWithItsFilesWhole) {
         EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
         Levels levels;
-        EXPECT_TRUE(platform::ReadRecord(data_fixtures::FileText(data / "levelData.json"), levels));
+        EXPECT_TRUE(platform::ReadRecord(testing_support::FileText(data / "levelData.json"), levels));
         fs::remove_all(data);
     }
 }
 
 TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     fs::path out = data.path / "lines.txt";
     ASSERT_EQ(RunGame("--headless --autoplay --levels 5 --data-dir '" + data.path.string() + "'", out.string(), true), 0);
-    std::istringstream lines(data_fixtures::FileText(out));
+    std::istringstream lines(testing_support::FileText(out));
     std::string line;
     int level = 0, reviewsAsked = 0, interstitials = 0;
     while (std::getline(lines, line)) {
@@ -259,7 +259,7 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
     EXPECT_EQ(reviewsAsked, 1);
     EXPECT_GE(interstitials, 1) << "the ads shown on the way were closed";
     // Every level's start and end, in order, one JSON line each.
-    std::istringstream events(data_fixtures::FileText(data.path / "analytics.jsonl"));
+    std::istringstream events(testing_support::FileText(data.path / "analytics.jsonl"));
     std::vector<std::string> names;
     while (std::getline(events, line)) {
         std::size_t at = line.find("\"event\":\"");
@@ -272,19 +272,19 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
         for (const char* kind : {"LevelStart00", "LevelEnd00"}) expected.push_back(kind + std::to_string(l));
     EXPECT_EQ(names, expected);
     // The profile on disk: five levels won, the sixth unlocked.
-    std::string progress = data_fixtures::FileText(data.path / "levelData.json");
+    std::string progress = testing_support::FileText(data.path / "levelData.json");
     std::size_t won = 0;
     for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
     EXPECT_EQ(won, 5u) << progress;
     EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
     // Auto-play was on for the run only: each won level saved the player's own allowance.
-    EXPECT_EQ(data_fixtures::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
+    EXPECT_EQ(testing_support::FileText(data.path / "auto.json"), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 // A run that plays by itself keeps its auto-play out of the file, so that killing it (no chance to
 // put anything back) leaves the player's allowance as it was, though the run saved it at each win.
 TEST_F(Cli, AnAutoplayRunKilledMidwayLeavesTheAllowanceOnFileAsItWas) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     const fs::path allowance = data.path / "auto.json";
     pid_t game = fork();
     if (game == 0) {
@@ -302,42 +302,42 @@ TEST_F(Cli, AnAutoplayRunKilledMidwayLeavesTheAllowanceOnFileAsItWas) {
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "killed in the middle of its run";
     ASSERT_TRUE(fs::exists(allowance)) << "no level was won in time";
-    EXPECT_EQ(data_fixtures::FileText(allowance), R"({"autoisActive":false,"autotime":300.0})");
+    EXPECT_EQ(testing_support::FileText(allowance), R"({"autoisActive":false,"autotime":300.0})");
 }
 
 TEST_F(Cli, ALevelTravelsAsACodeIntoAnotherDataFolderWhole) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     fs::path out = data.path / "out.txt";
     const std::string packaged = (fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "57.json").string();
     ASSERT_EQ(RunGame("--export-level '" + packaged + "'", out.string()), 0);
-    std::string code = data_fixtures::FileText(out);
+    std::string code = testing_support::FileText(out);
     ASSERT_EQ(std::count(code.begin(), code.end(), '\n'), 1) << "one line";
     code.pop_back();
 
     fs::path fresh = data.path / "fresh";
     ASSERT_EQ(RunGame("--import-level '" + code + "' --data-dir '" + fresh.string() + "'", out.string()), 0);
-    EXPECT_EQ(data_fixtures::FileText(out), (fresh / "levels" / "1.json").string() + "\n");
-    std::optional<LevelModel> imported = ReadLevelText(data_fixtures::FileText(fresh / "levels" / "1.json"), "imported");
+    EXPECT_EQ(testing_support::FileText(out), (fresh / "levels" / "1.json").string() + "\n");
+    std::optional<LevelModel> imported = ReadLevelText(testing_support::FileText(fresh / "levels" / "1.json"), "imported");
     ASSERT_TRUE(imported);
     EXPECT_EQ(WriteLevelText(*imported), WriteLevelText(*ReadLevelModel(57)));
 
     // The imported file gives the same code again.
     ASSERT_EQ(RunGame("--export-level '" + (fresh / "levels" / "1.json").string() + "'", out.string()), 0);
-    EXPECT_EQ(data_fixtures::FileText(out), code + "\n");
+    EXPECT_EQ(testing_support::FileText(out), code + "\n");
 }
 
 TEST_F(Cli, ARefusedCodeExitsWithTwoAndWritesNothing) {
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     fs::path out = data.path / "out.txt";
     ASSERT_EQ(RunGame("--export-level '" + (fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "3.json").string() + "'", out.string()), 0);
-    std::string code = data_fixtures::FileText(out);
+    std::string code = testing_support::FileText(out);
     code.pop_back();
     std::string damaged = code;
     damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'x' ? 'y' : 'x';
     fs::path fresh = data.path / "fresh";
     for (const std::string& bad : {damaged, code.substr(0, code.size() / 2), std::string(70000, 'A'), std::string("not a code")}) {
         EXPECT_EQ(RunGame("--import-level '" + bad + "' --data-dir '" + fresh.string() + "'", out.string(), true), 2);
-        EXPECT_NE(data_fixtures::FileText(out).find("code"), std::string::npos) << data_fixtures::FileText(out);
+        EXPECT_NE(testing_support::FileText(out).find("code"), std::string::npos) << testing_support::FileText(out);
         EXPECT_FALSE(fs::exists(fresh)) << "nothing is written";
     }
     EXPECT_EQ(RunGame("--export-level '" + (data.path / "none.json").string() + "'"), 2);

@@ -1,5 +1,5 @@
-// The command line. The app's sources are not in a library, so the parser is compiled in here.
-#include "app/Options.cpp"
+// The command line.
+#include "app/Options.h"
 
 #include <gtest/gtest.h>
 

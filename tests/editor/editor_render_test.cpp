@@ -25,7 +25,7 @@ bool Inked(Color c) { return std::max({c.r, c.g, c.b}) > 0.35f; }
 
 class EditorRender : public testing_support::PageRender {
 protected:
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
 
     void SetUp() override {
         PageRender::SetUp();

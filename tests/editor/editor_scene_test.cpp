@@ -11,10 +11,10 @@
 #include "level/GameManage.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
+#include "profile/Client.h"
 #include "tests/editor/EditorRun.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
-#include "profile/Client.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using testing_support::EditorRun;
 
 class EditorSceneTest : public ::testing::Test, protected testing_support::TempDataFolder {
 protected:
-    std::string File(const std::string& name) { return data_fixtures::FileText(folder.path / name); }
+    std::string File(const std::string& name) { return testing_support::FileText(folder.path / name); }
 };
 
 /// Builds the small level of these tests: a blue block, a row of red ones, a block mirrored and
@@ -103,7 +103,7 @@ TEST_F(EditorSceneTest, ALevelBuiltTriedSavedFoundAgainSharedAndImportedWhole) {
     {
         // Another player's game, with a data folder of its own: the code pasted into the import
         // field gives the same level, saved as the same file.
-        data_fixtures::TempFolder other;
+        testing_support::TempFolder other;
         platform::SetDataFolder(other.path);
         EditorRun run;
         run.engine().input().CopyText(code);  // the system's clipboard carries it over
@@ -116,7 +116,7 @@ TEST_F(EditorSceneTest, ALevelBuiltTriedSavedFoundAgainSharedAndImportedWhole) {
         EXPECT_EQ(run.Text("sharedLevelPage/kind"), "BLOCK LEVEL  ·  13 COLUMNS");
         ASSERT_TRUE(run.Tap("saveSharedButton"));
         EXPECT_EQ(run.Text("sharedLevelPage/message"), "Saved in MY LEVELS as MY LEVEL 1");
-        EXPECT_EQ(data_fixtures::FileText(other.path / "levels" / "1.json"), saved);
+        EXPECT_EQ(testing_support::FileText(other.path / "levels" / "1.json"), saved);
         platform::SetDataFolder(folder.path);
     }
 }
@@ -232,7 +232,7 @@ TEST_F(EditorSceneTest, MyLevelsDrawThePicturesOfTheRowsInView) {
 
 TEST_F(EditorSceneTest, AnyOfTheGameLevelsOpensAsACopy) {
     const fs::path packaged = fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "12.json";
-    const std::string before = data_fixtures::FileText(packaged);
+    const std::string before = testing_support::FileText(packaged);
     EditorRun run;
     ASSERT_TRUE(run.Tap("myLevelsButton"));
     ASSERT_TRUE(run.Tap("openLevelButton"));
@@ -248,7 +248,7 @@ TEST_F(EditorSceneTest, AnyOfTheGameLevelsOpensAsACopy) {
     run.TapCell(0, 13);  // changed, and saved among the player's levels
     ASSERT_TRUE(run.Tap("saveButton"));
     EXPECT_EQ(run.Text("statusLabel"), "Saved as MY LEVEL 1");
-    EXPECT_EQ(data_fixtures::FileText(packaged), before) << "the packaged file never changes";
+    EXPECT_EQ(testing_support::FileText(packaged), before) << "the packaged file never changes";
     ASSERT_TRUE(run.Tap("undoButton"));
     ASSERT_TRUE(run.Tap("undoButton"));  // back to the level before the copy
     EXPECT_EQ(run.draft().boxCount(), 0);

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "editor/LevelCode.h"
-#include "platform/codec/FloatBits.h"
 #include "level/LevelGrid.h"
 #include "platform/codec/Base64Url.h"
 #include "platform/codec/Deflate.h"
-#include "tests/editor/LevelChecks.h"
+#include "platform/codec/FloatBits.h"
+#include "tests/support/LevelChecks.h"
 
 namespace {
 
-using level_checks::Difference;
+using testing_support::Difference;
 
 /// A code around `body` as the game frames one: version, compressed body, checksum.
 std::string Pack(const std::vector<std::uint8_t>& body, std::uint8_t version = level_code::kVersion) {

@@ -11,8 +11,8 @@
 #include "editor/LevelCode.h"
 #include "editor/LevelEditing.h"
 #include "level/LevelPlan.h"
-#include "tests/editor/LevelChecks.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
+#include "tests/support/LevelChecks.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(LevelDraft, EveryPackagedLevelOpensAsItIs) {
         SCOPED_TRACE("level " + std::to_string(level));
         std::optional<LevelModel> model = ReadLevelModel(level);
         ASSERT_TRUE(model);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         LevelModel opened = LevelDraft::FromModel(*model, "level " + std::to_string(level)).ToModel();
         EXPECT_TRUE(log.lines.empty()) << log.lines.front();
         EXPECT_EQ(Bricks(opened), Bricks(*model));
@@ -69,10 +69,10 @@ TEST(LevelDraft, AnOddFileIsTakenInASoundFormAsTheBuilderWouldLayItOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         LevelDraft draft = LevelDraft::FromModel(c.file, "/levels/odd.json");
         LevelModel kept = draft.ToModel();
-        EXPECT_EQ(level_checks::Unsound(kept), "");
+        EXPECT_EQ(testing_support::Unsound(kept), "");
         EXPECT_EQ(draft.boxCount(), c.boxesKept);
         bool named = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
             return l.find(c.logged) != std::string::npos && l.find("/levels/odd.json") != std::string::npos;

@@ -23,7 +23,7 @@ using testing_support::EditorRun;
 
 class OwnLevelPlayTest : public ::testing::Test, protected testing_support::TempDataFolder {
 protected:
-    std::string File(const std::string& name) { return data_fixtures::FileText(folder.path / name); }
+    std::string File(const std::string& name) { return testing_support::FileText(folder.path / name); }
 };
 
 LevelModel FewBlocks() {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "editor/PlayerLevels.h"
-#include "tests/editor/LevelChecks.h"
+#include "tests/support/LevelChecks.h"
 #include "tests/support/ProfileFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using level_checks::Difference;
+using testing_support::Difference;
 
 class PlayerLevelsTest : public ::testing::Test, protected testing_support::TempDataFolder {
 protected:
@@ -33,8 +33,8 @@ TEST_F(PlayerLevelsTest, SavesUnderNewNumbersAndListsThemInOrder) {
     }
     EXPECT_EQ(saved.front(), "/levels/1.json");
     EXPECT_EQ(saved.back(), "/levels/11.json");
-    data_fixtures::PutFile(folder.path / "levels" / "castle.json", WriteLevelText(Level(0)));
-    data_fixtures::PutFile(folder.path / "levels" / "notes.txt", "not a level");
+    testing_support::PutFile(folder.path / "levels" / "castle.json", WriteLevelText(Level(0)));
+    testing_support::PutFile(folder.path / "levels" / "notes.txt", "not a level");
     std::vector<std::string> listed = player_levels::List();
     ASSERT_EQ(listed.size(), 12u);
     EXPECT_EQ(listed[1], "/levels/2.json");  // 2 before 10, as a player counts
@@ -67,20 +67,20 @@ TEST_F(PlayerLevelsTest, ReadsBackWhatItSavedAndWritesOverTheSameFile) {
 
 TEST_F(PlayerLevelsTest, ABrokenFileIsNamedAndNothingElseIsLost) {
     ASSERT_TRUE(player_levels::Save(Level(0)));
-    data_fixtures::PutFile(folder.path / "levels" / "2.json", "{\"kutulars\": [");
-    data_fixtures::CapturedLog log;
+    testing_support::PutFile(folder.path / "levels" / "2.json", "{\"kutulars\": [");
+    testing_support::CapturedLog log;
     EXPECT_FALSE(player_levels::Read("/levels/2.json"));
     EXPECT_FALSE(player_levels::Read("/levels/7.json"));
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_NE(log.lines[0].find("/levels/2.json"), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[1].find("/levels/7.json"), std::string::npos) << log.lines[1];
     EXPECT_TRUE(player_levels::Read("/levels/1.json"));
-    EXPECT_EQ(data_fixtures::FileText(folder.path / "levels" / "2.json"), "{\"kutulars\": [");
+    EXPECT_EQ(testing_support::FileText(folder.path / "levels" / "2.json"), "{\"kutulars\": [");
 }
 
 TEST_F(PlayerLevelsTest, NoNewLevelPastTheCap) {
     for (std::size_t i = 0; i < player_levels::kMaxLevels; ++i)
-        data_fixtures::PutFile(folder.path / "levels" / (std::to_string(i + 1) + ".json"), WriteLevelText(Level(0)));
+        testing_support::PutFile(folder.path / "levels" / (std::to_string(i + 1) + ".json"), WriteLevelText(Level(0)));
     player_levels::Saved refused = player_levels::Save(Level(0));
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.refusal.find("delete one"), std::string::npos) << refused.refusal;

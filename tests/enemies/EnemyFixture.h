@@ -6,13 +6,13 @@
 #include "enemies/Health.h"
 #include "enemies/RocketMobMove.h"
 #include "platform/core/Engine.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 namespace enemy_tests {
 
 /// A level field without a paddle, where the real mob and boss templates are placed as the level
 /// builder places them, with boxes and trigger areas of any tag around them.
-class EnemyFixture : public playfield_tests::FieldFixture {
+class EnemyFixture : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField(7, false);

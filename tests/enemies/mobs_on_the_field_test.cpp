@@ -16,9 +16,8 @@
 #include "platform/physics/BoxShape.h"
 #include "platform/ui/RectTransform.h"
 #include "playfield/Tahta.h"
-#include "profile/Client.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;

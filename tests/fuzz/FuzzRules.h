@@ -11,7 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace fuzz_rules {
 
@@ -43,7 +43,7 @@ inline const std::filesystem::path& DataFolder() {
 inline bool Survives(const std::filesystem::path& folder, const std::string& name, const std::string& bytes) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string file = entry.path().filename().string();
-        if ((file == name || file.starts_with(name + ".corrupt-")) && data_fixtures::FileText(entry.path()) == bytes)
+        if ((file == name || file.starts_with(name + ".corrupt-")) && testing_support::FileText(entry.path()) == bytes)
             return true;
     }
     return false;

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::LocalGameServices services(engine, {.signInSeconds = 0, .replySeconds = 0});
     services.Authenticate([](platform::SignInStatus) {});
     Deliver(engine);
-    Check(data_fixtures::FileText(folder / "cloud" / "account.json") == account);
+    Check(testing_support::FileText(folder / "cloud" / "account.json") == account);
     if (!services.IsSignedIn()) return 0;
 
     // The identifier becomes the profile's account marker, written and read as the profile is.
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         services.CommitSavedGame(game, blob, [&](platform::RequestStatus s) { committed = s; });
         Deliver(engine);
         Check(committed == platform::RequestStatus::Success &&
-              data_fixtures::FileText(folder / "cloud" / "Deneme") == std::string(blob.begin(), blob.end()));
+              testing_support::FileText(folder / "cloud" / "Deneme") == std::string(blob.begin(), blob.end()));
     }
     std::vector<std::string> expected{"cloud", "cloud/account.json"};
     if (saved) expected.insert(expected.begin() + 1, "cloud/Deneme");

@@ -13,8 +13,8 @@
 #include "editor/LevelDraft.h"
 #include "platform/codec/Base64Url.h"
 #include "platform/codec/Deflate.h"
-#include "tests/editor/LevelChecks.h"
 #include "tests/fuzz/FuzzRules.h"
+#include "tests/support/LevelChecks.h"
 
 namespace {
 
@@ -46,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     level_code::Encoded again = level_code::Encode(level);
     Check(bool(again));
     level_code::Decoded back = level_code::Decode(again.code);
-    Check(back && level_checks::Difference(*back.level, level).empty());
+    Check(back && testing_support::Difference(*back.level, level).empty());
 
     std::optional<LevelModel> file = ReadLevelText(WriteLevelText(level), "fuzzed");
-    Check(file && level_checks::Difference(*file, level).empty());
+    Check(file && testing_support::Difference(*file, level).empty());
 
     LevelDraft draft = LevelDraft::FromModel(level, "fuzzed");
     LevelModel sound = draft.ToModel();
-    Check(level_checks::Unsound(sound).empty());
+    Check(testing_support::Unsound(sound).empty());
     Check(LevelDraft::FromModel(sound, "again") == draft);
     Check(bool(level_code::Encode(sound)));
     return 0;

@@ -11,12 +11,11 @@
 #include <string>
 
 #include "level/LevelModel.h"
-#include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Storage.h"
 #include "tests/fuzz/FuzzRules.h"
-#include "tests/level/BuilderScene.h"
+#include "tests/support/BuilderScene.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// The app's sources are not in a library: the parser is compiled in here.
-#include "app/Options.cpp"
+#include "app/Options.h"
+#include "level/LevelModel.h"
 #include "platform/Log.h"
 #include "tests/fuzz/FuzzRules.h"
 

@@ -12,8 +12,8 @@
 #include "editor/LevelCode.h"
 #include "editor/LevelDraft.h"
 #include "editor/PlayerLevels.h"
-#include "tests/editor/LevelChecks.h"
 #include "tests/fuzz/FuzzRules.h"
+#include "tests/support/LevelChecks.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -30,18 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(player_levels::List().size() == 1);
 
     std::optional<LevelModel> read = player_levels::Read("/levels/1.json");
-    Check(data_fixtures::FileText(folder / "levels" / "1.json") == bytes);
+    Check(testing_support::FileText(folder / "levels" / "1.json") == bytes);
     if (!read) return 0;
     for (const Box& b : read->kutulars.value_or(std::vector<Box>{})) Check(InRange(b.x) && InRange(b.y));
     for (const Mob& m : read->Mobs.value_or(std::vector<Mob>{})) Check(InRange(m.x) && InRange(m.y));
 
     LevelDraft draft = LevelDraft::FromModel(*read, "/levels/1.json");
     LevelModel sound = draft.ToModel();
-    Check(level_checks::Unsound(sound).empty());
+    Check(testing_support::Unsound(sound).empty());
     player_levels::Saved saved = player_levels::Save(sound, "/levels/2.json");
     Check(bool(saved));
     std::optional<LevelModel> back = player_levels::Read(saved.file);
-    Check(back && level_checks::Difference(*back, sound).empty());
+    Check(back && testing_support::Difference(*back, sound).empty());
     Check(LevelDraft::FromModel(*back, "again") == draft);
     Check(bool(level_code::Encode(sound)));
     Check(player_levels::Delete(saved.file));

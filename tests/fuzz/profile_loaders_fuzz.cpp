@@ -10,10 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
 #include "platform/records/RecordWrite.h"
 #include "platform/storage/Storage.h"
-#include "profile/KnownSkins.h"
 #include "profile/ProfileFiles.h"
 #include "tests/fuzz/FuzzRules.h"
 

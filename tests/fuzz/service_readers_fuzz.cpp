@@ -17,12 +17,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
 #include "platform/clock/ShortDate.h"
-#include "platform/records/RecordWrite.h"
-#include "platform/storage/Storage.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/ReviewQuota.h"
+#include "platform/storage/Storage.h"
 #include "profile/CloudBlob.h"
 #include "profile/DailyBonus.h"
 #include "tests/fuzz/FuzzRules.h"
@@ -85,7 +83,7 @@ void AnalyticsQueueRules(const fs::path& folder, const std::string& queue) {
     std::ofstream(folder / "analytics.jsonl", std::ios::binary | std::ios::trunc) << queue;
     platform::LocalAnalytics analytics({.maxEvents = 8});
     analytics.LogEvent("Fuzzed");
-    std::string text = data_fixtures::FileText(folder / "analytics.jsonl");
+    std::string text = testing_support::FileText(folder / "analytics.jsonl");
     Check(!text.empty() && text.back() == '\n');
     Check(std::count(text.begin(), text.end(), '\n') <= 8);
     const std::string_view newest = "{\"event\":\"Fuzzed\"";

@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-// The app's sources are not in a library: the placement's reader is compiled in here.
-#include "app/WindowMemory.cpp"
+#include "app/WindowMemory.h"
 #include "platform/records/RecordRead.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/Storage.h"
@@ -56,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const platform::WindowPlacement moved{loaded ? loaded->x + 1 : 10, 20, 640, 900};
     Check(app::SaveWindowPlacement(moved));
-    const std::string written = data_fixtures::FileText(folder / "settings.json");
+    const std::string written = testing_support::FileText(folder / "settings.json");
     std::string error;
     Check(platform::ParseRecordJson(written, error).has_value());
     // A read from the file, not from what the settings hold in memory.

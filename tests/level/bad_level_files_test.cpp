@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "enemies/Boss1Move.h"
-#include "tests/level/BuilderScene.h"
-#include "tests/level/LevelResources.h"
+#include "tests/support/BuilderScene.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -58,7 +58,7 @@ TEST_F(BadLevelFileTest, BuildsUpToTheFaultAndNamesLevelAndBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         if (c.text) resources.Put(950, c.text);
         Play(950);
         EXPECT_EQ(scene.blocks().childCount(), c.blocksBuilt);
@@ -88,7 +88,7 @@ TEST_F(BadLevelFileTest, CoordinatesThatAreNotNumbersBecomeZeroAndFarOnesAreClam
     resources.Put(952, R"({"kutulars": [{"x": 1e39, "y": 6.5, "can": 1, "renk": "mor"},
                                          {"x": -5000, "y": -1e300, "can": 1, "renk": "mor"}],
                           "Mobs": [{"name": "testboss", "x": 1e40, "y": 6.5}]})");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Play(952);
     EXPECT_TRUE(Mentions(log.lines, "level 952", "1 coordinates beyond"));
     ASSERT_EQ(scene.blocks().childCount(), 2u);
@@ -132,7 +132,7 @@ TEST_F(BadLevelFileTest, OneBoxPerCellAndAtMostTheCapOfBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resources.Put(954, c.text);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Play(954);
         EXPECT_TRUE(builder().isLevelOkay);
         EXPECT_EQ(scene.blocks().childCount(), c.built);
@@ -173,7 +173,7 @@ TEST_F(BadLevelFileTest, AMobWithoutATemplateIsLoggedOnceAndTheLevelCanStillBeWo
                           Case{"bossYok", LevelType::Boss, true}}) {
         resources.Put(953, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}],
                                "Mobs": [{"name": ")" + c.name + R"(", "x": 0, "y": 3}]})");
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Play(953);
         int lines = 0;
         for (const std::string& line : log.lines)

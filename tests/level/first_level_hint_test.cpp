@@ -7,13 +7,11 @@
 #include <filesystem>
 
 #include "level/GameManage.h"
-#include "level/PrepareGameScreen.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/PageRender.h"
 #include "tests/support/ProfileFixture.h"
 

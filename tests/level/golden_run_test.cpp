@@ -8,7 +8,6 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "level/PrepareGameScreen.h"
 #include "platform/physics/Body.h"
 #include "platform/random/Random.h"
 #include "tests/support/HeadlessPlay.h"
@@ -42,7 +41,7 @@ protected:
 TEST_F(GoldenRun, Level57WithAutoPlayEndsInThePinnedState) {
     platform::SetRandomSeed(20261224);
     ASSERT_TRUE(testing_support::OpenLevel(engine, kLevel, true));
-    app::LevelRunner runner(engine, kLevel, kSteps);
+    LevelRunner runner(engine, kLevel, kSteps);
     while (engine.time().fixedStepCount < kSteps) {
         runner.BeforeFrame();
         engine.RunFrame(1.0 / 60);

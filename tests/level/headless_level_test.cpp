@@ -4,9 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
-#include "scenes/Managers.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/TapButton.h"
 

@@ -6,31 +6,20 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "level/KeyboardPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "playfield/Tahta.h"
 #include "profile/Client.h"
-#include "tests/level/LevelResources.h"
-#include "tests/support/HeadlessPlay.h"
-#include "tests/support/ProfileFixture.h"
+#include "tests/support/SmallLevel.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int kSmallLevel = 905;  // five bricks in two rows
-
-class KeyboardPlayTest : public testing_support::ProfileFixture {
+class KeyboardPlayTest : public testing_support::SmallLevelFixture {
 protected:
-    testing_support::LevelResources resources;
-    GameManage* gm = nullptr;
-
     void SetUp() override {
-        engine.screen().Resize(1080, 1920);
-        ASSERT_TRUE(testing_support::OpenLevel(engine, kSmallLevel, false));
-        gm = GameManage::Instance.get();
-        Frames(10);  // past the game manager's warm-up, the ball held for aiming
+        SmallLevelFixture::SetUp();
         ASSERT_TRUE(gm->tahta->isAimable);
     }
     /// A key pressed for one frame and let go.

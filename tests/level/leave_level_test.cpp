@@ -8,10 +8,9 @@
 #include "level/GameManage.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/TapPoint.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/PageRender.h"
-#include "tests/support/ProfileFixture.h"
+#include "tests/support/SmallLevel.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;
@@ -19,18 +18,10 @@ using testing_support::TapButton;
 
 namespace {
 
-constexpr int kSmallLevel = 905;  // five bricks in two rows
-
-class LeaveLevelTest : public testing_support::ProfileFixture {
+class LeaveLevelTest : public testing_support::SmallLevelFixture {
 protected:
-    testing_support::LevelResources resources;
-    GameManage* gm = nullptr;
-
     void SetUp() override {
-        engine.screen().Resize(1080, 1920);
-        ASSERT_TRUE(testing_support::OpenLevel(engine, kSmallLevel, false));
-        gm = GameManage::Instance.get();
-        Frames(10);
+        SmallLevelFixture::SetUp();
         engine.input().PressKey(Key::Space);  // the ball flies
         Frames(20);
         engine.input().ReleaseKey(Key::Space);
@@ -96,7 +87,7 @@ protected:
 
 TEST_F(LeaveCardRender, TheCardShowsItsQuestionAndTwoButtonsOverTheDarkenedField) {
     Open(1080, 1920);
-    ASSERT_TRUE(testing_support::OpenLevel(engine, kSmallLevel, false));
+    ASSERT_TRUE(testing_support::OpenLevel(engine, testing_support::SmallLevelFixture::kSmallLevel, false));
     Frames(10);
     ASSERT_TRUE(TapButton(engine, "homeButton"));
     Frames(15);

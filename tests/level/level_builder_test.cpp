@@ -6,10 +6,9 @@
 #include "enemies/BaboonMobMove.h"
 #include "enemies/Boss2Move.h"
 #include "enemies/RocketMobMove.h"
-#include "level/ScreenHelper.h"
 #include "platform/core/Template.h"
-#include "tests/level/BuilderScene.h"
-#include "tests/level/LevelResources.h"
+#include "tests/support/BuilderScene.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -241,7 +240,7 @@ TEST_F(LevelBuilderTest, MobsTakeTheBlockScaleAndRocketsTheirTipWhileBossesKeepT
 }
 
 TEST_F(LevelBuilderTest, LevelAfterTheLastReturnsToTheMenuWithoutReadingAFile) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Play(201);
     Frames(1);
     EXPECT_EQ(engine.sceneName(), "Menu");

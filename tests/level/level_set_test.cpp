@@ -10,8 +10,8 @@
 
 #include "level/LevelModel.h"
 #include "playfield/Tahta.h"
-#include "tests/level/BuilderScene.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/BuilderScene.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -74,7 +74,7 @@ TEST_F(LevelSetTest, EveryLevelBuildsOnItsGridInsideTheFieldOnThreeScreens) {
 
         for (const Screen& s : kScreens) {
             SCOPED_TRACE("level " + std::to_string(level) + " on " + s.name);
-            data_fixtures::CapturedLog log;
+            testing_support::CapturedLog log;
             Build(level, s);
             PrepareGameScreen& builder = *scene.builder;
             ASSERT_TRUE(builder.isLevelOkay);

@@ -8,8 +8,8 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/Sdks.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;

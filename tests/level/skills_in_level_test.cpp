@@ -9,7 +9,6 @@
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
 #include "platform/random/Random.h"
-#include "playfield/Ball.h"
 #include "playfield/Guard.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"

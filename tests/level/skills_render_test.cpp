@@ -7,9 +7,9 @@
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/RenderHeadless.h"
 
 using namespace platform;
 
@@ -20,7 +20,7 @@ constexpr float pixelsPerUnit = 96;
 
 class SkillsOnScreen : public testing_support::HeadlessScreen {
 protected:
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
     GameManage* gm = nullptr;
     Pixels before;
 

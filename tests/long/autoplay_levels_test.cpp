@@ -12,7 +12,7 @@
 #include "platform/storage/Storage.h"
 #include "playfield/Ball.h"
 #include "tests/long/PlayFeel.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/HeadlessPlay.h"
 
 namespace {
@@ -39,7 +39,7 @@ struct Result {
 
 /// Plays `level` on `screen` as `bricklight --headless --level N --autoplay` does, with a new profile.
 Result Play(int level, const Screen& screen, play_feel::Figures& figures) {
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
     platform::SetDataFolder(folder.path);
     // Drops and the skills they start change the balls' paths: a seed per level makes each
     // run repeatable, so a failure can be replayed with `--level N --autoplay --seed N`.

@@ -12,7 +12,7 @@
 #include "platform/records/RecordWrite.h"
 #include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Versions {
 };
 
 TEST(CrashSafety, SavesKilledAtRandomMomentsLeaveOldOrNewFiles) {
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
     platform::SetDataFolder(folder.path);
     Versions versions;
     ASSERT_TRUE(versions.player[0].Update() && versions.levels[0].Update() && versions.autoPlay[0].Update());

@@ -10,7 +10,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/HeadlessPlay.h"
 
 namespace {
@@ -38,7 +38,7 @@ long ResidentBytes() {
 }
 
 TEST(Soak, HalfAMillionStepsKeepResidentMemoryFlat) {
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
     platform::SetDataFolder(folder.path);
     platform::NullAudio audio;
     long growth = 0;
@@ -52,7 +52,7 @@ TEST(Soak, HalfAMillionStepsKeepResidentMemoryFlat) {
             ASSERT_TRUE(testing_support::OpenLevel(engine, level, true));
             // A fresh stock each time, so the session never stalls on a death screen.
             Client::Instance->Player->can = 3;
-            app::LevelRunner runner(engine, level, std::int64_t(kSteps));
+            LevelRunner runner(engine, level, std::int64_t(kSteps));
             while (!runner.Done() && engine.time().fixedStepCount < kSteps) {
                 runner.BeforeFrame();
                 engine.RunFrame(1.0 / 60);

@@ -14,7 +14,7 @@
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "services/Ads.h"
-#include "tests/level/LevelResources.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"

@@ -13,7 +13,7 @@
 #include "menus/LevelAutoControl.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
-#include "tests/level/LevelResources.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/PageRender.h"
 
 using namespace platform;

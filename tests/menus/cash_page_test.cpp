@@ -12,7 +12,6 @@
 #include "platform/sdk/LocalStore.h"
 #include "platform/ui/Label.h"
 #include "profile/Client.h"
-#include "scenes/Managers.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"

@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "level/GameManage.h"
-#include "level/PrepareGameScreen.h"
 #include "platform/render/Camera.h"
-#include "platform/storage/Storage.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"
-#include "tests/level/LevelResources.h"
-#include "tests/platform/data_fixtures.h"
-#include "tests/support/PageRender.h"
 #include "tests/support/BonusTaken.h"
+#include "tests/support/DataFixtures.h"
+#include "tests/support/LevelResources.h"
+#include "tests/support/PageRender.h"
 
 using namespace platform;
 

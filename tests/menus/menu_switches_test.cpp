@@ -11,10 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
-#include "scenes/Managers.h"
 #include "services/Ads.h"
 #include "services/SoundManager.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 

@@ -9,7 +9,6 @@
 
 #include "level/GameManage.h"
 #include "menus/PageOpening.h"
-#include "menus/Shake.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/AlphaGroup.h"
@@ -18,10 +17,9 @@
 #include "profile/Client.h"
 #include "profile/GameSettings.h"
 #include "scenes/Managers.h"
-#include "services/SoundManager.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/BonusTaken.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/TapButton.h"
 

@@ -11,7 +11,7 @@
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "services/Ads.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 
@@ -110,7 +110,7 @@ TEST_F(SkillStoreTest, ASkillAtTheTopLevelShowsCompleteAndCannotBeUpgraded) {
 
     // Should the page be opened anyway, it offers nothing and shows no missing picture.
     player().Ignot = 100000;
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Client::Instance->OpenUpdateStore(3);
     UpgradePage& top = *Upgrade();
     EXPECT_EQ(PathOf(top.afterImage), "Skills/3/4");
@@ -186,7 +186,7 @@ protected:
     void Open(const std::string& profile) {
         engine.screen().Resize(1080, 1920);
         ASSERT_TRUE(testing_support::BonusTakenToday());
-        data_fixtures::PutFile(folder.path / "userData.json", profile);
+        testing_support::PutFile(folder.path / "userData.json", profile);
         CreateManagers(engine);
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         Frames(1);

@@ -19,7 +19,7 @@
 #include "scenes/Managers.h"
 #include "scenes/menu/StorePages.h"
 #include "services/Ads.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/MenuFixture.h"
 #include "tests/support/TapButton.h"
 
@@ -158,10 +158,10 @@ TEST_F(SkinStoreTest, TheTilesThatDoNotFitScrollAndTheCloseButtonRemovesThePage)
 }
 
 TEST_F(SkinStoreTest, AHandEditedProfileOpensTheStoreAndEachFaultIsLoggedOnce) {
-    data_fixtures::PutFile(folder.path / "userData.json",
+    testing_support::PutFile(folder.path / "userData.json",
                            R"({"Ignot":500,"ballskin":["main0","nm3","nm3","nosuchball"],"tahtaskin":["main"],)"
                            R"("selectedobject":[2,7,0,0]})");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Client::Instance->Player = std::make_shared<Player>(LoadPlayer());
     OpenStore();
     auto lines = [&](const char* part) {

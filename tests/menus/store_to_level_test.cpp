@@ -5,7 +5,6 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "playfield/JoysticklButton.h"
 #include "playfield/Tahta.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/Client.h"

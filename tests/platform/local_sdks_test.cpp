@@ -220,7 +220,7 @@ TEST_F(LocalGameServicesTest, ASignInTakesSecondsAndTheSwitchMakesItFail) {
 }
 
 TEST_F(LocalGameServicesTest, TwoDataFoldersGivenOneAccountFolderShareTheAccountAndItsSavedGames) {
-    data_fixtures::TempFolder shared, secondDevice;
+    testing_support::TempFolder shared, secondDevice;
     LocalGameServicesSettings settings = quick;
     settings.folder = shared.path;
     auto signInAndOpen = [&](LocalGameServices& account) {
@@ -238,7 +238,7 @@ TEST_F(LocalGameServicesTest, TwoDataFoldersGivenOneAccountFolderShareTheAccount
     std::string blob = "{\"from\":\"the first device\"}";
     first.CommitSavedGame(*game, {blob.begin(), blob.end()}, nullptr);
     Reply();
-    EXPECT_EQ(data_fixtures::FileText(shared.path / "Deneme"), blob);
+    EXPECT_EQ(testing_support::FileText(shared.path / "Deneme"), blob);
     EXPECT_FALSE(Exists("cloud")) << "nothing of the account in the data folder";
 
     SetDataFolder(secondDevice.path);
@@ -296,7 +296,7 @@ TEST_F(LocalGameServicesTest, AnAccountFileThatHoldsNoAccountFailsTheSignIn) {
 
 TEST_F(LocalGameServicesTest, ACloudFolderThatIsALinkIsNeitherReadNorWritten) {
     namespace fs = std::filesystem;
-    data_fixtures::TempFolder outside;
+    testing_support::TempFolder outside;
     // Signed in, then the folder is swapped for a link: the saved game reads as failed, not as
     // never written (which would have it written at once), and is not written.
     LocalGameServices account(engine, quick);
@@ -315,16 +315,16 @@ TEST_F(LocalGameServicesTest, ACloudFolderThatIsALinkIsNeitherReadNorWritten) {
     EXPECT_FALSE(fs::exists(outside.path / "cloud" / "Deneme"));
 
     // A new start with the link there: no account can be read or made.
-    data_fixtures::TempFolder other;
+    testing_support::TempFolder other;
     SetDataFolder(other.path);
     fs::create_symlink(outside.path / "cloud", other.path / "cloud");
-    const std::string accountText = data_fixtures::FileText(outside.path / "cloud" / "account.json");
+    const std::string accountText = testing_support::FileText(outside.path / "cloud" / "account.json");
     LocalGameServices again(engine, quick);
     SignInStatus status = SignInStatus::Success;
     again.Authenticate([&](SignInStatus s) { status = s; });
     Reply();
     EXPECT_EQ(status, SignInStatus::InternalError);
-    EXPECT_EQ(data_fixtures::FileText(outside.path / "cloud" / "account.json"), accountText);
+    EXPECT_EQ(testing_support::FileText(outside.path / "cloud" / "account.json"), accountText);
     EXPECT_EQ(std::distance(fs::directory_iterator(outside.path / "cloud"), fs::directory_iterator()), 1);
 }
 
@@ -333,7 +333,7 @@ TEST_F(LocalGameServicesTest, ASavedGameTooLargeToReadFailsAndIsKeptAsideBeforeI
     account.Authenticate([](SignInStatus) {});
     Reply();
     const std::string huge(kMaxDataFileBytes + 1, 'x');
-    data_fixtures::PutFile(DataFolder() / "cloud" / "Deneme", huge);
+    testing_support::PutFile(DataFolder() / "cloud" / "Deneme", huge);
     SavedGame game{"Deneme"};
     RequestStatus read = RequestStatus::Success;
     account.ReadSavedGame(game, [&](RequestStatus s, std::vector<std::uint8_t>) { read = s; });
@@ -345,7 +345,7 @@ TEST_F(LocalGameServicesTest, ASavedGameTooLargeToReadFailsAndIsKeptAsideBeforeI
     EXPECT_EQ(File("cloud/Deneme"), "new");
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "cloud"))
-        kept += entry.path().filename().string().starts_with("Deneme.corrupt-") && data_fixtures::FileText(entry.path()) == huge;
+        kept += entry.path().filename().string().starts_with("Deneme.corrupt-") && testing_support::FileText(entry.path()) == huge;
     EXPECT_EQ(kept, 1);
 }
 

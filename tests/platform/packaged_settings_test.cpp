@@ -7,7 +7,7 @@
 #include "platform/resources/PackagedSettings.h"
 #include "platform/resources/Resources.h"
 #include "profile/GameServiceIds.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 using namespace platform;
 
@@ -26,10 +26,10 @@ TEST(PackagedSettings, TheShippedFileGivesTheUnitsTheAchievementAndTheLocalAds) 
 
 TEST(PackagedSettings, ABrokenOrMissingFileIsLoggedAndEveryValueIsAbsent) {
     for (const char* text : std::initializer_list<const char*>{"{\"interstitialAdUnitId\": ", nullptr}) {
-        data_fixtures::TempFolder root;
+        testing_support::TempFolder root;
         if (text) std::ofstream(root.path / "settings.json") << text;
         SetResourceRoot(root.path);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         EXPECT_EQ(PackagedSettings::GetString("interstitialAdUnitId"), std::nullopt);
         EXPECT_EQ(PackagedSettings::GetString("rewardedAdUnitId"), std::nullopt);
         EXPECT_EQ(log.lines.size(), 1u) << "one line, however many values are asked for";

@@ -14,7 +14,7 @@
 
 #include "platform/records/RecordRead.h"
 #include "platform/records/RecordWrite.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(RecordsWrite, FloatTextIsShortestWithDecimalPoint) {
 }
 
 TEST(RecordsWrite, FloatThatIsNotFiniteIsNullAndLogged) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(WriteRecord(Speed{std::nanf("")}), R"({"speed":null})");
     EXPECT_EQ(WriteRecord(Speed{INFINITY}), R"({"speed":null})");
     EXPECT_EQ(log.lines.size(), 2u);
@@ -155,14 +155,14 @@ TEST(RecordsRoundTrip, FloatsReadBackBitForBit) {
 }
 
 TEST(RecordsRead, MissingMembersKeepTheirValues) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(WriteRecord(Read("{}")), kDefaultSample);
     EXPECT_EQ(Read(R"({"count":9})").numbers, (std::vector<int>{1, 2}));
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(RecordsRead, UnknownMembersAreIgnoredSilently) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Sample sample = Read(R"({"bogus":{"deep":[1,2,{"x":null}]},"count":3,"other":"z"})");
     EXPECT_EQ(sample.count, 3);
     EXPECT_TRUE(log.lines.empty());
@@ -239,7 +239,7 @@ TEST(RecordsRead, WrongTypedMemberKeepsItsValueAndIsLogged) {
         {R"({"maybe":{}})", "maybe"},
     };
     for (const Case& c : cases) {
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Sample sample = Read(c.text);
         EXPECT_EQ(WriteRecord(sample), kDefaultSample) << c.text;
         ASSERT_EQ(log.lines.size(), 1u) << c.text;
@@ -264,7 +264,7 @@ TEST(RecordsRead, ListElementThatDoesNotFitIsSkippedAlone) {
         {R"({"words":[")" + name256 + R"(",")" + name257 + R"("]})", R"([")" + name256 + R"("])", "words[1]"},
     };
     for (const Case& c : cases) {
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Sample sample;
         platform::ReadResult result = ReadRecord(c.text, sample);
         ASSERT_TRUE(result);
@@ -281,7 +281,7 @@ TEST(RecordsRead, ListElementThatDoesNotFitIsSkippedAlone) {
 TEST(RecordsRead, ManyMisfitsAreLoggedAsAFew) {
     std::string text = R"({"numbers":[)";
     for (int i = 0; i < 1000; ++i) text += (i ? "," : "") + std::string("null");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Sample sample;
     ASSERT_TRUE(ReadRecord(text + "]}", sample));
     EXPECT_TRUE(sample.numbers.empty());
@@ -289,7 +289,7 @@ TEST(RecordsRead, ManyMisfitsAreLoggedAsAFew) {
 }
 
 TEST(RecordsRead, WrongTypedMemberDoesNotStopTheOthers) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Sample sample;
     ASSERT_TRUE(ReadRecord(R"({"zeta":false,"count":"x","inners":[{"n":"bad"},{"n":4}],"tag":"ok"})", sample,
                            "/userData.json"));

@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/RenderHeadless.h"
 
 using namespace platform;
 using testing_support::Near;

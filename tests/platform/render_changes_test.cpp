@@ -17,7 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiBuild.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/RenderHeadless.h"
 
 using namespace platform;
 

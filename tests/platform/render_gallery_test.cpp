@@ -8,9 +8,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/RenderHeadless.h"
 
 using namespace platform;
 using testing_support::Near;

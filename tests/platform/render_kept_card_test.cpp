@@ -11,6 +11,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
+#include "platform/render/sdl/PainterBackend.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace platform;
@@ -26,7 +27,7 @@ struct CardScreen {
     CardScreen(int width, int height) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (renderer) painter = std::make_unique<Painter>(renderer, SDL_PIXELFORMAT_UNKNOWN, true);
+        if (renderer) painter = detail::PainterBackend::Make(renderer, SDL_PIXELFORMAT_UNKNOWN, true);
     }
     ~CardScreen() {
         painter.reset();
@@ -55,9 +56,9 @@ protected:
         engine.screen().Resize(width, height);
         ASSERT_TRUE(engine.LoadSceneNow("gallery"));
         engine.drawHook = [this](Engine& e) {
-            drew = parts.painter->Draw(e);
+            drew = detail::PainterBackend::Draw(*parts.painter, e);
             whole.painter->RedrawAll();
-            whole.painter->Draw(e);
+            detail::PainterBackend::Draw(*whole.painter, e);
         };
         Frames(3);
     }

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/RenderHeadless.h"
 
 using namespace platform;
 using testing_support::Near;

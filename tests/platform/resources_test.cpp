@@ -11,7 +11,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/sdl/PictureData.h"
 #include "platform/resources/Resources.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ protected:
     void SetUp() override { platform::SetResourceRoot(temp.path); }
     void TearDown() override { platform::SetResourceRoot({}); }
     void Put(const std::string& relative, std::string_view text = "") {
-        data_fixtures::PutFile(temp.path / relative, text);
+        testing_support::PutFile(temp.path / relative, text);
     }
 
-    data_fixtures::TempFolder temp;
+    testing_support::TempFolder temp;
 };
 
 std::vector<std::string> Names(const std::vector<fs::path>& files) {
@@ -50,17 +50,17 @@ TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLogLine) {
                                  "\\Toplar", "Toplar/esc\x01ape", "Toplar/\x7f", "Toplar/line\nbreak"};
     for (const std::string& path : cases) {
         {
-            data_fixtures::CapturedLog log;
+            testing_support::CapturedLog log;
             EXPECT_FALSE(platform::FindResource(path, ResourceKind::Picture).has_value()) << path;
             EXPECT_EQ(log.lines.size(), 1u) << path;
         }
         {
-            data_fixtures::CapturedLog log;
+            testing_support::CapturedLog log;
             EXPECT_FALSE(platform::LoadText(path).has_value()) << path;
             EXPECT_EQ(log.lines.size(), 1u) << path;
         }
         {
-            data_fixtures::CapturedLog log;
+            testing_support::CapturedLog log;
             EXPECT_TRUE(platform::ListResources(path, ResourceKind::Picture).empty()) << path;
             ASSERT_EQ(log.lines.size(), 1u) << path;
             EXPECT_NE(log.lines[0].find("refused"), std::string::npos) << log.lines[0];
@@ -71,8 +71,8 @@ TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLogLine) {
 // Every kind of lookup goes through the checked one: none reaches outside the root, throws on a
 // name the file system cannot take, or blocks on something that is not a regular file.
 TEST_F(ResourcesTest, EveryLookupIsCheckedAndNeverThrowsOrBlocks) {
-    data_fixtures::TempFolder outside;
-    data_fixtures::PutFile(outside.path / "secret.json", "{}");
+    testing_support::TempFolder outside;
+    testing_support::PutFile(outside.path / "secret.json", "{}");
     fs::copy_file(fs::path(BRICKLIGHT_RESOURCES) / "Toplar/main0/main0.png", outside.path / "secret.png");
     fs::create_directories(temp.path / "Toplar/fifo");
     ASSERT_EQ(mkfifo((temp.path / "Toplar/fifo/fifo.png").c_str(), 0644), 0);
@@ -91,7 +91,7 @@ TEST_F(ResourcesTest, EveryLookupIsCheckedAndNeverThrowsOrBlocks) {
     };
     for (const std::string& path : cases) {
         SCOPED_TRACE(path.substr(0, 60) + " (" + std::to_string(path.size()) + " bytes)");
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         EXPECT_FALSE(platform::LoadText(path).has_value());
         EXPECT_FALSE(platform::ReadResource(path, ResourceKind::Picture).has_value());
         EXPECT_FALSE(platform::Pictures::Load(path));
@@ -146,7 +146,7 @@ TEST_F(ResourcesTest, MissingResourceIsNoneWithOneLineNamingThePath) {
         {"Leveller/4", ResourceKind::Text},   {"", ResourceKind::Text},              {"Leveller/2.txt", ResourceKind::Text},
     };
     for (const Case& c : cases) {
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         EXPECT_FALSE(platform::FindResource(c.path, c.kind).has_value()) << c.path;
         ASSERT_EQ(log.lines.size(), 1u) << c.path;
         EXPECT_NE(log.lines[0].find(std::string("\"") + c.path + "\""), std::string::npos) << log.lines[0];
@@ -157,7 +157,7 @@ TEST_F(ResourcesTest, LoadTextGivesTheWholeFile) {
     const std::string level = "{\"blocks\":[1,2,3]}\n{second line}";
     Put("Leveller/7.json", level);
     EXPECT_EQ(platform::LoadText("Leveller/7"), level);
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::LoadText("Leveller/8").has_value());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("\"Leveller/8\""), std::string::npos);
@@ -234,7 +234,7 @@ TEST_F(ResourcesTest, PictureKeptAsWebpLoadsAsItsPng) {
 TEST_F(ResourcesTest, ListingAMissingFolderIsEmptyWithOneLine) {
     Put("settings.json");
     EXPECT_EQ(Names(platform::ListResources("", ResourceKind::Text)), std::vector<std::string>{"settings.json"});
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_TRUE(platform::ListResources("Tuslar/none", ResourceKind::Picture).empty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("\"Tuslar/none\""), std::string::npos);

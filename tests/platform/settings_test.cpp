@@ -5,7 +5,7 @@
 #include "platform/records/RecordRead.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using namespace platform;
 
 class SettingsTest : public testing::Test {
 protected:
-    data_fixtures::TempFolder temp;
+    testing_support::TempFolder temp;
     void SetUp() override { SetDataFolder(temp.path); }
     void TearDown() override { SetDataFolder({}); }
-    std::string Text() const { return data_fixtures::FileText(temp.path / "settings.json"); }
+    std::string Text() const { return testing_support::FileText(temp.path / "settings.json"); }
 };
 
 TEST_F(SettingsTest, ValuesAreWrittenAtOnceAndReadBackInAnotherFolderOnly) {
@@ -29,7 +29,7 @@ TEST_F(SettingsTest, ValuesAreWrittenAtOnceAndReadBackInAnotherFolderOnly) {
     EXPECT_EQ(Settings::GetBool("colourBlind"), true);
     EXPECT_EQ(Settings::GetInt("windowWidth"), 720);
 
-    data_fixtures::TempFolder other;
+    testing_support::TempFolder other;
     SetDataFolder(other.path);
     EXPECT_FALSE(Settings::GetBool("colourBlind")) << "settings belong to their data folder";
     SetDataFolder(temp.path);
@@ -42,10 +42,10 @@ TEST_F(SettingsTest, ABrokenFileIsKeptAsideAndValuesOfTheWrongTypeReadAsAbsent) 
         bool keptAside;
     };
     for (Case c : {Case{"not json", true}, Case{"[1, 2]", true}, Case{R"({"colourBlind":"yes","windowWidth":1e12})", false}}) {
-        data_fixtures::TempFolder folder;
+        testing_support::TempFolder folder;
         SetDataFolder(folder.path);
-        data_fixtures::PutFile(folder.path / "settings.json", c.text);
-        data_fixtures::CapturedLog log;
+        testing_support::PutFile(folder.path / "settings.json", c.text);
+        testing_support::CapturedLog log;
         EXPECT_FALSE(Settings::GetBool("colourBlind")) << c.text;
         EXPECT_FALSE(Settings::GetInt("windowWidth")) << c.text;
         EXPECT_EQ(!fs::exists(folder.path / "settings.json"), c.keptAside) << c.text;
@@ -73,13 +73,13 @@ TEST_F(SettingsTest, DepthIsCappedAsTheRecordsReaderCapsIt) {
     };
     for (Case c : {Case{100000, false}, Case{256, false}, Case{255, true}}) {
         SCOPED_TRACE(c.depth);
-        data_fixtures::TempFolder folder;
+        testing_support::TempFolder folder;
         SetDataFolder(folder.path);
-        data_fixtures::PutFile(folder.path / "settings.json", Nested(c.depth));
+        testing_support::PutFile(folder.path / "settings.json", Nested(c.depth));
         EXPECT_EQ(Settings::GetInt("windowWidth"), c.kept ? std::optional<int>(720) : std::nullopt);
         EXPECT_EQ(fs::exists(folder.path / "settings.json"), c.kept) << "a file too deep is kept aside";
         ASSERT_TRUE(Settings::SetInt("windowHeight", 960));
-        std::string written = data_fixtures::FileText(folder.path / "settings.json");
+        std::string written = testing_support::FileText(folder.path / "settings.json");
         EXPECT_EQ(written.find("[[") != std::string::npos, c.kept);
         std::string error;
         EXPECT_TRUE(ParseRecordJson(written, error)) << error;

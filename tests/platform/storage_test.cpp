@@ -14,7 +14,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         return names;
     }
 
-    data_fixtures::TempFolder temp;
+    testing_support::TempFolder temp;
     fs::path folder;
 };
 
@@ -82,7 +82,7 @@ TEST_F(StorageTest, NamesThatLeaveTheFolderAreRefusedAndLogged) {
                                  "..",    "/a/./b",  "/a//b",        "/a\\b",           "/dir/",
                                  "/.",    std::string("/a\0b", 4)};
     for (const std::string& name : cases) {
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         EXPECT_FALSE(platform::DataFilePath(name).has_value()) << name;
         EXPECT_FALSE(platform::WriteDataFile(name, "x")) << name;
         EXPECT_FALSE(platform::AppendDataFile(name, "x")) << name;
@@ -98,11 +98,11 @@ TEST_F(StorageTest, WriteCreatesTheFolderAndReadGivesTheSameBytes) {
     EXPECT_FALSE(platform::DataFileExists("/userData.json"));
     ASSERT_TRUE(platform::WriteDataFile("/userData.json", text));
     EXPECT_TRUE(platform::DataFileExists("/userData.json"));
-    EXPECT_EQ(data_fixtures::FileText(folder / "userData.json"), text);
+    EXPECT_EQ(testing_support::FileText(folder / "userData.json"), text);
     EXPECT_EQ(platform::ReadDataFile("/userData.json"), text);
     EXPECT_EQ(Listing(), std::vector<std::string>{"userData.json"});
     ASSERT_TRUE(platform::WriteDataFile("/cloud/Deneme", "blob"));
-    EXPECT_EQ(data_fixtures::FileText(folder / "cloud" / "Deneme"), "blob");
+    EXPECT_EQ(testing_support::FileText(folder / "cloud" / "Deneme"), "blob");
 }
 
 TEST_F(StorageTest, WriteReplacesTheWholeFile) {
@@ -121,14 +121,14 @@ TEST_F(StorageTest, AppendCreatesTheFileThenAddsToItsEnd) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"logs"});
 
     fs::create_directories(folder / "taken.jsonl");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::AppendDataFile("/taken.jsonl", "line\n"));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("/taken.jsonl"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(StorageTest, MissingFileReadsAsNoneWithoutALogLine) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::ReadDataFile("/levelData.json").has_value());
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(fs::exists(folder));
@@ -136,7 +136,7 @@ TEST_F(StorageTest, MissingFileReadsAsNoneWithoutALogLine) {
 
 TEST_F(StorageTest, FolderInPlaceOfTheFileIsNotReadable) {
     fs::create_directories(folder / "userData.json");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_TRUE(platform::DataFileExists("/userData.json"));
     EXPECT_FALSE(platform::ReadDataFile("/userData.json").has_value());
     ASSERT_EQ(log.lines.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(StorageTest, FolderInPlaceOfTheFileIsNotReadable) {
 
 TEST_F(StorageTest, FailedWriteLeavesTheOldStateAndNamesTheFile) {
     fs::create_directories(folder / "userData.json" / "inside");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::WriteDataFile("/userData.json", "text"));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("/userData.json"), std::string::npos) << log.lines[0];
@@ -154,8 +154,8 @@ TEST_F(StorageTest, FailedWriteLeavesTheOldStateAndNamesTheFile) {
 }
 
 TEST_F(StorageTest, WriteFailsWhenTheFolderCannotBeMade) {
-    data_fixtures::PutFile(temp.path / "deep", "a file where the folder belongs");
-    data_fixtures::CapturedLog log;
+    testing_support::PutFile(temp.path / "deep", "a file where the folder belongs");
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::WriteDataFile("/auto.json", "text"));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("/auto.json"), std::string::npos) << log.lines[0];
@@ -169,7 +169,7 @@ TEST_F(StorageTest, KeepAsideTakesATimedNameAndCountsWhenTaken) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const std::string text = "broken " + std::to_string(i);
         ASSERT_TRUE(platform::WriteDataFile("/userData.json", text));
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         EXPECT_EQ(platform::KeepDataFileAside("/userData.json"), expected[i]);
         EXPECT_FALSE(platform::DataFileExists("/userData.json"));
         EXPECT_EQ(platform::ReadDataFile(expected[i]), text);
@@ -185,7 +185,7 @@ TEST_F(StorageTest, KeepAsideKeepsTheNameForm) {
 }
 
 TEST_F(StorageTest, KeepAsideOfAMissingFileIsNoneAndLogged) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::KeepDataFileAside("/auto.json").has_value());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("/auto.json"), std::string::npos);
@@ -195,7 +195,7 @@ TEST_F(StorageTest, StaleTemporariesGoAndFreshOnesStay) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
     for (const char* name : {".userData.json.tmp-abc123", ".auto.json.tmp", "cloud/.Deneme.tmp-qwerty", "userData.json",
                              ".levelData.json.tmp-xyz789", "notes.tmp-abcdef"}) {
-        data_fixtures::PutFile(folder / name, "x");
+        testing_support::PutFile(folder / name, "x");
         if (std::string_view(name) != ".levelData.json.tmp-xyz789") fs::last_write_time(folder / name, old);
     }
     EXPECT_EQ(platform::RemoveStaleTemporaries(), 3);
@@ -206,7 +206,7 @@ TEST_F(StorageTest, StaleTemporariesGoAndFreshOnesStay) {
 TEST_F(StorageTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
     fs::create_directories(folder);
     ASSERT_EQ(mkfifo((folder / "userData.json").c_str(), 0644), 0);
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(platform::LoadDataFile("/userData.json").status, platform::DataFileStatus::Failed);
     EXPECT_FALSE(platform::WriteDataFile("/userData.json", "new"));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "userData.json")));
@@ -220,14 +220,14 @@ TEST_F(StorageTest, SizeCapIsTheBoundary) {
     ASSERT_TRUE(platform::WriteDataFile("/auto.json", std::string(platform::kMaxDataFileBytes, 'a')));
     EXPECT_EQ(platform::LoadDataFile("/auto.json").status, platform::DataFileStatus::Read);
     ASSERT_TRUE(platform::WriteDataFile("/auto.json", std::string(platform::kMaxDataFileBytes + 1, 'a')));
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(platform::LoadDataFile("/auto.json").status, platform::DataFileStatus::TooLarge);
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST_F(StorageTest, AFolderListsItsRegularFilesOnly) {
     for (const char* name : {"levels/2.json", "levels/10.json", "levels/.3.json.tmp-abc123", "elsewhere.json"})
-        data_fixtures::PutFile(folder / name, "{}");
+        testing_support::PutFile(folder / name, "{}");
     fs::create_directories(folder / "levels" / "sub.json");
     fs::create_symlink(folder / "elsewhere.json", folder / "levels" / "link.json");
     ASSERT_EQ(mkfifo((folder / "levels" / "pipe.json").c_str(), 0644), 0);
@@ -239,15 +239,15 @@ TEST_F(StorageTest, AFolderListsItsRegularFilesOnly) {
 }
 
 TEST_F(StorageTest, RemovingAFileTakesALinkNotWhatItPointsTo) {
-    data_fixtures::PutFile(folder / "levels" / "2.json", "{}");
-    data_fixtures::PutFile(folder / "keep.json", "kept");
+    testing_support::PutFile(folder / "levels" / "2.json", "{}");
+    testing_support::PutFile(folder / "keep.json", "kept");
     fs::create_symlink(folder / "keep.json", folder / "levels" / "link.json");
     EXPECT_TRUE(platform::RemoveDataFile("/levels/2.json"));
     EXPECT_TRUE(platform::RemoveDataFile("/levels/link.json"));
     EXPECT_TRUE(platform::RemoveDataFile("/levels/never.json"));
     EXPECT_TRUE(fs::is_empty(folder / "levels"));
-    EXPECT_EQ(data_fixtures::FileText(folder / "keep.json"), "kept");
-    data_fixtures::CapturedLog log;
+    EXPECT_EQ(testing_support::FileText(folder / "keep.json"), "kept");
+    testing_support::CapturedLog log;
     fs::create_directories(folder / "levels" / "folder.json");
     EXPECT_FALSE(platform::RemoveDataFile("/levels/folder.json"));
     EXPECT_EQ(log.lines.size(), 1u);
@@ -265,12 +265,12 @@ protected:
         StorageTest::SetUp();
         fs::create_directories(folder);
         fs::create_directories(outside / "folder");
-        data_fixtures::PutFile(outside / "secret", "outside");
-        data_fixtures::PutFile(folder / "real.json", "inside");
+        testing_support::PutFile(outside / "secret", "outside");
+        testing_support::PutFile(folder / "real.json", "inside");
     }
     /// Everything outside the data folder is as it was.
     void ExpectOutsideUntouched() {
-        EXPECT_EQ(data_fixtures::FileText(outside / "secret"), "outside");
+        EXPECT_EQ(testing_support::FileText(outside / "secret"), "outside");
         EXPECT_TRUE(fs::is_empty(outside / "folder"));
         EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 2);
     }
@@ -302,7 +302,7 @@ TEST_F(StrangeEntriesTest, NoneIsReadWrittenThroughOrReplaced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.make();
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         EXPECT_TRUE(platform::DataFileExists(c.name));
         EXPECT_EQ(platform::LoadDataFile(c.name).status, platform::DataFileStatus::Failed);
         ASSERT_EQ(log.lines.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(StrangeEntriesTest, NoneIsReadWrittenThroughOrReplaced) {
         if (c.stays != fs::file_type::not_found) EXPECT_EQ(fs::symlink_status(data / file).type(), c.stays);
     }
     EXPECT_TRUE(fs::is_symlink(data / "cloud"));
-    EXPECT_EQ(data_fixtures::FileText(data / "real.json"), "inside");
+    EXPECT_EQ(testing_support::FileText(data / "real.json"), "inside");
     ExpectOutsideUntouched();
     EXPECT_EQ(platform::UnsavedDataFiles(), (std::vector<std::string>{"/auto.json", "/cloud/Deneme", "/levelData.json",
                                                                      "/settings.json", "/time.json", "/userData.json"}))
@@ -324,7 +324,7 @@ TEST_F(StrangeEntriesTest, AWriteNeverReplacesALinkNorWritesIntoALinkedFolder) {
     // Without a read first: the write itself looks at what stands there.
     fs::create_symlink(outside / "secret", folder / "userData.json");
     fs::create_symlink(outside / "folder", folder / "cloud");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::WriteDataFile("/userData.json", "new"));
     EXPECT_FALSE(platform::WriteDataFile("/cloud/Deneme", "blob"));
     EXPECT_FALSE(platform::WriteDataFile("/cloud/account.json", "{}"));
@@ -343,7 +343,7 @@ TEST_F(StrangeEntriesTest, AppendsNeverFollowALinkNorWaitOnAFifoAndStopForTheRun
     // A program reading the FIFO: it would take the lines.
     int reader = ::open((folder / "read.jsonl").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(platform::AppendDataFile("/analytics.jsonl", "line\n"));
     EXPECT_FALSE(platform::AppendDataFile("/read.jsonl", "line\n"));
     char taken[8];
@@ -375,7 +375,7 @@ TEST_F(StorageTest, TheDataFolderItselfMayBeALinkAPlayerMade) {
     fs::create_symlink(temp.path / "elsewhere", folder);
     ASSERT_TRUE(platform::WriteDataFile("/cloud/Deneme", "blob"));
     EXPECT_EQ(platform::ReadDataFile("/cloud/Deneme"), "blob");
-    EXPECT_EQ(data_fixtures::FileText(temp.path / "elsewhere" / "cloud" / "Deneme"), "blob");
+    EXPECT_EQ(testing_support::FileText(temp.path / "elsewhere" / "cloud" / "Deneme"), "blob");
 }
 
 TEST_F(StorageTest, UnsavedFilesAreThoseWhoseLastWriteFailed) {

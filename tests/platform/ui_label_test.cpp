@@ -5,7 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuild.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/RenderHeadless.h"
 
 using namespace platform;
 using testing_support::Near;

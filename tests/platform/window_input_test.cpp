@@ -12,8 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/window/Window.h"
-#include "tests/level/LevelResources.h"
 #include "tests/support/HeadlessPlay.h"
+#include "tests/support/LevelResources.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;

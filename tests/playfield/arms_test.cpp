@@ -6,14 +6,14 @@
 
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
-#include "tests/platform/data_fixtures.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/DataFixtures.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class ArmsTest : public playfield_tests::FieldFixture {
+class ArmsTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField();
@@ -281,7 +281,7 @@ public:
     ~ShortArmFrames() { SetResourceRoot({}); }
 
 private:
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(ArmsTest, ASkinWithTooFewArmFramesIsLoggedOnceAndItsArmsStillFire) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "playfield/AnimBig.h"
-#include "services/SoundManager.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class BallTest : public playfield_tests::FieldFixture {
+class BallTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField(7, false);

@@ -2,13 +2,13 @@
 
 #include "platform/Log.h"
 #include "playfield/Block.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class BlockTest : public playfield_tests::FieldFixture {
+class BlockTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField(7, false);

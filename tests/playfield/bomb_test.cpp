@@ -2,13 +2,13 @@
 
 #include "playfield/Block.h"
 #include "playfield/Bomba.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class BombTest : public playfield_tests::FieldFixture {
+class BombTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField(7, false);

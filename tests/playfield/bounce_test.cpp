@@ -9,7 +9,7 @@
 
 #include "platform/physics/CircleShape.h"
 #include "playfield/Block.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
@@ -52,7 +52,7 @@ struct Case {
     std::function<Vec2(Vec2 in, Vec2 impact)> mirror = {};
 };
 
-class BounceTest : public playfield_tests::FieldFixture {
+class BounceTest : public testing_support::FieldFixture {
 protected:
     float r = 0;  // the ball's radius in this level
 

@@ -5,7 +5,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "playfield/Guard.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
@@ -13,7 +13,7 @@ namespace {
 
 double DegreesOf(Vec2 v) { return std::atan2(v.y, v.x) * 180 / 3.141592653589793; }
 
-class GuardTest : public playfield_tests::FieldFixture {
+class GuardTest : public testing_support::FieldFixture {
 protected:
     Guard* bar = nullptr;
     Guard* big = nullptr;

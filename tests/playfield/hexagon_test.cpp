@@ -4,13 +4,13 @@
 #include "platform/ui/RectTransform.h"
 #include "playfield/Bomba.h"
 #include "playfield/Hexagon.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class HexagonTest : public playfield_tests::FieldFixture {
+class HexagonTest : public testing_support::FieldFixture {
 protected:
     Hexagon* hexagon = nullptr;
     Object* canvas = nullptr;

@@ -4,7 +4,7 @@
 
 #include "level/ScreenHelper.h"
 #include "platform/Log.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
@@ -12,7 +12,7 @@ namespace {
 
 double DegreesOf(Vec2 v) { return std::atan2(v.y, v.x) * 180 / 3.141592653589793; }
 
-class PaddleTest : public playfield_tests::FieldFixture {
+class PaddleTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField();

@@ -3,13 +3,13 @@
 
 #include "platform/core/Template.h"
 #include "playfield/Block.h"
-#include "tests/playfield/FieldFixture.h"
+#include "tests/support/FieldFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class PickupsTest : public playfield_tests::FieldFixture {
+class PickupsTest : public testing_support::FieldFixture {
 protected:
     void SetUp() override {
         BuildField();

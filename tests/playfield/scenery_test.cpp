@@ -16,7 +16,7 @@
 #include "playfield/DestroyerHelper.h"
 #include "playfield/JoysticklButton.h"
 #include "profile/Client.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -54,7 +54,7 @@ TEST_F(SceneryTest, TheBackgroundShowsTheSelectedSkinAndTurnsBackPastFiveUnits) 
 }
 
 TEST_F(SceneryTest, ASelectedSkinOutsideTheOwnedListFallsBackToTheFirstAndIsLoggedOnce) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     SpriteRenderer* renderer = nullptr;
     JoysticklButton* control = nullptr;
     Load([&](Engine& e) {

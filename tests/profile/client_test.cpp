@@ -2,7 +2,6 @@
 
 #include "profile/Client.h"
 #include "services/AnalyticsManager.h"
-#include "services/SoundManager.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -19,7 +18,7 @@ protected:
 };
 
 TEST_F(ClientTest, FirstLaunchLoadsDefaultsAndWritesOnlyTheLevelProgress) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Client& client = MakeClient();
     EXPECT_EQ(client.Player->Ignot, 3000);
     EXPECT_EQ(client.Player->can, 3);
@@ -94,9 +93,9 @@ TEST_F(ClientTest, ASkillAtTheTopLevelIsNotUpgradedFurther) {
 TEST_F(ClientTest, UnwritableFolderLogsAndPlayGoesOn) {
     Player& player = *MakeClient().Player;
     // A data folder below a plain file cannot be created, even by root.
-    data_fixtures::PutFile(folder.path / "blocker", "x");
+    testing_support::PutFile(folder.path / "blocker", "x");
     platform::SetDataFolder(folder.path / "blocker" / "data");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     int updates = 0;
     player.OnUpdate.Subscribe([&] { ++updates; });
     player.BuySkill(1, 10);

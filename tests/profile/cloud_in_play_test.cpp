@@ -136,7 +136,7 @@ TEST_F(CloudInPlayTest, APurchaseMadeWhileTheCopyIsReadIsKeptAndOverwritesNoNewe
 /// A launch opens the menu, lets the cloud copy be reconciled, does what the test asks, and quits.
 class TwoDevicesTest : public testing_support::ProfileFixture {
 protected:
-    data_fixtures::TempFolder accountFolder, secondDevice;
+    testing_support::TempFolder accountFolder, secondDevice;
 
     TwoDevicesTest() { engine.screen().Resize(1080, 1920); }
     ~TwoDevicesTest() override { SetDataFolder({}); }
@@ -180,19 +180,19 @@ protected:
     };
     Saved OnFile(const std::filesystem::path& device) {
         Saved saved;
-        EXPECT_TRUE(ReadRecord(data_fixtures::FileText(device / "userData.json"), saved.player));
-        EXPECT_TRUE(ReadRecord(data_fixtures::FileText(device / "levelData.json"), saved.levels));
+        EXPECT_TRUE(ReadRecord(testing_support::FileText(device / "userData.json"), saved.player));
+        EXPECT_TRUE(ReadRecord(testing_support::FileText(device / "levelData.json"), saved.levels));
         return saved;
     }
     /// Bonus day `day` is due on the device's next launch: the day before it was taken yesterday.
     static void BonusDueOn(const std::filesystem::path& device, int day) {
         const auto yesterday = ShortDateText(std::chrono::sys_days(UtcToday()) - std::chrono::days(1), CurrentCulture());
-        data_fixtures::PutFile(device / "time.json",
+        testing_support::PutFile(device / "time.json",
                                "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(day - 1) + "}");
     }
-    CloudCopy AccountCopy() { return ReadCloudBlob(data_fixtures::FileText(accountFolder.path / "Deneme")); }
+    CloudCopy AccountCopy() { return ReadCloudBlob(testing_support::FileText(accountFolder.path / "Deneme")); }
     std::string AccountId() {
-        nlohmann::json account = nlohmann::json::parse(data_fixtures::FileText(accountFolder.path / "account.json"));
+        nlohmann::json account = nlohmann::json::parse(testing_support::FileText(accountFolder.path / "account.json"));
         return account["userId"];
     }
 };
@@ -255,7 +255,7 @@ TEST_F(TwoDevicesTest, ABonusTakenBeforeTheNewerCopyArrivesIsKeptOnIt) {
         ASSERT_TRUE(account) << account.problem;
         EXPECT_TRUE(c.rewarded(*account.data->UserData)) << "the account's copy holds it too";
         Reward state;
-        ASSERT_TRUE(ReadRecord(data_fixtures::FileText(second / "time.json"), state));
+        ASSERT_TRUE(ReadRecord(testing_support::FileText(second / "time.json"), state));
         EXPECT_EQ(state.DayCount, c.day) << "the day is used up";
     }
 }

@@ -12,7 +12,7 @@
 #include "profile/CloudBlob.h"
 #include "profile/CloudSaveManager.h"
 #include "scenes/Managers.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/ScriptedSdks.h"
 
@@ -277,7 +277,7 @@ TEST_F(CloudSaveTest, ABlobThatIsNotAWholeSoundProfileChangesNothing) {
         account = ScriptedGameServices();
         account.cloud = c.blob;
         std::filesystem::remove(folder.path / "userData.json");
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         // Tied to the account, the first start signs in by itself; later ones through the button.
         Start(2, [](Player& p) { p.uniqueId = "player-1"; });
         SignIn();

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/Clock.h"
-#include "platform/records/RecordWrite.h"
 #include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
 #include "profile/RecordFile.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/FilesAtAFixedTime.h"
 
 namespace {
@@ -70,12 +68,12 @@ TEST_F(ProfileFilesTest, ProfileWithoutCoinsLoadsWithNone) {
 TEST_F(ProfileFilesTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
     const char* cases[] = {"", "{\"Username\":\"P\",\"Ignot\":12", "[1,2,3]", "null", "\xff\xfe{}"};
     for (const char* text : cases) {
-        data_fixtures::TempFolder folder;
+        testing_support::TempFolder folder;
         platform::SetDataFolder(folder.path);
-        data_fixtures::PutFile(folder.path / "userData.json", text);
-        data_fixtures::PutFile(folder.path / "auto.json", text);
-        data_fixtures::PutFile(folder.path / "levelData.json", text);
-        data_fixtures::CapturedLog log;
+        testing_support::PutFile(folder.path / "userData.json", text);
+        testing_support::PutFile(folder.path / "auto.json", text);
+        testing_support::PutFile(folder.path / "levelData.json", text);
+        testing_support::CapturedLog log;
 
         EXPECT_EQ(LoadPlayer().Ignot, 3000) << text;
         EXPECT_EQ(LoadAuto().autotime, 300.0f) << text;
@@ -84,12 +82,12 @@ TEST_F(ProfileFilesTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
         EXPECT_EQ(levels.levels->size(), 1u);
 
         for (const char* name : {"userData.json", "auto.json", "levelData.json"}) {
-            EXPECT_EQ(data_fixtures::FileText(folder.path / (std::string(name) + ".corrupt-20261223-101500")), text)
+            EXPECT_EQ(testing_support::FileText(folder.path / (std::string(name) + ".corrupt-20261223-101500")), text)
                 << name;
         }
         EXPECT_FALSE(fs::exists(folder.path / "userData.json"));
         EXPECT_FALSE(fs::exists(folder.path / "auto.json"));
-        EXPECT_EQ(data_fixtures::FileText(folder.path / "levelData.json"),
+        EXPECT_EQ(testing_support::FileText(folder.path / "levelData.json"),
                   R"({"totalLevel":10,"levels":[{"isFinish":false,"Stars":0}]})");
         EXPECT_EQ(log.lines.size(), 6u) << text;
     }
@@ -98,7 +96,7 @@ TEST_F(ProfileFilesTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
 TEST_F(ProfileFilesTest, LevelProgressWithoutUnlockedLevelsOpensLevelOne) {
     for (const char* text : {R"({"totalLevel":10})", R"({"totalLevel":10,"levels":null})", R"({"levels":[]})"}) {
         Put("levelData.json", text);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Levels levels = LoadLevels();
         ASSERT_TRUE(levels.levels.has_value()) << text;
         ASSERT_EQ(levels.levels->size(), 1u) << text;
@@ -122,7 +120,7 @@ TEST_F(ProfileFilesTest, SavedProgressIsReadBack) {
 
 TEST_F(ProfileFilesTest, FailedSaveReportsFalse) {
     fs::create_directories(temp.path / "auto.json" / "blocked");
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_FALSE(AutoClass(true, 1).Update());
     EXPECT_EQ(log.lines.size(), 1u);
 }

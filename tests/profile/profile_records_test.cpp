@@ -8,7 +8,7 @@
 #include "profile/GameData.h"
 #include "profile/Levels.h"
 #include "profile/Player.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST(ProfileRecords, MembersInOtherLetterCaseLoad) {
 }
 
 TEST(ProfileRecords, ArraysOfTheWrongLengthKeepTheirDefaults) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     Player player = ReadPlayer(R"({"upgrades":[3,3,3],"inventory":[1,2,3,4],"selectedobject":[1,1,1],"Ignot":7})");
     EXPECT_EQ(player.upgrades, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(player.inventory, (std::array<int, 3>{3, 3, 3}));

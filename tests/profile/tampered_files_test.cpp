@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "level/GameManage.h"
-#include "platform/clock/Clock.h"
-#include "platform/resources/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/storage/Storage.h"
 #include "profile/ProfileFiles.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/FilesAtAFixedTime.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/support/ProfileFixture.h"
@@ -50,7 +49,7 @@ TEST_F(TamperedFilesTest, ABadListElementIsSkippedAndTheFileKeptAside) {
     const std::string player = R"({"Ignot":40,"ballskin":["main0",null,"nm1"],"selectedobject":[1,0,0,0]})";
     Put("levelData.json", levels);
     Put("userData.json", player);
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
 
     Levels loaded = LoadLevels();
     ASSERT_EQ(loaded.levels->size(), 2u);
@@ -83,10 +82,10 @@ TEST_F(TamperedFilesTest, FileThatCannotBeReadPlaysOnDefaultsAndIsNeverWritten) 
         {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
     };
     for (const Case& c : cases) {
-        data_fixtures::TempFolder folder;
+        testing_support::TempFolder folder;
         platform::SetDataFolder(folder.path);
         for (const char* name : {"userData.json", "levelData.json", "auto.json"}) c.spoil(folder.path / name);
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Player player = LoadPlayer();
         Levels levels = LoadLevels();
         AutoClass autoPlay = LoadAuto();
@@ -141,7 +140,7 @@ TEST_F(TamperedFilesTest, UnreadableAndReadOnlyProfiles) {
 TEST_F(TamperedFilesTest, OversizedFileIsKeptAsideAndDefaultsUsed) {
     std::string huge = R"({"Username":"P","Ignot":5,"npa":")" + std::string(platform::kMaxDataFileBytes, 'x') + "\"}";
     Put("userData.json", huge);
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(LoadPlayer().Ignot, 3000);
     EXPECT_FALSE(fs::exists(temp.path / "userData.json"));
     EXPECT_EQ(fs::file_size(temp.path / (std::string("userData.json") + kAside)), huge.size());
@@ -215,7 +214,7 @@ TEST_F(TamperedFilesTest, TwoInstancesSavingAtOnceLoseNoSave) {
 class SkinNameTest : public testing_support::ProfileFixture {};
 
 TEST_F(SkinNameTest, BallSkinNamesFromTheFileNeverReachOutsideTheCatalogue) {
-    data_fixtures::TempFolder outside;
+    testing_support::TempFolder outside;
     fs::copy_file(platform::ResourceRoot() / "Toplar/nm1/nm1.png", outside.path / "evil.png");
     ASSERT_EQ(mkfifo((outside.path / "fifo.png").c_str(), 0644), 0);
     std::string up;
@@ -240,8 +239,8 @@ TEST_F(SkinNameTest, BallSkinNamesFromTheFileNeverReachOutsideTheCatalogue) {
         SCOPED_TRACE(c.name.substr(0, 60) + " (" + std::to_string(c.name.size()) + " bytes)");
         platform::Engine engine;
         nlohmann::json file = {{"ballskin", {c.name}}, {"selectedobject", {0, 0, 0, 0}}};
-        data_fixtures::PutFile(folder.path / "userData.json", file.dump());
-        data_fixtures::CapturedLog log;
+        testing_support::PutFile(folder.path / "userData.json", file.dump());
+        testing_support::CapturedLog log;
         ASSERT_TRUE(testing_support::OpenLevel(engine, 1, false));
         for (int i = 0; i < 5; ++i) engine.RunFrame(1.0 / 60);
         ASSERT_GT(GameManage::Instance->balls->childCount(), 0u);
@@ -255,7 +254,7 @@ TEST_F(SkinNameTest, BallSkinNamesFromTheFileNeverReachOutsideTheCatalogue) {
         std::string saved = File("userData.json");
         bool kept = saved.find(nlohmann::json(c.name).dump()) != std::string::npos;
         for (const auto& entry : fs::directory_iterator(folder.path))
-            kept = kept || data_fixtures::FileText(entry.path()).find(nlohmann::json(c.name).dump()) != std::string::npos;
+            kept = kept || testing_support::FileText(entry.path()).find(nlohmann::json(c.name).dump()) != std::string::npos;
         EXPECT_TRUE(kept);
         for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove(entry.path());
     }

@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "level/BlockColours.h"
-#include "menus/SkinCatalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "services/SoundManager.h"
-#include "tests/platform/data_fixtures.h"
+#include "shared/BlockColours.h"
+#include "shared/SkinCatalogue.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/ProfileFixture.h"
 
 using namespace platform;
@@ -99,7 +99,7 @@ TEST(ResourcePaths, SkillIconsRingsPickupsAndEnemies) {
 class ResourceScenes : public testing_support::ProfileFixture {};
 
 TEST_F(ResourceScenes, TheSoundManagerHasEveryClip) {
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     CreateManagers(engine);
     const SoundManager& sound = *SoundManager::Instance;
     struct Set {
@@ -126,7 +126,7 @@ void Walk(const Object& o, const std::function<void(const Object&)>& visit) {
 
 TEST_F(ResourceScenes, TheLevelSceneFindsEveryPictureAndMagnifiesNone) {
     engine.screen().Resize(1080, 1920);
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     CreateManagers(engine);
     // Blocks of several colours and hit points with both mob kinds; the three bosses.
     for (int level : {192, 10, 40, 170}) {

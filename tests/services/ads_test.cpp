@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "platform/sdk/LocalAds.h"
-#include "platform/storage/Storage.h"
 #include "platform/ui/TapPoint.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
 #include "services/Ads.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"
@@ -242,7 +241,7 @@ TEST_F(AdsTest, UnknownOrMalformedRewardsGrantNothingAndLogOnce) {
         SCOPED_TRACE(reward);
         analytics.events.clear();
         Player before = player();
-        data_fixtures::CapturedLog log;
+        testing_support::CapturedLog log;
         Earn(reward, reward == "skill" ? 3 : 0);
         EXPECT_EQ(player().ballskin, before.ballskin);
         EXPECT_EQ(player().inventory, before.inventory);

@@ -10,7 +10,7 @@
 #include "platform/sdk/LocalReview.h"
 #include "platform/sdk/ReviewPrompt.h"
 #include "services/ReviewController.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/ProfileFixture.h"
 #include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"
@@ -30,7 +30,7 @@ protected:
         engine.screen().Resize(1080, 1920);
         controller = &Create("levelEnd").AddComponent<ReviewController>();
     }
-    int Lines(const data_fixtures::CapturedLog& log, const std::string& text) {
+    int Lines(const testing_support::CapturedLog& log, const std::string& text) {
         int n = 0;
         for (auto& line : log.lines) n += line.find(text) != std::string::npos;
         return n;
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ReviewTest, ARequestThatSucceedsIsLaunchedOnceEachTime) {
     testing_support::InstalledSdks installed{nullptr, nullptr, nullptr, &service};
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     controller->ShowReview();
     Frames(3);
     EXPECT_EQ(service.requests, 1);
@@ -52,7 +52,7 @@ TEST_F(ReviewTest, ARequestThatSucceedsIsLaunchedOnceEachTime) {
 
 TEST_F(ReviewTest, AFailedRequestLaunchesNothingAndAFailedLaunchWritesItsDebugLine) {
     testing_support::InstalledSdks installed{nullptr, nullptr, nullptr, &service};
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     service.requestResult = ReviewError::ErrorRequestingFlow;
     controller->ShowReview();
     Frames(3);
@@ -72,7 +72,7 @@ TEST_F(ReviewTest, AFailedRequestLaunchesNothingAndAFailedLaunchWritesItsDebugLi
 TEST_F(ReviewTest, TheLocalServiceShowsItsPromptAndCompletesWhenItIsClosed) {
     LocalReview local(engine);
     testing_support::InstalledSdks installed{nullptr, nullptr, nullptr, &local};
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     controller->ShowReview();
     EXPECT_FALSE(engine.covered()) << "the request completes in a later frame";
     Frames(2);

@@ -19,10 +19,10 @@
 #include "scenes/Managers.h"
 #include "services/Ads.h"
 #include "services/ReviewController.h"
-#include "tests/level/LevelResources.h"
-#include "tests/platform/data_fixtures.h"
-#include "tests/support/PageRender.h"
 #include "tests/support/BonusTaken.h"
+#include "tests/support/DataFixtures.h"
+#include "tests/support/LevelResources.h"
+#include "tests/support/PageRender.h"
 #include "tests/support/ScriptedSdks.h"
 #include "tests/support/TapButton.h"
 
@@ -35,7 +35,7 @@ using namespace testing_support::colours;
 
 class ServicesRender : public testing_support::PageRender {
 protected:
-    data_fixtures::CapturedLog log;
+    testing_support::CapturedLog log;
     testing_support::LevelResources resources;
     LocalAds ads{engine, {.loadSeconds = 0.1, .failLoads = 0, .showSeconds = 5}};
     LocalReview review{engine};

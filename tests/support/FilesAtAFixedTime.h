@@ -10,7 +10,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace testing_support {
 
@@ -27,8 +27,8 @@ protected:
         platform::SetDataFolder({});
         platform::SetUtcNowSource({});
     }
-    std::string File(const std::string& name) const { return data_fixtures::FileText(temp.path / name); }
-    void Put(const std::string& name, std::string_view text) const { data_fixtures::PutFile(temp.path / name, text); }
+    std::string File(const std::string& name) const { return testing_support::FileText(temp.path / name); }
+    void Put(const std::string& name, std::string_view text) const { testing_support::PutFile(temp.path / name, text); }
     /// The folder's file names, sorted.
     std::vector<std::string> Listing() const {
         std::vector<std::string> names;
@@ -38,7 +38,7 @@ protected:
         return names;
     }
 
-    data_fixtures::TempFolder temp;
+    testing_support::TempFolder temp;
 };
 
 }  // namespace testing_support

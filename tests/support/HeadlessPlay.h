@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ForcedSkill.h"
-#include "app/LevelRunner.h"
+#include "level/ForcedSkill.h"
+#include "level/LevelRunner.h"
 #include "platform/core/Engine.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
@@ -25,8 +25,8 @@ inline bool OpenLevel(platform::Engine& engine, int level, bool autoplay) {
 /// its result line.
 inline std::string PlayOpenLevel(platform::Engine& engine, int level, long long maxSteps,
                                  std::optional<int> skill = {}) {
-    app::LevelRunner runner(engine, level, maxSteps);
-    std::optional<app::ForcedSkill> forced;
+    LevelRunner runner(engine, level, maxSteps);
+    std::optional<ForcedSkill> forced;
     if (skill) forced.emplace(*skill);
     // At half speed a frame runs under half a step; the runner ends the run by its step count.
     for (long long frame = 0; frame < 4 * maxSteps && !runner.Done(); ++frame) {

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "app/LevelRunner.h"
 #include "level/GameManage.h"
+#include "level/LevelRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
 #include "profile/Client.h"
-#include "tests/platform/data_fixtures.h"
 #include "tests/support/CasualPlayer.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/HeadlessPlay.h"
 
 namespace testing_support {
@@ -55,7 +55,7 @@ private:
 /// Plays `level` with a fresh profile in its own data folder; the seed sets both the game's
 /// random numbers and the casual player's.
 inline PacingRun PlayForPacing(int level, bool casual, std::uint64_t seed, PhoneScreen screen, long long maxSteps) {
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
     platform::SetDataFolder(folder.path);
     std::uint64_t runSeed = seed * 1000 + std::uint64_t(level);
     platform::SetRandomSeed(runSeed);
@@ -65,7 +65,7 @@ inline PacingRun PlayForPacing(int level, bool casual, std::uint64_t seed, Phone
         engine.screen().Resize(screen.width, screen.height);
         engine.screen().SetSafeArea({0, 0, float(screen.width), float(screen.height - screen.notch)});
         if (OpenLevel(engine, level, !casual)) {
-            app::LevelRunner runner(engine, level, maxSteps);
+            LevelRunner runner(engine, level, maxSteps);
             std::optional<CasualPlayer> player;
             if (casual) player.emplace(engine, runSeed ^ 0x9e3779b97f4a7c15ull);
             LivesKept lives;

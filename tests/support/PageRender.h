@@ -7,8 +7,8 @@
 #include "platform/core/Engine.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/platform/data_fixtures.h"
-#include "tests/platform/render_headless.h"
+#include "tests/support/DataFixtures.h"
+#include "tests/support/RenderHeadless.h"
 #include "tests/support/Screenshots.h"
 
 namespace testing_support {
@@ -29,7 +29,7 @@ inline bool Dark(platform::Color c) { return c.r < 0.08f && c.g < 0.08f && c.b <
 /// picture taken is kept there to be looked at.
 class PageRender : public HeadlessScreen {
 protected:
-    data_fixtures::TempFolder data;
+    testing_support::TempFolder data;
     platform::Pixels shot;
 
     void SetUp() override { platform::SetDataFolder(data.path); }

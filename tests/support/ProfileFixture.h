@@ -2,14 +2,14 @@
 #include <filesystem>
 
 #include "platform/storage/Storage.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {
 
 /// A fresh temporary data folder, set as the platform's for as long as it lives.
 struct TempDataFolder {
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
     TempDataFolder() { platform::SetDataFolder(folder.path); }
     ~TempDataFolder() { platform::SetDataFolder({}); }
 };
@@ -18,7 +18,7 @@ struct TempDataFolder {
 /// The folder outlives the engine, so that what its objects save as they go lands there too.
 class ProfileFixture : protected TempDataFolder, public EngineFixture {
 protected:
-    std::string File(const char* name) const { return data_fixtures::FileText(folder.path / name); }
+    std::string File(const char* name) const { return testing_support::FileText(folder.path / name); }
     bool Exists(const char* name) const { return std::filesystem::exists(folder.path / name); }
 };
 

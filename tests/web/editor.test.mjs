@@ -1,23 +1,14 @@
 // The level editor on a phone, by finger: a level made by taps and a drag, its palette, MY LEVELS
 // with the levels' pictures and the share page; its link opens the level in another browser, and
 // a code pasted into the page's own text field is read.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Finger, dataFiles, launchChromium, locate, openGame, passDailyBonus, phone, region, screenshot, startServer,
-         status, waitForScene } from './support/browser.mjs';
+import { Finger, dataFiles, locate, openGame, passDailyBonus, phone, region, screenshot, serveAndLaunch, status,
+         waitForScene } from './support/browser.mjs';
 import { countPixels } from './support/png.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const run = serveAndLaunch();
 
-const present = (page, name) => page.evaluate((n) => Module.locate(n) !== null, name);
 const centre = async (page, name) => {
   const r = await locate(page, name);
   return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
@@ -30,9 +21,9 @@ const levelFiles = async (page) => Object.keys(await dataFiles(page)).filter((na
 const savedLevel = (page) => page.waitForFunction(() => FS.analyzePath('/data/bricklight/levels/1.json').exists);
 
 test('a level made by finger in the editor is saved, listed with its picture and shared as a code and a link', async () => {
-  const context = await browser.newContext(phone);
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
-  const page = await openGame(context, server.url);
+  const context = await run.browser.newContext(phone);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: run.server.url });
+  const page = await openGame(context, run.server.url);
   const finger = await Finger.on(page);
   await passDailyBonus(page, finger, 'dailyCloseButton');
   await finger.tapObject('createButton');
@@ -81,12 +72,12 @@ test('a level made by finger in the editor is saved, listed with its picture and
   await finger.tapObject('copyLinkButton');
   await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('level-code='), null, { polling: 100 });
   const link = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(link, new RegExp(`^${server.url.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\?level-code=[A-Za-z0-9_-]+$`));
+  assert.match(link, new RegExp(`^${run.server.url.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\?level-code=[A-Za-z0-9_-]+$`));
   assert.deepEqual(page.errors, []);
   await context.close();
 
   // Another player's browser opens the link: the level is ready to play (or edit), and plays.
-  const other = await browser.newContext(phone);
+  const other = await run.browser.newContext(phone);
   const shared = await openGame(other, link, 'Editor');
   await shared.waitForFunction(() => Module.locate('playSharedButton') !== null);
   await shared.waitForTimeout(400);

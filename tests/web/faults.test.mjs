@@ -1,20 +1,12 @@
 // The page when the browser lets it down: no database, a full one, a lost resource package;
 // and what makes it an app: offline play after one visit, a manifest Chromium can install.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Finger, dataFiles, launchChromium, openGame, passDailyBonus, phone, startServer, status, waitForScene } from './support/browser.mjs';
+import { Finger, dataFiles, openGame, passDailyBonus, phone, serveAndLaunch, status, waitForScene } from './support/browser.mjs';
 import { pack } from './support/package.mjs';
 import { pngSize } from './support/png.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const run = serveAndLaunch();
 
 const linesStarting = (page, prefix) => page.lines.filter((line) => line.startsWith(prefix));
 
@@ -87,9 +79,9 @@ const cases = [
 
 for (const { name, breakPage, line, check } of cases) {
   test(name, async () => {
-    const context = await browser.newContext(noWorker);
+    const context = await run.browser.newContext(noWorker);
     await breakPage(context);
-    const page = await openGame(context, server.url);
+    const page = await openGame(context, run.server.url);
     if (check) await check(page);
     const finger = await Finger.on(page);
     await passDailyBonus(page, finger, 'dailyCloseButton');
@@ -102,8 +94,8 @@ for (const { name, breakPage, line, check } of cases) {
 }
 
 test('after one visit the game starts offline', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await run.browser.newContext(phone);
+  const page = await openGame(context, run.server.url);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller)
@@ -119,14 +111,14 @@ test('after one visit the game starts offline', async () => {
 });
 
 test('the page is an installable portrait app with the art set\'s icons', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await run.browser.newContext(phone);
+  const page = await openGame(context, run.server.url);
   const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
   assert.equal(manifest.display, 'standalone');
   assert.equal(manifest.orientation, 'portrait');
   for (const icon of manifest.icons) {
     const size = Number(icon.sizes.split('x')[0]);
-    const png = await (await page.request.get(new URL(icon.src, server.url).href)).body();
+    const png = await (await page.request.get(new URL(icon.src, run.server.url).href)).body();
     assert.deepEqual(pngSize(png), [size, size], icon.src);
   }
   assert.deepEqual(manifest.icons.map((icon) => icon.sizes).sort(), ['192x192', '512x512']);
@@ -138,11 +130,11 @@ test('the page is an installable portrait app with the art set\'s icons', async 
 });
 
 test('the safe area follows the phone\'s notch and home bar', async () => {
-  const context = await browser.newContext(phone);
+  const context = await run.browser.newContext(phone);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
-  await page.goto(server.url);
+  await page.goto(run.server.url);
   await waitForScene(page, 'Menu');
   // In device pixels from the bottom-left: 34 x 3 up from the bottom, 47 x 3 short of the top.
   assert.deepEqual((await status(page)).safeArea, [0, 102, 1170, 2532 - 141 - 102]);

@@ -1,18 +1,10 @@
 // The page follows the system's prefers-reduced-motion: a tap on a locked tile of the map shakes
 // the tile, unless the phone asks for less motion.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Finger, launchChromium, openGame, passDailyBonus, phone, startServer } from './support/browser.mjs';
+import { Finger, openGame, passDailyBonus, phone, serveAndLaunch } from './support/browser.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const run = serveAndLaunch();
 
 /// How far the named object's rectangle strays from where it was, over the next `frames` frames.
 function farthestMove(page, name, frames) {
@@ -32,8 +24,8 @@ function farthestMove(page, name, frames) {
 for (const reducedMotion of ['no-preference', 'reduce']) {
   test(`a locked tile tapped with ${reducedMotion} motion ${reducedMotion === 'reduce' ? 'stands still' : 'shakes'}`,
        async () => {
-    const context = await browser.newContext({ ...phone, reducedMotion });
-    const page = await openGame(context, server.url);
+    const context = await run.browser.newContext({ ...phone, reducedMotion });
+    const page = await openGame(context, run.server.url);
     const finger = await Finger.on(page);
     await passDailyBonus(page, finger, 'dailyTakeButton');
     assert.equal(await page.evaluate(() => Module.prefersReducedMotion()), reducedMotion === 'reduce');

@@ -1,33 +1,22 @@
 // The page around the game on a phone: the back gesture, the first visit's single download of the
 // resource package with its progress bar, compressed files from the server, and a quiet console.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { Finger, launchChromium, openGame, passDailyBonus, phone, screenshot, site, startServer, status,
-         waitForScene } from './support/browser.mjs';
+import { Finger, openGame, passDailyBonus, phone, present, screenshot, serveAndLaunch, site, status, waitForScene } from './support/browser.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
-
-const present = (page, name) => page.evaluate((n) => Module.locate(n) !== null, name);
+const run = serveAndLaunch();
 
 test('the back gesture closes the page opened last and leaves a level after asking; on the map it leaves the site', async () => {
-  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const context = await run.browser.newContext({ ...phone, serviceWorkers: 'block' });
   const page = await context.newPage();
   page.lines = [];
   page.on('console', (message) => page.lines.push(message.text()));
   await page.goto('about:blank');
-  await page.goto(server.url);
+  await page.goto(run.server.url);
   await waitForScene(page, 'Menu');
   const finger = await Finger.on(page);
   const length = () => page.evaluate(() => history.length);
@@ -39,7 +28,7 @@ test('the back gesture closes the page opened last and leaves a level after aski
   await page.waitForFunction(() => history.state === 'bricklight-back');
   await page.goBack();
   await page.waitForFunction(() => Module.locate('dailyBonus') === null);
-  assert.equal(page.url(), server.url);
+  assert.equal(page.url(), run.server.url);
   await page.waitForFunction(() => history.state !== 'bricklight-back', null, { timeout: 5000 });
 
   // Two pages: the newest closes first, then the other, then the map is left alone.
@@ -72,7 +61,7 @@ test('the back gesture closes the page opened last and leaves a level after aski
   await page.waitForFunction(() => Module.locate('leaveButton') !== null);
   await finger.tapObject('leaveButton');
   await waitForScene(page, 'Menu');
-  assert.equal(page.url(), server.url);
+  assert.equal(page.url(), run.server.url);
   assert.ok(await length() <= onTheMap + 1, 'the gesture does not pile up history entries');
 
   // On the map with nothing open, back leaves the site as anywhere else.
@@ -83,17 +72,17 @@ test('the back gesture closes the page opened last and leaves a level after aski
 });
 
 test('a first visit downloads the resource package once, behind a progress bar, and keeps it offline', async () => {
-  const context = await browser.newContext(phone);
+  const context = await run.browser.newContext(phone);
   const page = await context.newPage();
   // A slow line, so that the splash is seen while the package comes in.
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 1536 << 10, uploadThroughput: 1 << 20 });
-  const served = () => server.requests.filter((line) => /"GET \/bricklight\.data[ ?][^"]*" 200 /.test(line)).length;
+  const served = () => run.server.requests.filter((line) => /"GET \/bricklight\.data[ ?][^"]*" 200 /.test(line)).length;
   const servedBefore = served();
   page.lines = [];
   page.on('console', (message) => page.lines.push(message.text()));
-  await page.goto(server.url);
+  await page.goto(run.server.url);
   const bar = () => page.evaluate(() => Number(document.getElementById('splash-bar').getAttribute('aria-valuenow')));
   await page.waitForFunction(() => {
     const now = Number(document.getElementById('splash-bar').getAttribute('aria-valuenow'));
@@ -133,7 +122,7 @@ test('a first visit downloads the resource package once, behind a progress bar, 
   });
   assert.deepEqual(cached, ['/', '/bricklight.data', '/bricklight.js', '/bricklight.wasm', '/icons/icon-192.png',
                             '/icons/icon-512.png', '/index.html', '/manifest.webmanifest', '/page.css', '/page.js']);
-  assert.equal(served() - servedBefore, 1, `one download of the package in:\n${server.requests.join('\n')}`);
+  assert.equal(served() - servedBefore, 1, `one download of the package in:\n${run.server.requests.join('\n')}`);
 
   // Offline, a new load plays from what was kept.
   await context.setOffline(true);
@@ -145,8 +134,8 @@ test('a first visit downloads the resource package once, behind a progress bar, 
 });
 
 test('the release build writes no debug lines to the console', async () => {
-  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
-  const page = await openGame(context, server.url);
+  const context = await run.browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await openGame(context, run.server.url);
   const finger = await Finger.on(page);
   await passDailyBonus(page, finger, 'dailyCloseButton');
   await finger.tapObject('level 1');
@@ -171,7 +160,7 @@ function get(url, encoding) {
 test('the server sends brotli or gzip to a browser that takes it, and the plain file otherwise', async () => {
   for (const name of ['bricklight.data', 'bricklight.wasm', 'bricklight.js', 'index.html']) {
     const raw = readFileSync(join(site, name));
-    const url = new URL(name === 'index.html' ? './' : name, server.url).href;
+    const url = new URL(name === 'index.html' ? './' : name, run.server.url).href;
     const cases = [
       ['gzip, deflate, br', 'br', brotliDecompressSync],
       ['gzip', 'gzip', gunzipSync],

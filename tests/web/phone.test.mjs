@@ -1,19 +1,11 @@
 // The game as a phone player meets it in Chromium: 390 x 844 at device scale 3, a touch screen.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Finger, dataFiles, events, launchChromium, locate, openGame, passDailyBonus, phone, region, screenshot,
-         startServer, status, waitForScene } from './support/browser.mjs';
+import { Finger, dataFiles, events, locate, openGame, passDailyBonus, phone, region, screenshot, serveAndLaunch,
+         status, waitForScene } from './support/browser.mjs';
 import { changedPixels, countPixels } from './support/png.mjs';
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const run = serveAndLaunch();
 
 const analytics = '/data/bricklight/analytics.jsonl';
 // The play field between the HUD and the bottom of the screen, as fractions of the screen.
@@ -22,8 +14,8 @@ const bright = (r, g, b) => r + g + b > 450;
 
 test('the day\'s bonus, the menu map, a tap on its first tile, aiming and launching by touch, slowing down on lifting',
      async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await run.browser.newContext(phone);
+  const page = await openGame(context, run.server.url);
 
   // The canvas covers the phone's screen in device pixels.
   const s = await status(page);
@@ -101,8 +93,8 @@ test('the day\'s bonus, the menu map, a tap on its first tile, aiming and launch
 });
 
 test('auto-play wins level 1 and the progress is still there after a reload', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, `${server.url}?level=1&autoplay`, 'Level');
+  const context = await run.browser.newContext(phone);
+  const page = await openGame(context, `${run.server.url}?level=1&autoplay`, 'Level');
   await page.waitForFunction(() => document.documentElement.dataset.gameOver === 'true', null, { timeout: 300000 });
   const result = page.lines.map((line) => line.match(/^\{"level":1,"result":"(\w+)"/)).find(Boolean);
   assert.equal(result?.[1], 'won');
@@ -115,7 +107,7 @@ test('auto-play wins level 1 and the progress is still there after a reload', as
 
   // A new load of the page reads the same progress, with its times, from the browser's database.
   // The new start adds its "app_open", and the menu, opened for the first time, its bonus day.
-  await page.goto(server.url);
+  await page.goto(run.server.url);
   await waitForScene(page, 'Menu');
   const loaded = await dataFiles(page);
   for (const file of progress) assert.deepEqual(loaded[file], saved[file], file);
@@ -137,8 +129,8 @@ test('auto-play wins level 1 and the progress is still there after a reload', as
 // The browser's database takes saves after the game has made them: a page left at once (reloaded
 // in the very task that saved) must still find the purchase there.
 test('a purchase is kept by a reload made as it is saved', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await run.browser.newContext(phone);
+  const page = await openGame(context, run.server.url);
   const finger = await Finger.on(page);
   await passDailyBonus(page, finger, 'dailyCloseButton');
   await finger.tapObject('skillStoreButton');

@@ -1,6 +1,7 @@
 // What the browser tests share: the page server, Debian's Chromium through playwright-core, a
 // phone's browser context, a finger, the game's status, and screenshots.
 import { spawn, execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -51,6 +52,24 @@ export function launchChromium() {
   if (!executablePath) throw new Error('no chromium on PATH (set BRICKLIGHT_CHROMIUM)');
   return chromium.launch({ executablePath, args: ['--disable-quic'] });
 }
+
+/// The page server and Chromium for a file's tests: started before them, stopped after them. The
+/// object returned holds them (`server`, `browser`) while the tests run.
+export function serveAndLaunch() {
+  const run = {};
+  before(async () => {
+    run.server = await startServer();
+    run.browser = await launchChromium();
+  });
+  after(async () => {
+    await run.browser?.close();
+    run.server?.stop();
+  });
+  return run;
+}
+
+/// Whether the object named `name` exists and is active in the page's game.
+export const present = (page, name) => page.evaluate((n) => Module.locate(n) !== null, name);
 
 /// Opens the game in a new page; resolves once `scene` has drawn a few frames. The page keeps
 /// every console line in page.lines and every uncaught error in page.errors.

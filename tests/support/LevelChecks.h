@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "editor/Piece.h"
-#include "platform/codec/FloatBits.h"
 #include "level/LevelGrid.h"
 #include "level/LevelModel.h"
 #include "level/LevelPlan.h"
+#include "platform/codec/FloatBits.h"
 
-namespace level_checks {
+namespace testing_support {
 
 /// How two levels differ member for member, floats bit for bit (0.0 is not −0.0); "" when they do not.
 inline std::string Difference(const LevelModel& a, const LevelModel& b) {
@@ -63,4 +63,4 @@ inline std::string Unsound(const LevelModel& level) {
     return {};
 }
 
-}  // namespace level_checks
+}  // namespace testing_support

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelRunner.h"
+#include "level/LevelRunner.h"
 #include "platform/core/Engine.h"
-
-namespace app {
 
 /// Plays levels in a row without anyone at the screen, through the game's own buttons: on the
 /// menu it taps the tile of the last stand; each level is played by a `LevelRunner`; a won
@@ -47,5 +45,3 @@ private:
     bool over_ = false;
     std::vector<std::string> lines_;
 };
-
-}  // namespace app

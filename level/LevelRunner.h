@@ -3,19 +3,11 @@
 #include <string>
 
 #include "level/GameManage.h"
+#include "level/ScreenHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "playfield/Tahta.h"
 #include "profile/Client.h"
-
-namespace app {
-
-struct Options;
-
-/// Readies a run before its first scene: the data folder, the random seed, and for the menu or
-/// a level the app-wide managers, with that level and auto-play as asked for. Returns the scene
-/// to open.
-std::string PrepareStart(const Options& options, platform::Engine& engine);
 
 /// Plays a level without anyone at the screen: with auto-play it leaves the launching and the
 /// steering to the paddle; without it, it taps to launch each ball and the finger rests at the
@@ -45,10 +37,10 @@ public:
                 if (!aiming || now > phaseStep_ + 1) Enter(Phase::Free, now);
                 return;
             case Phase::Free:
-                if (aiming && !autoplay()) {
+                if (aiming && !Client::AutoPlayOn()) {
                     input.Touch(ScreenPoint({0, Tahta::Height}));  // straight up from the centre
                     Enter(Phase::Tapping, now);
-                } else if (autoplay()) {
+                } else if (Client::AutoPlayOn()) {
                     input.Release();
                 } else {
                     input.Touch(ScreenPoint({LeftEdge(), Tahta::Height}));
@@ -72,11 +64,7 @@ public:
     bool won() const { return won_; }
 
 private:
-    static bool autoplay() { return Client::Instance && Client::Instance->Auto && Client::Instance->Auto->autoisActive; }
-    float LeftEdge() const {
-        const auto& screen = engine_.screen();
-        return -10.f * float(screen.width) / float(screen.height) + 1.2f;
-    }
+    static float LeftEdge() { return 1.2f - ScreenHelper::HalfFieldWidth(); }
     platform::Vec2 ScreenPoint(platform::Vec2 world) const {
         const platform::Camera* camera = platform::Camera::Main(engine_);
         return camera ? camera->WorldToScreenPoint(world) : platform::Vec2{};
@@ -86,7 +74,7 @@ private:
         if (!line_.empty()) return true;
         won_ = std::string(result) == "won";
         GameManage* manager = GameManage::Instance.get();
-        const Player* player = Client::Instance ? Client::Instance->Player.get() : nullptr;
+        const Player* player = Client::CurrentPlayer();
         auto number = [](long long v) { return std::to_string(v); };
         line_ = "{\"level\":" + number(level_) + ",\"result\":\"" + result + "\"" +
                 ",\"stars\":" + number(manager && won_ ? manager->star : 0) +
@@ -111,5 +99,3 @@ private:
     std::string line_;
     bool won_ = false;
 };
-
-}  // namespace app

@@ -1,9 +1,10 @@
-#include "app/LevelRunner.h"
+#include "app/Start.h"
 
 #include "app/Options.h"
 #include "editor/EditorSession.h"
 #include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
+#include "profile/Client.h"
 #include "scenes/Managers.h"
 
 namespace app {

@@ -5,8 +5,6 @@
 #include "level/GameManage.h"
 #include "platform/core/Engine.h"
 
-namespace app {
-
 /// A developer's way to try a skill out (`--skill N`): starts skill N through the game manager,
 /// as a caught pickup would, once a level's warm-up is over and again after every 5 seconds of
 /// unpaused play in a level.
@@ -36,5 +34,3 @@ private:
     /// The game manager's warm-up takes 6 steps.
     std::uint64_t due_ = 7;
 };
-
-}  // namespace app

@@ -16,7 +16,7 @@
 #include "scenes/playfield/PlayfieldTemplates.h"
 #include "tests/support/ProfileFixture.h"
 
-namespace playfield_tests {
+namespace testing_support {
 
 /// A small level scene: profile, camera, game manager, block pool, the paddle and the parents
 /// of balls, blocks, bosses and targets. Walls and the death area are added on demand.
@@ -113,4 +113,4 @@ protected:
     platform::Vec2 VelocityOf(platform::Object& o) { return o.GetComponent<platform::Body>()->velocity(); }
 };
 
-}  // namespace playfield_tests
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "app/Playthrough.h"
+#include "level/Playthrough.h"
 
 #include <iostream>
 #include <utility>
@@ -6,8 +6,6 @@
 #include "level/GameManage.h"
 #include "menus/LevelManager.h"
 #include "platform/ui/TapPoint.h"
-
-namespace app {
 
 namespace {
 /// The result panel's button that starts the next level.
@@ -111,5 +109,3 @@ bool Playthrough::Done() {
     }
     return false;
 }
-
-}  // namespace app

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/resources/Resources.h"
-#include "tests/platform/data_fixtures.h"
+#include "tests/support/DataFixtures.h"
 
 namespace testing_support {
 
@@ -17,7 +17,7 @@ public:
         for (const auto& entry : fs::directory_iterator(packaged))
             if (entry.path().filename() != "Leveller") fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
         fs::create_directory(folder.path / "Leveller");
-        for (const auto& entry : fs::directory_iterator(fs::path(__FILE__).parent_path() / "levels"))
+        for (const auto& entry : fs::directory_iterator(fs::path(__FILE__).parent_path().parent_path() / "level" / "levels"))
             fs::copy_file(entry.path(), folder.path / "Leveller" / entry.path().filename());
         platform::SetResourceRoot(folder.path);
     }
@@ -27,11 +27,11 @@ public:
 
     /// Writes the level file of `level`.
     void Put(int level, std::string_view text) const {
-        data_fixtures::PutFile(folder.path / "Leveller" / (std::to_string(level) + ".json"), text);
+        testing_support::PutFile(folder.path / "Leveller" / (std::to_string(level) + ".json"), text);
     }
 
 private:
-    data_fixtures::TempFolder folder;
+    testing_support::TempFolder folder;
 };
 
 }  // namespace testing_support

@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 
-namespace data_fixtures {
+namespace testing_support {
 
 /// Collects log lines while alive; restores the default sink on destruction.
 class CapturedLog {
@@ -57,4 +57,4 @@ inline void PutFile(const std::filesystem::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-}  // namespace data_fixtures
+}  // namespace testing_support

@@ -1,1 +1,0 @@
-// Registers the game's scenes and templates with the engine.
