@@ -49,9 +49,21 @@ void Level57FirstTwoFrames(benchmark::State& state) {
     }
 }
 
+/// Each iteration builds a new level scene on a new screen (with the managers and the window), its
+/// pictures readied: what the frame that loads a level spends before its first frame.
+void Level57Built(benchmark::State& state) {
+    for (auto _ : state) {
+        auto l = std::make_unique<Level57>(1080, 1920, false, 0);
+        state.PauseTiming();
+        l.reset();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(Level57Frame)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Level57FrameDrawn)->Args({1080, 1920})->Args({540, 960})->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(Level57FirstTwoFrames)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(Level57Built)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -90,14 +90,17 @@ void Measure(benchmark::State& state, const std::string& name, Stage& stage, boo
         state.SkipWithError("the screen did not open");
         return;
     }
-    int changed = 0;
+    int changed = 0, made = 0;
     for (auto _ : state) {
         state.PauseTiming();
         stage.Play();
         if (whole) stage.window->RedrawAll();
         state.ResumeTiming();
         changed += stage.window->Draw(stage.engine);
+        made += stage.window->painter().stats().made;
     }
+    // Textures and ready copies made per frame.
+    state.counters["made"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
     // The share of frames that drew anything.
     state.counters["changed"] = benchmark::Counter(changed, benchmark::Counter::kAvgIterations);
     const Painter::Stats& drawn = stage.window->painter().stats();

@@ -8,9 +8,11 @@ class BackgroundAnim : public platform::Component {
 public:
     platform::Vec2 _deltaPos{-0.001f, 0};
 
+    void Created() override;
     void Started() override;
     void FixedStep() override;
 
 private:
+    void ShowSelected();
     bool _warned = false;
 };

@@ -91,8 +91,10 @@ struct Painter::Impl {
     detail::DrawList before, now;
     std::vector<bool> settled;
     bool redrawAll = true;
-    /// A new scene's first frame: its pictures get their ready copies at once, not a frame later.
+    /// A new scene's first frame is next: its pictures get their ready copies at once, not a frame later.
     bool fresh = false;
+    /// This frame is a new scene's first.
+    bool anew = false;
     std::vector<Area> changed;
     Layer layer;
     /// How many first items stayed the same in each of the last few frames.
@@ -128,7 +130,9 @@ struct Painter::Impl {
         bool sameScreen = SameRect(before.screen, whole);
         detail::FrameDiff diff = Compare(before, now);
         settled = std::move(diff.settled);
-        if (std::exchange(fresh, false)) settled.assign(now.items.size(), true);
+        for (std::size_t i = 0; i < now.items.size(); ++i) now.items[i].stillFrames = diff.stillFor[i];
+        anew = std::exchange(fresh, false);
+        if (anew) settled.assign(now.items.size(), true);
         if (!sameScreen || layer.count > diff.samePrefix) layer.count = 0;
         std::rotate(sameSince.rbegin(), sameSince.rbegin() + 1, sameSince.rend());
         sameSince[0] = sameScreen ? diff.samePrefix : 0;
@@ -285,7 +289,7 @@ struct Painter::Impl {
                 SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
                 SDL_SetTextureAlphaMod(item.texture, item.colour.a);
                 SDL_SetTextureBlendMode(item.texture, item.blend);
-                if (auto ready = textures.ReadyCopy(item, now.screen, settled[i])) {
+                if (auto ready = textures.ReadyCopy(item, now.screen, settled[i], anew)) {
                     SetClip(clip);  // making a copy may have drawn elsewhere
                     SDL_RenderCopy(renderer, ready->texture, nullptr, &ready->at);
                 } else {
@@ -335,7 +339,7 @@ struct Painter::Impl {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         SDL_SetTextureBlendMode(texture, item.blend);
-        if (auto ready = textures.ReadyCopy(item, now.screen, settled[i])) {
+        if (auto ready = textures.ReadyCopy(item, now.screen, settled[i], anew)) {
             texture = ready->texture;
             at = ready->at;
             part = {0, 0, at.w, at.h};
@@ -397,13 +401,23 @@ const std::vector<Painter::Area>& Painter::changed() const { return impl_->chang
 void Painter::RedrawAll() { impl_->redrawAll = true; }
 
 void Painter::Prepare(const Engine& engine) {
-    for (auto& root : engine.roots()) PrepareTree(*root, impl_->textures);
-    impl_->fresh = true;
+    Impl& p = *impl_;
+    for (auto& root : engine.roots()) PrepareTree(*root, p.textures);
+    // The ready copies of what the scene shows as built, made now rather than in its first frame.
+    detail::DrawList built;
+    Stats unused;
+    built.Clear({0, 0, engine.screen().width, engine.screen().height});
+    p.builder.Build(engine, built, unused);
+    built.DropHidden();
+    for (const DrawItem& item : built.items)
+        if (item.kind == DrawItem::Kind::Quad) p.textures.ReadyCopy(item, built.screen, true, true);
+    p.fresh = true;
 }
 
 bool detail::PainterBackend::Draw(Painter& painter, Engine& engine, SDL_Surface* screen) {
     Painter::Impl& p = *painter.impl_;
     p.stats = {};
+    int made = p.textures.made();
     bool cardKept = p.keptScreen && !p.software();
     p.now.Clear({0, 0, engine.screen().width, engine.screen().height}, cardKept);
     p.builder.Build(engine, p.now, p.stats);
@@ -413,6 +427,7 @@ bool detail::PainterBackend::Draw(Painter& painter, Engine& engine, SDL_Surface*
     p.Reach(screen);
     bool drew = p.DrawChanges();
     std::swap(p.before, p.now);
+    p.stats.made = p.textures.made() - made;
     p.textures.EndFrame();
     p.texts.EndFrame();
     return drew;

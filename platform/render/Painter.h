@@ -20,12 +20,14 @@ struct PainterBackend;
 /// from the first one on are drawn once into a layer that later frames copy.
 class Painter {
 public:
-    /// What the last frame listed (text renders count since the painter was made).
+    /// What the last frame listed (text renders count since the painter was made), and how many
+    /// textures and ready copies of pictures it made.
     struct Stats {
         int sprites = 0;
         int images = 0;
         int labels = 0;
         int textRenders = 0;
+        int made = 0;
     };
     /// A rectangle of the game's screen in pixels from its top-left.
     struct Area {
@@ -42,8 +44,8 @@ public:
     /// Where the last frame that drew anything changed the screen.
     const std::vector<Area>& changed() const;
     /// Makes the texture of every picture the engine's objects show, or show once they are
-    /// switched on (a new scene), and the ready copies of what its first frame draws with that
-    /// frame, not a frame later: one frame of the new scene makes them all.
+    /// switched on, and the ready copies of what they show as they are (a new scene, as it is
+    /// built). What its first frame draws beyond that gets its copies with that frame.
     void Prepare(const Engine& engine);
     const Stats& stats() const;
 

@@ -133,3 +133,37 @@ TEST_F(Changes, AFrameDrawnFromItsChangesMatchesItDrawnWholeWhileThingsMoveAndSc
 }
 
 }  // namespace
+
+TEST_F(Changes, APictureTurningAStepEveryFewFramesIsNotTurnedIntoACopyAtEveryStep) {
+    // Every frame drawn whole, so that everything asks for its copy.
+    auto madeWhileTurning = [&](int from) {
+        int made = 0;
+        for (int frame = from; frame < from + 60; ++frame) {
+            if (frame % 3 == 0) Named("Rotated square").SetRotation(30 + frame * 2.f);
+            window->RedrawAll();
+            Frames(1);
+            made += window->painter().stats().made;
+        }
+        return made;
+    };
+    madeWhileTurning(0);  // what stands still around it gets its copies
+    EXPECT_EQ(madeWhileTurning(60), 0);
+    EXPECT_TRUE(LooksWhole());
+}
+
+// A new scene's pictures are readied as it is built: textures and the ready copies of what it
+// shows, so that its first frame makes none and looks as one drawn without them.
+TEST(ReadiedScene, ItsFirstFrameMakesNoTextureNorCopyAndLooksTheSame) {
+    Engine engine;
+    engine.screen().Resize(540, 960);
+    std::unique_ptr<Window> readied = Window::Open({540, 960, true}), plain = Window::Open({540, 960, true});
+    ASSERT_TRUE(readied && plain);
+    engine.sceneBuiltHook = [&](Engine& e) { readied->Prepare(e); };
+    ASSERT_TRUE(engine.LoadSceneNow("gallery"));
+    readied->Draw(engine);
+    plain->Draw(engine);
+    EXPECT_EQ(readied->painter().stats().made, 0);
+    EXPECT_GT(plain->painter().stats().made, 0) << "the gallery has pictures to ready";
+    EXPECT_EQ(readied->Capture().rgba, plain->Capture().rgba);
+    engine.sceneBuiltHook = nullptr;
+}

@@ -44,6 +44,8 @@ struct DrawItem {
     /// Every pixel of `cover` gets an opaque colour from it, whatever lay there.
     SDL_Rect cover{};
     std::uint32_t firstVertex = 0, vertexCount = 0;  ///< triangles: their vertices in the list
+    /// For how many frames before this one it has been drawn the same (set once frames are compared).
+    std::uint32_t stillFrames = 0;
 
     bool upright() const { return angle == 0 && flip == SDL_FLIP_NONE; }
 };

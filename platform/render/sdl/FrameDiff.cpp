@@ -58,6 +58,7 @@ std::int64_t Region::area() const {
 FrameDiff Compare(const DrawList& before, const DrawList& now) {
     FrameDiff diff;
     diff.settled.assign(now.items.size(), false);
+    diff.stillFor.assign(now.items.size(), 0);
     while (diff.samePrefix < std::min(before.items.size(), now.items.size()) &&
            now.Same(now.items[diff.samePrefix], before, before.items[diff.samePrefix]))
         ++diff.samePrefix;
@@ -81,6 +82,7 @@ FrameDiff Compare(const DrawList& before, const DrawList& now) {
         lastMatch = j;
         if (now.Same(item, before, before.items[j])) {
             diff.settled[i] = true;
+            diff.stillFor[i] = before.items[j].stillFrames + 1;
         } else {
             diff.changed.Add(item.bounds);
             diff.changed.Add(before.items[j].bounds);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/sdl/DrawList.h"
@@ -30,6 +31,8 @@ private:
 struct FrameDiff {
     Region changed;
     std::vector<bool> settled;  ///< per item of the new list
+    /// Per item of the new list: for how many frames before it has been drawn the same.
+    std::vector<std::uint32_t> stillFor;
     std::size_t samePrefix = 0;
     /// Items kept from the frame before changed their order: anything may differ.
     bool reordered = false;

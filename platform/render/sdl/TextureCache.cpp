@@ -12,6 +12,9 @@ constexpr std::uint64_t keepFrames = 600;
 /// Ready copies go sooner, and all of them together stay under a few screens' worth of pixels.
 constexpr std::uint64_t keepCopyFrames = 120;
 constexpr std::int64_t screensOfCopies = 6;
+/// Frames a turned quad stands still before it gets a ready copy: a turn costs about five draws,
+/// and a picture that keeps turning a step every few frames would get a copy at every step.
+constexpr std::uint64_t stillFramesToTurn = 30;
 /// Copies of quads up to this many screens large are whole; larger ones are cut to the screen.
 constexpr std::int64_t largestWhole = 3;
 /// The white pixel's content id, apart from every picture's.
@@ -98,6 +101,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture) {
         if (!texture) return white_;
         SDL_SetTextureScaleMode(texture, scaleMode_);
         it = textures_.emplace(data->id, Entry{texture, frame_, picture}).first;
+        ++made_;
         pictureOf_[texture] = data->id;
     }
     it->second.lastUsed = frame_;
@@ -146,19 +150,21 @@ bool TextureCache::WouldMake(const Copy* asked, bool settled) const {
     return (settled || askedBefore) && copiedPixels_ < copyBudget_;
 }
 
-std::optional<TextureCache::Ready> TextureCache::ReadyCopy(const DrawItem& item, const SDL_Rect& screen, bool settled) {
+std::optional<TextureCache::Ready> TextureCache::ReadyCopy(const DrawItem& item, const SDL_Rect& screen, bool settled, bool anew) {
     auto copyOf = CopyOf(item, screen);
     if (!copyOf) return std::nullopt;
     copyBudget_ = screensOfCopies * Area(screen);
     auto [key, bake] = *copyOf;
     Copy& copy = copies_[key];
-    if (!copy.texture && WouldMake(&copy, settled)) {
+    bool still = item.upright() || anew || item.stillFrames >= stillFramesToTurn;
+    if (!copy.texture && still && WouldMake(&copy, settled)) {
         SDL_Rect whole = WholePixels(item.target);
         SDL_Rect visible{whole.x + std::get<7>(key), whole.y + std::get<8>(key), std::get<9>(key), std::get<10>(key)};
         Copy made = item.upright() ? MakeScaled(item, visible, bake) : MakeTurned(item, bake);
         if (made.texture) {
             copy = made;
             copiedPixels_ += copy.pixels;
+            ++made_;
         }
     }
     copy.lastUsed = frame_;

@@ -52,13 +52,17 @@ public:
     };
     /// The ready copy of the quad on a screen of `screen`, when there is one. A new one is made
     /// for a `settled` quad (drawn the same in the frame before), or for one asked for in the frame
-    /// before too (a moving picture of one size), while the copies fit their budget.
-    std::optional<Ready> ReadyCopy(const DrawItem& item, const SDL_Rect& screen, bool settled);
+    /// before too (a moving picture of one size), while the copies fit their budget. Turning costs
+    /// several draws, so a turned one is made once the quad has stood still for a while, or when
+    /// it is among the first things a new scene shows (`anew`).
+    std::optional<Ready> ReadyCopy(const DrawItem& item, const SDL_Rect& screen, bool settled, bool anew = false);
     /// True when the quad would be drawn by a blit that scales: its pixels then depend on how
     /// much of it is drawn, so it is drawn whole.
     bool DrawsScaled(const DrawItem& item, const SDL_Rect& screen, bool settled) const;
     /// Ends a frame: frees textures and copies that no frame used for a while.
     void EndFrame();
+    /// Textures and ready copies made since the cache was.
+    int made() const { return made_; }
 
 private:
     struct Entry {
@@ -92,6 +96,7 @@ private:
     std::int64_t copiedPixels_ = 0;
     std::int64_t copyBudget_ = 0;
     std::uint64_t frame_ = 0;
+    int made_ = 0;
 };
 
 }  // namespace platform::detail
