@@ -8,13 +8,13 @@
 #include "app/Start.h"
 #include "app/WindowMemory.h"
 #include "platform/Log.h"
-#include "platform/storage/Storage.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/clock/Clock.h"
-#include "platform/sdk/LocalSdks.h"
 #include "platform/core/Scenes.h"
 #include "platform/host/Host.h"
+#include "platform/sdk/LocalSdks.h"
+#include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "profile/ProfileFiles.h"
 
@@ -203,7 +203,8 @@ void App::WaitForNextFrame() {
     // Presenting paced the frame, unless nothing changed and nothing was presented.
     if (window_->headless() || presentedInStep_) return;
     int fps = std::max(1, engine_.time().targetFrameRate);
-    auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto due =
+        lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(due);
 }
 

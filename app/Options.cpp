@@ -72,41 +72,93 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     const std::map<std::string, Setter> withValue{
         {"--size", [&](auto& v) { return ParseSize(v, o); }},
         {"--safe-area", [&](auto& v) { return ParseSafeArea(v, o); }},
-        {"--scene", [&](auto& v) { o.scene = v; return std::string(); }},
-        {"--screenshot", [&](auto& v) { o.screenshot = v; return std::string(); }},
+        {"--scene",
+         [&](auto& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](auto& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
         {"--frames", [&](auto& v) { return Number(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number"; }},
-        {"--data-dir", [&](auto& v) { o.dataDir = v; return v.empty() ? "--data-dir wants a folder" : ""; }},
-        {"--cloud-dir", [&](auto& v) { o.cloudDir = v; return v.empty() ? "--cloud-dir wants a folder" : ""; }},
-        {"--seed", [&](auto& v) { unsigned long long s; return Number(v, s) ? (o.seed = s, "") : "--seed wants a number"; }},
-        {"--level", [&](auto& v) { int l; return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number"; }},
-        {"--levels", [&](auto& v) { int n; return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number"; }},
-        {"--skill", [&](auto& v) { int k; return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7"; }},
+        {"--data-dir",
+         [&](auto& v) {
+             o.dataDir = v;
+             return v.empty() ? "--data-dir wants a folder" : "";
+         }},
+        {"--cloud-dir",
+         [&](auto& v) {
+             o.cloudDir = v;
+             return v.empty() ? "--cloud-dir wants a folder" : "";
+         }},
+        {"--seed",
+         [&](auto& v) {
+             unsigned long long s;
+             return Number(v, s) ? (o.seed = s, "") : "--seed wants a number";
+         }},
+        {"--level",
+         [&](auto& v) {
+             int l;
+             return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number";
+         }},
+        {"--levels",
+         [&](auto& v) {
+             int n;
+             return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number";
+         }},
+        {"--skill",
+         [&](auto& v) {
+             int k;
+             return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7";
+         }},
         {"--now", [&](auto& v) { return ParseNow(v, o); }},
-        {"--export-level", [&](auto& v) { o.exportLevel = v; return v.empty() ? "--export-level wants a level file" : ""; }},
-        {"--import-level", [&](auto& v) { o.importLevel = v; return std::string(); }},
-        {"--level-code", [&](auto& v) { o.levelCode = v; return std::string(); }},
-        {"--renderer", [&](auto& v) {
+        {"--export-level",
+         [&](auto& v) {
+             o.exportLevel = v;
+             return v.empty() ? "--export-level wants a level file" : "";
+         }},
+        {"--import-level",
+         [&](auto& v) {
+             o.importLevel = v;
+             return std::string();
+         }},
+        {"--level-code",
+         [&](auto& v) {
+             o.levelCode = v;
+             return std::string();
+         }},
+        {"--renderer",
+         [&](auto& v) {
              if (v != "software" && v != "gpu") return std::string("--renderer wants software or gpu");
              o.renderer = v == "software" ? platform::RendererChoice::Software : platform::RendererChoice::Gpu;
              return std::string();
          }},
-        {"--max-steps", [&](auto& v) {
+        {"--max-steps",
+         [&](auto& v) {
              long long n;
              return Number(v, n) && n > 0 ? (o.maxSteps = n, "") : "--max-steps wants a positive number";
          }},
     };
-    const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless}, {"--mute", &o.mute}, {"--autoplay", &o.autoplay}, {"--ads-fail", &o.adsFail},
-        {"--ads-reward-after-close", &o.adsRewardAfterClose}, {"--sign-in-fail", &o.signInFail},
-        {"--help", &o.help}, {"--debug-keys", &o.debugKeys}};
+    const std::map<std::string, bool*> flags{{"--headless", &o.headless},
+                                             {"--mute", &o.mute},
+                                             {"--autoplay", &o.autoplay},
+                                             {"--ads-fail", &o.adsFail},
+                                             {"--ads-reward-after-close", &o.adsRewardAfterClose},
+                                             {"--sign-in-fail", &o.signInFail},
+                                             {"--help", &o.help},
+                                             {"--debug-keys", &o.debugKeys}};
 
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         const std::string& arg = args[i];
         if (auto f = flags.find(arg); f != flags.end()) {
             *f->second = true;
         } else if (auto s = withValue.find(arg); s != withValue.end()) {
-            if (i + 1 >= args.size()) result.error = arg + " wants a value";
-            else result.error = s->second(args[++i]);
+            if (i + 1 >= args.size())
+                result.error = arg + " wants a value";
+            else
+                result.error = s->second(args[++i]);
         } else {
             result.error = "unknown option " + arg;
         }

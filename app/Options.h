@@ -20,9 +20,9 @@ struct Options {
     bool headless = false;
     /// Which renderer draws the window (automatic: the software one when the GL is Mesa's on the processor).
     platform::RendererChoice renderer = platform::RendererChoice::Automatic;
-    std::string scene;        ///< empty: the menu
-    std::string screenshot;   ///< empty: none
-    int frames = 0;           ///< frames to draw before the screenshot (and then stop); 0: run on
+    std::string scene;       ///< empty: the menu
+    std::string screenshot;  ///< empty: none
+    int frames = 0;          ///< frames to draw before the screenshot (and then stop); 0: run on
     std::string dataDir;
     std::optional<unsigned long long> seed;
     bool mute = false;

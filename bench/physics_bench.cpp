@@ -80,8 +80,8 @@ void BM_BallsInABlockGrid(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
-    state.counters["per_step"] = benchmark::Counter(double(stepsPerRun) * state.iterations(),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_step"] =
+        benchmark::Counter(double(stepsPerRun) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // `n` sensor bodies piled on one spot (n(n-1)/2 overlaps), all moved apart in one step: the step

@@ -41,7 +41,8 @@ void PlayFieldSteps(benchmark::State& state, bool enemies) {
         ++played;
     }
     if (fields > 0) state.counters["blocks_standing_after_250_steps"] = standing / fields;
-    if (enemies && engine) state.counters["enemies_at_the_end"] = double(engine->Find("mobs")->childCount() + engine->Find("bosses")->childCount());
+    if (enemies && engine)
+        state.counters["enemies_at_the_end"] = double(engine->Find("mobs")->childCount() + engine->Find("bosses")->childCount());
 }
 
 void BM_PlayFieldStep(benchmark::State& state) { PlayFieldSteps(state, false); }
@@ -63,7 +64,8 @@ public:
             return !o || below;
         });
         while (int(flyingBullets_.size()) < bullets_)
-            flyingBullets_.emplace_back(&engine_.Instantiate(bullet_, {random_.Range(-5.f, 5.f), random_.Range(-6.5f, -5.5f)}, 0));
+            flyingBullets_.emplace_back(
+                &engine_.Instantiate(bullet_, {random_.Range(-5.f, 5.f), random_.Range(-6.5f, -5.5f)}, 0));
         while (int(flyingCoins_.size()) < coins_)
             flyingCoins_.emplace_back(&engine_.Instantiate(coin_, {random_.Range(-5.f, 5.f), random_.Range(-8.f, 8.f)}, 0));
     }
@@ -164,7 +166,11 @@ BENCHMARK(BM_GameAgainstBareTwin)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStep)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)->Iterations(5000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldStepWith20MobsAndABoss)
+    ->Iterations(5000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayFieldStepWithShots)
     ->Args({100, 100})
     ->Iterations(5000)

@@ -128,9 +128,7 @@ void LevelScreen(benchmark::State& state, const std::string& name, bool whole, c
     Measure(state, name, l, ready, whole);
 }
 
-bool SkinTab(Menu& m, const char* tab) {
-    return Tap(m.engine, "skinStoreButton") && Tap(m.engine, std::string(tab) + " tab");
-}
+bool SkinTab(Menu& m, const char* tab) { return Tap(m.engine, "skinStoreButton") && Tap(m.engine, std::string(tab) + " tab"); }
 
 /// Lifting the finger while the ball flies slows the level to a pause, and the shop fades in.
 bool OpenShop(Level57& l) {
@@ -195,7 +193,8 @@ void Register() {
     auto menu = [&](std::string name, bool bonusTaken, std::function<bool(Menu&)> open) {
         screens.push_back([=](bool whole) {
             std::string title = whole ? name : name + "/shown";
-            settle(benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) { MenuScreen(s, title, whole, bonusTaken, open); }));
+            settle(benchmark::RegisterBenchmark(title.c_str(),
+                                                [=](benchmark::State& s) { MenuScreen(s, title, whole, bonusTaken, open); }));
         });
     };
     auto level = [&](std::string name, std::function<bool(Level57&)> open) {
@@ -212,7 +211,8 @@ void Register() {
     menu("SkinStoreControls", true, [](Menu& m) { return SkinTab(m, "Tuslar"); });
     menu("SkinStoreBackgrounds", true, [](Menu& m) { return SkinTab(m, "Arkaplanlar"); });
     menu("SkillStore", true, [](Menu& m) { return Tap(m.engine, "skillStoreButton"); });
-    menu("UpgradePage", true, [](Menu& m) { return Tap(m.engine, "skillStoreButton") && Tap(m.engine, "buyable 1/upgradeButton"); });
+    menu("UpgradePage", true,
+         [](Menu& m) { return Tap(m.engine, "skillStoreButton") && Tap(m.engine, "buyable 1/upgradeButton"); });
     menu("CashPage", true, [](Menu& m) { return Tap(m.engine, "cashStoreButton"); });
     menu("Editor", true, OpenEditor);
     menu("EditorPalette", true, [](Menu& m) { return OpenEditor(m) && Tap(m.engine, "pieceButton"); });

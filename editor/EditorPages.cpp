@@ -6,9 +6,9 @@
 #include "editor/OpenLevelPage.h"
 #include "editor/SharePage.h"
 #include "editor/SharedLevelPage.h"
+#include "platform/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
-#include "platform/Log.h"
 #include "profile/Client.h"
 
 using namespace platform;
@@ -52,8 +52,7 @@ void OpenOpenLevel() {
     if (auto* page = Open<OpenLevelPage>(kOpenLevel)) page->Show(1);
 }
 
-void Confirm(const std::string& question, const std::string& detail, const std::string& yesCaption,
-             std::function<void()> yes) {
+void Confirm(const std::string& question, const std::string& detail, const std::string& yesCaption, std::function<void()> yes) {
     if (auto* card = Open<ConfirmCard>(kConfirm)) card->Ask(question, detail, yesCaption, std::move(yes));
 }
 

@@ -29,8 +29,7 @@ void OpenSharedLevel(const LevelModel& level);
 /// The packaged levels, to edit a copy of one.
 void OpenOpenLevel();
 /// A card asking `question`, with `detail` under it; `yes` runs when the player answers `yesCaption`.
-void Confirm(const std::string& question, const std::string& detail, const std::string& yesCaption,
-             std::function<void()> yes);
+void Confirm(const std::string& question, const std::string& detail, const std::string& yesCaption, std::function<void()> yes);
 /// Closes the page opened last.
 void CloseTop();
 

@@ -10,9 +10,9 @@
 
 #include "level/LevelGrid.h"
 #include "level/LevelPlan.h"
-#include "platform/codec/FloatBits.h"
 #include "platform/codec/Base64Url.h"
 #include "platform/codec/Deflate.h"
+#include "platform/codec/FloatBits.h"
 #include "platform/records/RecordRead.h"
 
 // The level inside a code, before compression (integers as LEB128 varints, signed ones zigzagged):
@@ -128,19 +128,15 @@ struct Coordinates {
     std::vector<std::uint32_t> bits;
     std::map<std::uint32_t, std::uint32_t> place;
     explicit Coordinates(std::vector<float> values) {
-        std::sort(values.begin(), values.end(), [](float a, float b) {
-            return a < b || (a == b && platform::FloatBits(a) > platform::FloatBits(b));
-        });
+        std::sort(values.begin(), values.end(),
+                  [](float a, float b) { return a < b || (a == b && platform::FloatBits(a) > platform::FloatBits(b)); });
         for (float v : values)
-            if (place.emplace(platform::FloatBits(v), std::uint32_t(bits.size())).second)
-                bits.push_back(platform::FloatBits(v));
+            if (place.emplace(platform::FloatBits(v), std::uint32_t(bits.size())).second) bits.push_back(platform::FloatBits(v));
     }
     std::uint32_t operator[](float v) const { return place.at(platform::FloatBits(v)); }
 };
 
-std::uint32_t StringRef(Table<std::string>& strings, const std::optional<std::string>& s) {
-    return s ? strings.Add(*s) + 1 : 0;
-}
+std::uint32_t StringRef(Table<std::string>& strings, const std::optional<std::string>& s) { return s ? strings.Add(*s) + 1 : 0; }
 
 using GridLine = std::function<std::optional<int>(float)>;
 
@@ -161,9 +157,12 @@ std::vector<float> ReadCoordinates(Reader& in, const std::function<float(int)>& 
     std::vector<float> values(in.Count());
     for (float& v : values) {
         std::uint32_t tag = in.Varint();
-        if (tag == 0) v = in.Float();
-        else if (tag <= std::uint32_t(kGridLines)) v = gridValue(int(tag - 1));
-        else in.Index(0);  // a grid line past the last: damaged
+        if (tag == 0)
+            v = in.Float();
+        else if (tag <= std::uint32_t(kGridLines))
+            v = gridValue(int(tag - 1));
+        else
+            in.Index(0);  // a grid line past the last: damaged
     }
     return values;
 }

@@ -19,8 +19,7 @@ void Note(const std::string& name, int count, const std::string& what) {
 }  // namespace
 
 LevelDraft::LevelDraft(int scale)
-    : scale_(level_grid::ValidColumns(scale) ? scale : level_grid::kFewestColumns),
-      cells_(std::size_t(scale_ * rows())) {}
+    : scale_(level_grid::ValidColumns(scale) ? scale : level_grid::kFewestColumns), cells_(std::size_t(scale_ * rows())) {}
 
 std::pair<float, float> LevelDraft::HalfSize(const Mob& mob, int scale) {
     std::optional<Piece> piece = PieceOf(mob);
@@ -117,7 +116,9 @@ const Box* LevelDraft::BoxAt(Cell cell) const {
     return slot ? &*slot : nullptr;
 }
 
-int LevelDraft::boxCount() const { return int(std::count_if(cells_.begin(), cells_.end(), [](auto& c) { return c.has_value(); })); }
+int LevelDraft::boxCount() const {
+    return int(std::count_if(cells_.begin(), cells_.end(), [](auto& c) { return c.has_value(); }));
+}
 
 bool LevelDraft::Place(Cell cell, const Piece& piece) {
     if (!Inside(cell)) return false;

@@ -37,11 +37,13 @@ void LevelEditor::TakeBackFromLevel() {
     if (!session || !client) return;
     if (std::shared_ptr<OwnLevel> own = std::exchange(client->ownLevel, nullptr)) {
         if (own->source == OwnLevel::Source::Try) {
-            if (!own->outcome) Say("Try left before its end");
+            if (!own->outcome)
+                Say("Try left before its end");
             else if (own->outcome->won)
                 Say("Try won in " + Clock(own->outcome->seconds) + " with " + std::to_string(own->outcome->stars) +
                     (own->outcome->stars == 1 ? " star" : " stars"));
-            else Say("Try lost after " + Clock(own->outcome->seconds));
+            else
+                Say("Try lost after " + Clock(own->outcome->seconds));
         } else if (own->editNext) {
             session->Open(LevelDraft::FromModel(own->level, own->label), own->source == OwnLevel::Source::Saved ? own->file : "");
             if (own->source == OwnLevel::Source::Shared) session->shared.reset();
@@ -51,8 +53,10 @@ void LevelEditor::TakeBackFromLevel() {
     }
     if (!session->pendingCode.empty()) {
         level_code::Decoded read = level_code::Decode(std::exchange(session->pendingCode, {}));
-        if (read) session->shared = read.level;
-        else editor_pages::OpenImport(read.refusal);
+        if (read)
+            session->shared = read.level;
+        else
+            editor_pages::OpenImport(read.refusal);
     }
     if (session->shared) editor_pages::OpenSharedLevel(*session->shared);
 }
@@ -112,7 +116,8 @@ void LevelEditor::Refresh() {
     int icon = 0;
     switch (goal.type) {
         case LevelType::Blok:
-            kind = goal.count == 0 ? "BLOCK LEVEL  ·  NOTHING TO BREAK YET" : "BLOCK LEVEL  ·  " + std::to_string(goal.count) + " TO BREAK";
+            kind = goal.count == 0 ? "BLOCK LEVEL  ·  NOTHING TO BREAK YET"
+                                   : "BLOCK LEVEL  ·  " + std::to_string(goal.count) + " TO BREAK";
             break;
         case LevelType::Altıgen: kind = "HEXAGON LEVEL  ·  " + std::to_string(goal.count) + " HITS", icon = 1; break;
         case LevelType::Boss: kind = "BOSS LEVEL  ·  BEAT THE BOSSES", icon = 2; break;

@@ -28,9 +28,7 @@ float LevelPicture::Scale() const {
     return rect ? rect->size().x / (kRight - kLeft) : 1;
 }
 
-Vec2 LevelPicture::Place(float worldX, float worldY) const {
-    return Vec2{worldX, worldY - (kTop + kBottom) / 2} * Scale();
-}
+Vec2 LevelPicture::Place(float worldX, float worldY) const { return Vec2{worldX, worldY - (kTop + kBottom) / 2} * Scale(); }
 
 Object& LevelPicture::Layer(Ref<Object>& layer, const char* name) {
     if (!layer) layer = CreateStretchedUi(object(), name).object();

@@ -9,7 +9,7 @@ void LevelRow::Show(const std::string& file, const std::optional<LevelModel>& le
     if (auto* l = title.get()) l->text = player_levels::Title(file);
     player_levels::Result best = player_levels::ResultOf(file);
     const int stars = std::clamp(best.Stars, 0, 3);
-    std::string told = !level         ? "This file is not a level the game can read"
+    std::string told = !level          ? "This file is not a level the game can read"
                        : best.isFinish ? "Won with " + std::to_string(stars) + (stars == 1 ? " star" : " stars")
                                        : "Not won yet";
     if (level) {

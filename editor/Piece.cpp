@@ -17,11 +17,11 @@ struct MobName {
     int tip;
 };
 constexpr std::array<MobName, 6> kMobNames{{{Piece::Kind::Dortgen, "Dortgen", 0},
-                                           {Piece::Kind::RocketAcross, "Roketli", 1},
-                                           {Piece::Kind::RocketUpDown, "Roketli", -1},
-                                           {Piece::Kind::Boss1, "boss1", 0},
-                                           {Piece::Kind::Boss2, "boss2", 0},
-                                           {Piece::Kind::Boss3, "boss3", 0}}};
+                                            {Piece::Kind::RocketAcross, "Roketli", 1},
+                                            {Piece::Kind::RocketUpDown, "Roketli", -1},
+                                            {Piece::Kind::Boss1, "boss1", 0},
+                                            {Piece::Kind::Boss2, "boss2", 0},
+                                            {Piece::Kind::Boss3, "boss3", 0}}};
 
 const MobName& MobOf(Piece::Kind kind) {
     for (const MobName& m : kMobNames)
@@ -77,9 +77,9 @@ const std::vector<Piece>& Palette() {
         std::vector<Piece> pieces;
         for (int colour = 0; colour < int(kBlockColours.size()); ++colour)
             for (int hp = 1; hp <= 3; ++hp) pieces.push_back({Piece::Kind::Block, colour, hp});
-        for (Piece::Kind kind : {Piece::Kind::Bomb, Piece::Kind::Unbreakable, Piece::Kind::Hexagon, Piece::Kind::Dortgen,
-                                 Piece::Kind::RocketAcross, Piece::Kind::RocketUpDown, Piece::Kind::Boss1,
-                                 Piece::Kind::Boss2, Piece::Kind::Boss3})
+        for (Piece::Kind kind :
+             {Piece::Kind::Bomb, Piece::Kind::Unbreakable, Piece::Kind::Hexagon, Piece::Kind::Dortgen, Piece::Kind::RocketAcross,
+              Piece::Kind::RocketUpDown, Piece::Kind::Boss1, Piece::Kind::Boss2, Piece::Kind::Boss3})
             pieces.push_back({kind});
         return pieces;
     }();

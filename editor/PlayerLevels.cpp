@@ -44,8 +44,7 @@ std::vector<std::string> Names() {
 
 void ForgetResult(std::string_view file) {
     Results results = LoadResults();
-    if (std::erase_if(results.levels, [&](const Result& r) { return r.file == file; }) > 0)
-        SaveRecordFile(kResultsFile, results);
+    if (std::erase_if(results.levels, [&](const Result& r) { return r.file == file; }) > 0) SaveRecordFile(kResultsFile, results);
 }
 }  // namespace
 

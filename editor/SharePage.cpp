@@ -15,7 +15,8 @@ void SharePage::Show(const std::string& file) {
     if (LevelPicture* p = picture.get(); p && level) p->Show(*level);
     const bool link = encoded && !platform::host::PageAddress().empty();
     if (platform::Object* button = linkButton.get()) button->SetActive(link);
-    if (platform::RectTransform* place = copyRow.get()) place->SetAnchoredPosition({link ? -200.f : 0.f, place->anchoredPosition().y});
+    if (platform::RectTransform* place = copyRow.get())
+        place->SetAnchoredPosition({link ? -200.f : 0.f, place->anchoredPosition().y});
 }
 
 void SharePage::Copy() {

@@ -11,7 +11,8 @@ void SharedLevelPage::Show(const LevelModel& level) {
     if (LevelPicture* p = picture.get()) p->Show(level);
     LevelGoal goal = GoalOf(level, PlanBoxes(level.kutulars.value_or(std::vector<Box>{}), ColumnsOf(level)));
     static const char* const kinds[] = {"", "BLOCK LEVEL", "BOSS LEVEL", "HEXAGON LEVEL"};
-    if (auto* l = kind.get()) l->text = std::string(kinds[int(goal.type)]) + "  ·  " + std::to_string(ColumnsOf(level)) + " COLUMNS";
+    if (auto* l = kind.get())
+        l->text = std::string(kinds[int(goal.type)]) + "  ·  " + std::to_string(ColumnsOf(level)) + " COLUMNS";
 }
 
 void SharedLevelPage::Play() {

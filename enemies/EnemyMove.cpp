@@ -8,8 +8,12 @@ using namespace platform;
 void EnemyMove::Started() {
     _manager = GameManage::Instance;
     if (auto* manager = _manager.get()) {
-        Listen(manager->OnChange, [this] { if (auto* body = _rig.get()) body->SetSimulated(true); });
-        Listen(manager->OnPause, [this] { if (auto* body = _rig.get()) body->SetSimulated(false); });
+        Listen(manager->OnChange, [this] {
+            if (auto* body = _rig.get()) body->SetSimulated(true);
+        });
+        Listen(manager->OnPause, [this] {
+            if (auto* body = _rig.get()) body->SetSimulated(false);
+        });
     }
     _rig = object().GetComponent<Body>();
     _probe = {.caster = &object(), .hitTriggers = true, .ignoredTags = _tags, .accept = {}};

@@ -93,10 +93,14 @@ void GameManage::FixedStep() {
     }
     if (!starClockHeld) CountStarTime();
     if (isFinish) {
-        if (_starTimer >= threeStars) star = 3;
-        else if (_starTimer >= twoStars) star = 2;
-        else if (_starTimer >= oneStar) star = 1;
-        else star = 0;
+        if (_starTimer >= threeStars)
+            star = 3;
+        else if (_starTimer >= twoStars)
+            star = 2;
+        else if (_starTimer >= oneStar)
+            star = 1;
+        else
+            star = 0;
     }
     bool released = (engine().input().touchCount() == 0 && !_fakeTouch) || isFinish;
     if (released)
@@ -244,8 +248,7 @@ void GameManage::TriggerSkill(const std::string& i) {
         case SkillType::Bigdaddy:
             if (balls)
                 for (auto& child : balls->children())
-                    if (auto* ball = child->GetComponent<Ball>())
-                        k == 3 ? ball->Fireball(d) : ball->BigDaddy(d);
+                    if (auto* ball = child->GetComponent<Ball>()) k == 3 ? ball->Fireball(d) : ball->BigDaddy(d);
             break;
         case SkillType::MultiBall: {
             if (!balls) break;
@@ -277,8 +280,10 @@ void GameManage::ShowHealth() {
 }
 
 void GameManage::Death() {
-    if (OwnLevel* own = PlayedOwnLevel()) own->outcome = OwnLevel::Outcome{false, 0, starClock - _starTimer};
-    else if (auto* analytics = AnalyticsManager::Instance.get()) analytics->Death(ActiveLevel());
+    if (OwnLevel* own = PlayedOwnLevel())
+        own->outcome = OwnLevel::Outcome{false, 0, starClock - _starTimer};
+    else if (auto* analytics = AnalyticsManager::Instance.get())
+        analytics->Death(ActiveLevel());
     platform::Vec2 where;
     if (auto* paddle = tahta.get()) {
         where = paddle->object().position();

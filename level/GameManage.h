@@ -66,8 +66,8 @@ public:
     bool starClockHeld = false;
 
     /// Skill durations in seconds: row = skill − 1, column = upgrade level − 1.
-    static constexpr std::array<std::array<int, 3>, 7> _timerSkill{{
-        {6, 8, 10}, {3, 6, 8}, {6, 9, 12}, {1, 1, 1}, {7, 10, 13}, {6, 9, 12}, {1, 1, 1}}};
+    static constexpr std::array<std::array<int, 3>, 7> _timerSkill{
+        {{6, 8, 10}, {3, 6, 8}, {6, 9, 12}, {1, 1, 1}, {7, 10, 13}, {6, 9, 12}, {1, 1, 1}}};
 
     bool FakeTouch() const { return _fakeTouch; }
     void SetFakeTouch(bool value) { _fakeTouch = value; }

@@ -16,7 +16,8 @@ void KeyboardPlay::Frame() {
     platform::Input& input = engine().input();
     int direction = (input.KeyHeld(Key::Right) || input.KeyHeld(Key::D)) - (input.KeyHeld(Key::Left) || input.KeyHeld(Key::A));
     bool launch = input.KeyDown(Key::Space) || input.KeyDown(Key::Enter);
-    if (direction != 0 && !Client::AutoPlayOn()) paddle->MoveX(float(direction) * paddleSpeed * engine().time().unscaledDeltaTime);
+    if (direction != 0 && !Client::AutoPlayOn())
+        paddle->MoveX(float(direction) * paddleSpeed * engine().time().unscaledDeltaTime);
     if (direction != 0 || launch) manager->SetFakeTouch(true);
     if (launch) manager->LaunchHeldBall();
     // Letting go of a held ball would launch it: P waits until it flies.

@@ -49,8 +49,7 @@ std::optional<LevelModel> ReadLevelText(std::string_view text, const std::string
         for (Box& b : *model.kutulars) b.x = Sane(b.x, clamped), b.y = Sane(b.y, clamped);
     if (model.Mobs)
         for (Mob& m : *model.Mobs) m.x = Sane(m.x, clamped), m.y = Sane(m.y, clamped);
-    if (clamped > 0)
-        platform::LogWarning(name + ": " + std::to_string(clamped) + " coordinates beyond ±1000 are taken as ±1000");
+    if (clamped > 0) platform::LogWarning(name + ": " + std::to_string(clamped) + " coordinates beyond ±1000 are taken as ±1000");
     return model;
 }
 

@@ -33,7 +33,7 @@ struct BoxPlan {
     struct Entry {
         std::size_t index;  ///< in the file's list
         BoxKind kind;
-        int id;             ///< the running number of the box in the file, from 1
+        int id;  ///< the running number of the box in the file, from 1
     };
     std::vector<Entry> built;
     int crowded = 0;

@@ -29,8 +29,10 @@ public:
         switch (phase_) {
             case Phase::Tapping:
                 // Held through a fixed step: lifting it throws the ball.
-                if (now > phaseStep_) Enter(Phase::Lifted, now), input.Release();
-                else input.Touch(ScreenPoint({0, Tahta::Height}));  // a window's events may have replaced it
+                if (now > phaseStep_)
+                    Enter(Phase::Lifted, now), input.Release();
+                else
+                    input.Touch(ScreenPoint({0, Tahta::Height}));  // a window's events may have replaced it
                 return;
             case Phase::Lifted:
                 // A tap spent in the game manager's warm-up throws nothing: tap again.
@@ -78,9 +80,8 @@ private:
         auto number = [](long long v) { return std::to_string(v); };
         line_ = "{\"level\":" + number(level_) + ",\"result\":\"" + result + "\"" +
                 ",\"stars\":" + number(manager && won_ ? manager->star : 0) +
-                ",\"steps\":" + number(static_cast<long long>(steps())) +
-                ",\"score\":" + number(manager ? manager->Score() : 0) + ",\"coins\":" + number(manager ? manager->Coin() : 0) +
-                ",\"lives\":" + number(player ? player->can : 0) + "}";
+                ",\"steps\":" + number(static_cast<long long>(steps())) + ",\"score\":" + number(manager ? manager->Score() : 0) +
+                ",\"coins\":" + number(manager ? manager->Coin() : 0) + ",\"lives\":" + number(player ? player->can : 0) + "}";
         return true;
     }
 

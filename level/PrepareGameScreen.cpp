@@ -34,9 +34,7 @@ void DestroyChildren(platform::Object* parent) {
     for (auto& child : parent->children()) parent->engine().Destroy(*child);
 }
 
-void LogLevel(int level, const std::string& what) {
-    platform::LogError("level " + std::to_string(level) + ": " + what);
-}
+void LogLevel(int level, const std::string& what) { platform::LogError("level " + std::to_string(level) + ": " + what); }
 }  // namespace
 
 PrepareGameScreen::PrepareGameScreen() {
@@ -135,8 +133,8 @@ bool PrepareGameScreen::SetBlok(int level, std::vector<Box>& boxes) {
     if (plan.crowded > 0)
         LogLevel(level, std::to_string(plan.crowded) + " boxes stand in a cell an earlier box holds; they are left out");
     if (plan.overCap > 0)
-        LogLevel(level, "holds more than " + std::to_string(kMaxLevelBoxes) + " boxes; the last " +
-                            std::to_string(plan.overCap) + " are left out");
+        LogLevel(level, "holds more than " + std::to_string(kMaxLevelBoxes) + " boxes; the last " + std::to_string(plan.overCap) +
+                            " are left out");
     if (plan.stoppedAt) {
         LogLevel(level, plan.fault);
         return false;

@@ -29,8 +29,9 @@ void BuyCashProduct(Engine& engine, CashProduct product) {
     StoreSdk* store = Sdks::store();
     std::optional<std::string> id = PackagedSettings::GetString(wanted.setting);
     if (!store || !id) {
-        LogError(std::string("cash page: ") + (store ? std::string("the setting \"") + wanted.setting + "\" is missing"
-                                                     : std::string("there is no store")) + "; nothing is sold");
+        LogError(std::string("cash page: ") +
+                 (store ? std::string("the setting \"") + wanted.setting + "\" is missing" : std::string("there is no store")) +
+                 "; nothing is sold");
         return;
     }
     // The store may answer on any thread; the grant is made on the main thread.

@@ -30,9 +30,10 @@ void LeaveLevel::Ask() {
     };
     if (auto* parts = root.GetComponent<LeaveCard>()) {
         if (Button* button = parts->stayButton.get()) button->AddClickHandler(stay);
-        if (Button* button = parts->leaveButton.get()) button->AddClickHandler([self] {
-            if (LeaveLevel* leave = self.get()) leave->Leave();
-        });
+        if (Button* button = parts->leaveButton.get())
+            button->AddClickHandler([self] {
+                if (LeaveLevel* leave = self.get()) leave->Leave();
+            });
     }
     root.AddComponent<BackKey>(stay);  // back again: stay
     root.AddComponent<PageOpening>().Play();

@@ -41,7 +41,8 @@ void LevelManager::Initialize() {
     if (!scroll) return;
     // The last stand, else the highest tile reached (a list longer than the map), else the first.
     Object* focus = _lastStand.get();
-    if (!focus && n > 0 && tiles->childCount() > 0) focus = &tiles->child(std::min<std::size_t>(std::size_t(n), tiles->childCount()) - 1);
+    if (!focus && n > 0 && tiles->childCount() > 0)
+        focus = &tiles->child(std::min<std::size_t>(std::size_t(n), tiles->childCount()) - 1);
     if (!focus && tiles->childCount() > 0) focus = &tiles->child(0);
     if (focus)
         if (auto* rect = focus->GetComponent<RectTransform>()) scroll->CentreOn(*rect);

@@ -33,13 +33,17 @@ void Navigator::EditOwnLevel() {
 
 void Navigator::NextLevel() {
     if (Client* client = Client::Instance.get()) client->activeLevel = AddCount(client->activeLevel, 1);
-    if (GameManage* manager = GameManage::Instance.get()) manager->StartLevel();
-    else engine().LoadScene("Level");
+    if (GameManage* manager = GameManage::Instance.get())
+        manager->StartLevel();
+    else
+        engine().LoadScene("Level");
 }
 
 void Navigator::Retry() {
-    if (GameManage* manager = GameManage::Instance.get()) manager->StartLevel();
-    else engine().LoadScene("Level");
+    if (GameManage* manager = GameManage::Instance.get())
+        manager->StartLevel();
+    else
+        engine().LoadScene("Level");
 }
 
 void Navigator::Continue() {

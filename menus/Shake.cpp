@@ -21,8 +21,10 @@ void Shake::Play() {
 Sequence Shake::Run() {
     constexpr float turn = 6.2831853f;
     for (float t = 0; t < seconds;) {
-        if (onFixedSteps) co_await NextFixedStep{};
-        else co_await NextFrame{};
+        if (onFixedSteps)
+            co_await NextFixedStep{};
+        else
+            co_await NextFrame{};
         t += onFixedSteps ? engine().time().deltaTime : engine().time().unscaledDeltaTime;
         float k = std::min(1.f, t / seconds), fading = 1 - k;
         Vec2 swing{std::sin(turn * swings * k), std::sin(turn * swings * 1.5f * k)};

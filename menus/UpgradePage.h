@@ -31,8 +31,8 @@ public:
 private:
     /// Running time in seconds by skill index and level (1: the skill has none). The bullets'
     /// first level reads 4 here, where a level runs them for 3.
-    std::array<std::array<int, 3>, 7> _timerSkill{{
-        {6, 8, 10}, {4, 6, 8}, {6, 9, 12}, {1, 1, 1}, {7, 10, 13}, {6, 9, 12}, {1, 1, 1}}};
+    std::array<std::array<int, 3>, 7> _timerSkill{
+        {{6, 8, 10}, {4, 6, 8}, {6, 9, 12}, {1, 1, 1}, {7, 10, 13}, {6, 9, 12}, {1, 1, 1}}};
     /// Coins for one upgrade, by skill index; the same for both upgrades.
     std::array<int, 7> _upgradeprice{4500, 5000, 5400, 4000, 3000, 3000, 4000};
     std::weak_ptr<Player> _player;

@@ -30,8 +30,12 @@ void Ball::Started() {
     _aimed = true;  // a new ball or a copy starts the way it was sent
     _manager = GameManage::Instance;
     if (auto* manager = _manager.get()) {
-        Listen(manager->OnChange, [this] { if (auto* body = physics.get()) body->SetSimulated(true); });
-        Listen(manager->OnPause, [this] { if (auto* body = physics.get()) body->SetSimulated(false); });
+        Listen(manager->OnChange, [this] {
+            if (auto* body = physics.get()) body->SetSimulated(true);
+        });
+        Listen(manager->OnPause, [this] {
+            if (auto* body = physics.get()) body->SetSimulated(false);
+        });
     }
     physics = object().GetComponent<Body>();
     ShowSkin();
@@ -91,7 +95,8 @@ Vec2 Ball::AwayFromTheAxes(Vec2 direction) {
 Ball::Restarts& Ball::SharedRestarts() {
     if (!_restarts) {
         ForEachSibling(object(), [this](Object& o) {
-            if (auto* ball = o.GetComponent<Ball>(); ball && ball != this && ball->_restarts && !_restarts) _restarts = ball->_restarts;
+            if (auto* ball = o.GetComponent<Ball>(); ball && ball != this && ball->_restarts && !_restarts)
+                _restarts = ball->_restarts;
         });
         if (!_restarts) _restarts = std::make_shared<Restarts>();
         _restartsSeen = _restarts->count;
@@ -120,8 +125,10 @@ void Ball::ContactBegin(const Collision& c) {
     bool thrower = tag == tags::paddle || tag == tags::guard;
     // The paddle and the guard throw off a ball that comes down onto them; one that meets them
     // from below only bounces.
-    if (Object* other = c.other.get(); thrower && other && other->position().y < object().position().y) _aimed = true;
-    else if (!(object().CompareTag(tags::fireBall) && tag == tags::block)) _met = true;
+    if (Object* other = c.other.get(); thrower && other && other->position().y < object().position().y)
+        _aimed = true;
+    else if (!(object().CompareTag(tags::fireBall) && tag == tags::block))
+        _met = true;
     if (!thrower && tag != tags::wall && tag != tags::unbreakable) ++targetHits;
     if (tag == tags::wall) {
         if (auto* sound = SoundManager::Instance.get()) sound->Wall();

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Component.h"
 #include "level/GameManage.h"
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vec2.h"
 #include "platform/physics/Body.h"

@@ -68,8 +68,8 @@ void Block::Hit(int i) {
 void Block::ShowFracture() {
     int variant = _maxcan == 3 ? _blokId % 2 + 1 : _blokId % 3 + 1;
     if (auto* overlay = fracture.get())
-        overlay->sprite = Pictures::Load("Fracture/" + std::to_string(_maxcan) + "/" + std::to_string(_can) + "/" +
-                                         _renk + "/" + std::to_string(variant));
+        overlay->sprite = Pictures::Load("Fracture/" + std::to_string(_maxcan) + "/" + std::to_string(_can) + "/" + _renk + "/" +
+                                         std::to_string(variant));
 }
 
 void Block::DestroyBlock() {

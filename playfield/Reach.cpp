@@ -17,6 +17,8 @@ void KeepInReach(Object& drop, Body& body, Reach reach) {
     float side = at.x > reach.right ? 1.0f : at.x < reach.left ? -1.0f : 0.0f;
     if (side == 0 || !body.simulated()) return;
     Vec2 v = body.velocity();
-    if (v.x * side > 0) body.SetVelocity({-v.x, v.y});
-    else if (v.x == 0) drop.SetPosition({side > 0 ? reach.right : reach.left, at.y});
+    if (v.x * side > 0)
+        body.SetVelocity({-v.x, v.y});
+    else if (v.x == 0)
+        drop.SetPosition({side > 0 ? reach.right : reach.left, at.y});
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "level/ScreenHelper.h"
@@ -33,8 +33,8 @@ Object* Lowest(const Object* parent, float ceiling) {
 
 const RaycastOptions onlyUnbreakable{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == tags::unbreakable; }};
 const RaycastOptions anyBrick{.ignoredTags = {}, .accept = [](const Object& o) {
-    return o.tag() == tags::block || o.tag() == tags::unbreakable || o.tag() == tags::hexagon;
-}};
+                                  return o.tag() == tags::block || o.tag() == tags::unbreakable || o.tag() == tags::hexagon;
+                              }};
 const RaycastOptions onlyMobs{.ignoredTags = {}, .accept = [](const Object& o) { return o.tag() == tags::mob; }};
 
 /// The first shape that `meets` lets a ray meet on the straight way from `a` to `b`.
@@ -127,8 +127,10 @@ void Tahta::Auto() {
     float x = object().position().x;
     Object* ball = Lowest(balls.get(), 0);
     if (!ball) {
-        if (x > deadBand) MoveX(-deadBand);
-        else if (x < -deadBand) MoveX(deadBand);
+        if (x > deadBand)
+            MoveX(-deadBand);
+        else if (x < -deadBand)
+            MoveX(deadBand);
         return;
     }
     Object* parent = blocks && blocks->childCount() > 0 ? blocks.get()
@@ -155,6 +157,8 @@ void Tahta::Auto() {
     if (std::fabs(from.x - g) > 4) g = Sign(g);
     float wanted = from.x - g;
     float step = steerSpeed * engine().time().deltaTime;
-    if (x - wanted > deadBand) MoveX(-step);
-    else if (x - wanted < -deadBand) MoveX(step);
+    if (x - wanted > deadBand)
+        MoveX(-step);
+    else if (x - wanted < -deadBand)
+        MoveX(step);
 }

@@ -1,9 +1,9 @@
 #include <set>
 
+#include "level/GameManage.h"
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
-#include "level/GameManage.h"
 #include "playfield/SelectedSkin.h"
 #include "playfield/Tahta.h"
 
@@ -53,8 +53,7 @@ void Tahta::DressIn(const std::string& name, const Skin& skin) {
         light->object().SetLocalPosition({0, square ? -0.12f : 0});
         light->material = material;
     }
-    if (auto* body = object().GetComponent<SpriteRenderer>())
-        body->sprite = Pictures::Load("Tahtalar/" + name + "/" + name);
+    if (auto* body = object().GetComponent<SpriteRenderer>()) body->sprite = Pictures::Load("Tahtalar/" + name + "/" + name);
     LoadArmFrames(name);
     ShowArmFrame(0);
 }

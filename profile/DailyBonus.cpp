@@ -90,8 +90,10 @@ void DailyBonus::Show(bool a) {
         PageOpening::PlayOn(shown);
     }
     int dayCount = visit.state.DayCount;
-    if (dayCount < 10) ShowSkinDays(visit.firstTile, dayCount);
-    else ShowCoinDays(dayCount);
+    if (dayCount < 10)
+        ShowSkinDays(visit.firstTile, dayCount);
+    else
+        ShowCoinDays(dayCount);
 }
 
 void DailyBonus::MarkTile(Object& tile, int day, int dayCount) {

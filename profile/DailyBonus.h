@@ -79,8 +79,15 @@ public:
 private:
     /// The skin of each of the first nine bonus days: name, category.
     static constexpr std::array<std::array<std::string_view, 2>, 9> _urunler{{
-        {"main0001", "Toplar"}, {"main001", "Toplar"}, {"mor", "Tahtalar"}, {"main3", "Toplar"}, {"yyeşil", "Tahtalar"},
-        {"yturuncu", "Tahtalar"}, {"NewFolder", "Toplar"}, {"main01", "Toplar"}, {"az", "Tuslar"},
+        {"main0001", "Toplar"},
+        {"main001", "Toplar"},
+        {"mor", "Tahtalar"},
+        {"main3", "Toplar"},
+        {"yyeşil", "Tahtalar"},
+        {"yturuncu", "Tahtalar"},
+        {"NewFolder", "Toplar"},
+        {"main01", "Toplar"},
+        {"az", "Tuslar"},
     }};
 
     void Show(bool a);

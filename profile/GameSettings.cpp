@@ -23,9 +23,7 @@ bool MusicOn() { return platform::Settings::GetBool(musicKey).value_or(true); }
 
 void SetMusicOn(bool on) { platform::Settings::SetBool(musicKey, on); }
 
-bool ReducedMotion() {
-    return platform::Settings::GetBool(reducedMotionKey).value_or(platform::host::PrefersReducedMotion());
-}
+bool ReducedMotion() { return platform::Settings::GetBool(reducedMotionKey).value_or(platform::host::PrefersReducedMotion()); }
 
 void SetReducedMotion(bool on) { platform::Settings::SetBool(reducedMotionKey, on); }
 

@@ -22,7 +22,8 @@ void LogUnknownSkins(const Player& player) {
     for (const SkinCategory& category : SkinCategories()) {
         const auto& owned = player.OwnedSkins(category.slot);
         for (std::size_t i = 0; i < owned.size(); ++i) {
-            bool repeated = std::find(owned.begin(), owned.begin() + std::ptrdiff_t(i), owned[i]) != owned.begin() + std::ptrdiff_t(i);
+            bool repeated =
+                std::find(owned.begin(), owned.begin() + std::ptrdiff_t(i), owned[i]) != owned.begin() + std::ptrdiff_t(i);
             if (repeated || IsKnownSkin(category.slot, owned[i])) continue;
             // The name may hold anything a file can: quote it as JSON so the log line stays one line.
             platform::LogWarning("profile: " + std::string(category.name) + " skin " + platform::StringText(owned[i]) +

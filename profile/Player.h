@@ -12,8 +12,7 @@
 struct Player {
     /// A profile named `name` holding `para` coins. With no arguments: the blank profile that a file
     /// is read into (no name, 0 coins, the default lists, charges and lives).
-    explicit Player(std::optional<std::string> name = std::nullopt, int para = 0)
-        : Username(std::move(name)), Ignot(para) {}
+    explicit Player(std::optional<std::string> name = std::nullopt, int para = 0) : Username(std::move(name)), Ignot(para) {}
 
     std::optional<std::string> Username;
     int Ignot = 0;
@@ -55,11 +54,17 @@ struct Player {
 /// Saved members of Player, in file order.
 inline auto RecordMembers(const Player*) {
     using platform::Member;
-    return std::tuple{Member{"Username", &Player::Username}, Member{"Ignot", &Player::Ignot},
-                      Member{"upgrades", &Player::upgrades},   Member{"inventory", &Player::inventory},
-                      Member{"uniqueId", &Player::uniqueId},   Member{"tahtaskin", &Player::tahtaskin},
-                      Member{"tusskin", &Player::tusskin},     Member{"ballskin", &Player::ballskin},
-                      Member{"npa", &Player::npa},             Member{"Arkaplan", &Player::Arkaplan},
-                      Member{"selectedobject", &Player::selectedobject}, Member{"noAds", &Player::noAds},
+    return std::tuple{Member{"Username", &Player::Username},
+                      Member{"Ignot", &Player::Ignot},
+                      Member{"upgrades", &Player::upgrades},
+                      Member{"inventory", &Player::inventory},
+                      Member{"uniqueId", &Player::uniqueId},
+                      Member{"tahtaskin", &Player::tahtaskin},
+                      Member{"tusskin", &Player::tusskin},
+                      Member{"ballskin", &Player::ballskin},
+                      Member{"npa", &Player::npa},
+                      Member{"Arkaplan", &Player::Arkaplan},
+                      Member{"selectedobject", &Player::selectedobject},
+                      Member{"noAds", &Player::noAds},
                       Member{"can", &Player::can}};
 }

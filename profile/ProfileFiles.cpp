@@ -31,7 +31,8 @@ void ClampCounts(Player& player) {
     for (int slot = 0; slot < int(player.selectedobject.size()); ++slot) {
         int& index = player.selectedobject[std::size_t(slot)];
         int owned = int(player.OwnedSkins(slot).size());
-        if (owned > 0 && (index < 0 || index >= owned)) Clamp(PlayerPath, "selected skin of slot " + std::to_string(slot), index, 0, 0);
+        if (owned > 0 && (index < 0 || index >= owned))
+            Clamp(PlayerPath, "selected skin of slot " + std::to_string(slot), index, 0, 0);
     }
 }
 }  // namespace

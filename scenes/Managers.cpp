@@ -35,8 +35,7 @@ void DressSoundManager(platform::Object& root) {
     sound.bullet = AudioClip::Load("Sounds/bullet");
     sound.coin = AudioClip::Load("Sounds/coin");
     sound.upgrade = AudioClip::Load("Sounds/upgrade");
-    for (int i = 0; i < audioSourceCount; ++i)
-        sound.audioSources.emplace_back(root.AddComponent<platform::AudioSource>());
+    for (int i = 0; i < audioSourceCount; ++i) sound.audioSources.emplace_back(root.AddComponent<platform::AudioSource>());
     sound.tap = AudioClip::Load("Sounds/click");
     sound.pageOpen = AudioClip::Load("Sounds/page");
     sound.purchase = AudioClip::Load("Sounds/purchase");

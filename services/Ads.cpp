@@ -199,7 +199,8 @@ void Ads::GrantReward(const std::string& reward, int count) {
         if (analytics) analytics->DoubleCoin();
     } else if (reward == "skill") {
         if (count < 0 || count >= int(player->inventory.size())) {
-            LogError("ads: reward \"skill\" for skill index " + std::to_string(count) + ", which has no charges; nothing granted");
+            LogError("ads: reward \"skill\" for skill index " + std::to_string(count) +
+                     ", which has no charges; nothing granted");
             return;
         }
         player->inventory[std::size_t(count)] = AddCount(player->inventory[std::size_t(count)], 3);

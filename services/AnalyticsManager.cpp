@@ -41,6 +41,4 @@ void AnalyticsManager::SkillBuyWithAd(int i) {
 void AnalyticsManager::UpgradeSkill(int i) { Send("UpgradeSkill" + SkillName(i)); }
 void AnalyticsManager::BuyAuto() { Send("BuyAuto"); }
 void AnalyticsManager::DoubleCoin() { Send("DoubleCoin"); }
-void AnalyticsManager::BuySkin(const std::string& activeStore, const std::string& skinName) {
-    Send(activeStore + skinName);
-}
+void AnalyticsManager::BuySkin(const std::string& activeStore, const std::string& skinName) { Send(activeStore + skinName); }

@@ -29,13 +29,27 @@ void SoundManager::PlayInTurn(const std::vector<platform::AudioClip>& clips, int
     counter = counter + 1 >= used ? 0 : counter + 1;
 }
 
-void SoundManager::LevelStart() { if (Sound) Play(levelStart, 1); }
-void SoundManager::LevelEnd() { if (Sound) Play(levelEnd, 1); }
-void SoundManager::Guard() { if (Sound) Play(guard, 1); }
-void SoundManager::Laser() { if (Sound) Play(laser, 1); }
-void SoundManager::Bullet() { if (Sound) Play(bullet, 0.5f); }
-void SoundManager::Coin() { if (Sound) Play(coin, 0.3f); }
-void SoundManager::SkillUpgrade() { if (Sound) Play(upgrade, 1); }
+void SoundManager::LevelStart() {
+    if (Sound) Play(levelStart, 1);
+}
+void SoundManager::LevelEnd() {
+    if (Sound) Play(levelEnd, 1);
+}
+void SoundManager::Guard() {
+    if (Sound) Play(guard, 1);
+}
+void SoundManager::Laser() {
+    if (Sound) Play(laser, 1);
+}
+void SoundManager::Bullet() {
+    if (Sound) Play(bullet, 0.5f);
+}
+void SoundManager::Coin() {
+    if (Sound) Play(coin, 0.3f);
+}
+void SoundManager::SkillUpgrade() {
+    if (Sound) Play(upgrade, 1);
+}
 
 void SoundManager::PlayInterface(const platform::AudioClip& clip) {
     if (!Sound) return;
@@ -65,8 +79,10 @@ void SoundManager::SetMusic(bool on) {
     Music = on;
     SetMusicOn(on);
     if (!_musicWanted) return;
-    if (on) PlayMusic();
-    else if (auto* source = musicSource.get()) source->Stop();
+    if (on)
+        PlayMusic();
+    else if (auto* source = musicSource.get())
+        source->Stop();
 }
 
 void SoundManager::Blok() {

@@ -11,6 +11,4 @@ inline std::string SkillName(int skill) {
 }
 
 /// Resource path of the icon of skill number `skill` at upgrade level `level` ("Skills/2/3").
-inline std::string SkillIconPath(int level, int skill) {
-    return "Skills/" + std::to_string(level) + "/" + std::to_string(skill);
-}
+inline std::string SkillIconPath(int level, int skill) { return "Skills/" + std::to_string(level) + "/" + std::to_string(skill); }

@@ -102,7 +102,8 @@ private:
 
     static void Box(b2Body* body, Vec2 size, Vec2 at, bool sensor, Layer layer) {
         Vec2 h = size * 0.5f;
-        b2Vec2 corners[4] = {{at.x - h.x, at.y - h.y}, {at.x + h.x, at.y - h.y}, {at.x + h.x, at.y + h.y}, {at.x - h.x, at.y + h.y}};
+        b2Vec2 corners[4] = {
+            {at.x - h.x, at.y - h.y}, {at.x + h.x, at.y - h.y}, {at.x + h.x, at.y + h.y}, {at.x - h.x, at.y + h.y}};
         b2PolygonShape polygon;
         polygon.Set(corners, 4);
         b2FixtureDef fixture;

@@ -55,9 +55,7 @@ inline Vec2 WallSpot(int i) {
     constexpr Vec2 spots[4] = {{-halfWidth, 0}, {halfWidth, 0}, {0, halfHeight}, {0, -halfHeight}};
     return spots[i];
 }
-inline Vec2 WallSize(int i) {
-    return i < 2 ? Vec2{wallThickness, 2 * halfHeight} : Vec2{2 * halfWidth, wallThickness};
-}
+inline Vec2 WallSize(int i) { return i < 2 ? Vec2{wallThickness, 2 * halfHeight} : Vec2{2 * halfWidth, wallThickness}; }
 
 /// 20 mobs of both kinds among the balls and a boss under the blocks, all probing every step;
 /// they take hits but never die, so every field keeps them all.

@@ -21,9 +21,9 @@ public:
     struct Record {
         enum class Kind { Play, Stop } kind;
         int channel;
-        std::string clip;  ///< resource path (plays only)
-        float volume;      ///< plays only
-        bool loop = false; ///< plays only
+        std::string clip;   ///< resource path (plays only)
+        float volume;       ///< plays only
+        bool loop = false;  ///< plays only
     };
 
     void Play(int channel, const AudioClip& clip, float volume, bool loop) override;

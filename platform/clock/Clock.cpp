@@ -8,14 +8,10 @@ std::function<std::chrono::system_clock::time_point()>& Source() {
 }
 }  // namespace
 
-std::chrono::system_clock::time_point UtcNow() {
-    return Source() ? Source()() : std::chrono::system_clock::now();
-}
+std::chrono::system_clock::time_point UtcNow() { return Source() ? Source()() : std::chrono::system_clock::now(); }
 
 std::chrono::year_month_day UtcToday() { return std::chrono::floor<std::chrono::days>(UtcNow()); }
 
-void SetUtcNowSource(std::function<std::chrono::system_clock::time_point()> source) {
-    Source() = std::move(source);
-}
+void SetUtcNowSource(std::function<std::chrono::system_clock::time_point()> source) { Source() = std::move(source); }
 
 }  // namespace platform

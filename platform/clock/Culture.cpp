@@ -60,8 +60,6 @@ Culture CultureOfVariables(const char* lcAll, const char* lcTime, const char* la
     return InvariantCulture();
 }
 
-Culture CurrentCulture() {
-    return CultureOfVariables(std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG"));
-}
+Culture CurrentCulture() { return CultureOfVariables(std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG")); }
 
 }  // namespace platform

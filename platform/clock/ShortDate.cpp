@@ -62,8 +62,8 @@ ShortDateParse ParseShortDate(std::string_view text, const Culture& culture) {
     int day = 0, month = 0, year = 0;
     std::size_t in = 0;
     auto failure = [&](const std::string& why) {
-        return ShortDateParse{std::nullopt, "\"" + std::string(text) + "\" is not a date in the pattern " +
-                                                std::string(pattern) + ": " + why};
+        return ShortDateParse{std::nullopt,
+                              "\"" + std::string(text) + "\" is not a date in the pattern " + std::string(pattern) + ": " + why};
     };
     for (std::size_t at = 0; at < pattern.size();) {
         char c = pattern[at];

@@ -23,8 +23,7 @@ std::vector<std::uint8_t> Deflate(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> bytes, std::size_t maxBytes,
-                                                 bool* tooLarge) {
+std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> bytes, std::size_t maxBytes, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
     if (bytes.size() > UINT_MAX || maxBytes >= UINT_MAX) return std::nullopt;
     z_stream stream{};

@@ -132,12 +132,12 @@ constexpr bool isComponentHook =
 /// The hooks `T` defines; one it keeps out of view (private) counts as defined.
 template <class T>
 constexpr std::uint8_t HookBitsOf() {
-#define BRICKLIGHT_DEFINES(hook) \
-    [] { \
-        if constexpr (requires { &T::hook; }) \
+#define BRICKLIGHT_DEFINES(hook)                                 \
+    [] {                                                         \
+        if constexpr (requires { &T::hook; })                    \
             return !detail::isComponentHook<decltype(&T::hook)>; \
-        else \
-            return true; \
+        else                                                     \
+            return true;                                         \
     }()
     std::uint8_t bits = 0;
     if (BRICKLIGHT_DEFINES(Started)) bits |= hookStarted;

@@ -23,9 +23,7 @@ void ForEachObject(const std::vector<std::unique_ptr<Object>>& list, F&& f) {
 }
 }  // namespace
 
-Engine::Engine() : physics_(std::make_unique<PhysicsWorld>(*this)), previous_(CurrentEngine()) {
-    CurrentEngine() = this;
-}
+Engine::Engine() : physics_(std::make_unique<PhysicsWorld>(*this)), previous_(CurrentEngine()) { CurrentEngine() = this; }
 
 Engine::~Engine() {
     ClearScene();
@@ -251,8 +249,7 @@ void Engine::ResumeWaiters(std::vector<Waiter>& waiters, bool framePhase, bool o
     std::vector<Waiter> due;
     std::vector<Waiter> later;
     for (auto& w : waiters) {
-        bool isDue = framePhase ? (w.stamp < time_.frameCount || w.queuedInFixedStep)
-                                : w.stamp < time_.fixedStepCount;
+        bool isDue = framePhase ? (w.stamp < time_.frameCount || w.queuedInFixedStep) : w.stamp < time_.fixedStepCount;
         if (isDue && onlyOverlays) {
             const Component* owner = w.owner.get();
             isDue = owner && IsUnderOverlay(owner->object());
@@ -320,8 +317,10 @@ void Engine::RunPosted() {
     }
     std::vector<Posted> later;
     for (auto& p : posted) {
-        if (p.due <= time_.realTime) p.work();
-        else later.push_back(std::move(p));
+        if (p.due <= time_.realTime)
+            p.work();
+        else
+            later.push_back(std::move(p));
     }
     if (later.empty()) return;
     std::lock_guard lock(postedMutex_);

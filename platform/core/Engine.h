@@ -40,7 +40,9 @@ public:
     Object& CreateObject(std::string name, Object* parent = nullptr);
     /// Destroys the object and its children at the end of the current step or frame.
     void Destroy(Object& object);
-    void Destroy(Object* object) { if (object) Destroy(*object); }
+    void Destroy(Object* object) {
+        if (object) Destroy(*object);
+    }
     /// The first active object with this tag (depth first over the roots), or nullptr.
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
@@ -73,7 +75,9 @@ public:
     void RunFrame(double realSeconds);
     /// Exactly one fixed step, outside any frame (tests).
     void RunFixedStep();
-    void RunFixedSteps(int count) { for (int i = 0; i < count; ++i) RunFixedStep(); }
+    void RunFixedSteps(int count) {
+        for (int i = 0; i < count; ++i) RunFixedStep();
+    }
     bool inFixedStep() const { return inFixedStep_; }
 
     /// Counts changes that may move a UI layout: objects destroyed, moved to another parent or

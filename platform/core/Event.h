@@ -27,8 +27,8 @@ private:
         Token lastToken = 0;
 
         void Remove(Token token) {
-            auto it = std::lower_bound(handlers.begin(), handlers.end(), token,
-                                       [](const auto& h, Token t) { return h.first < t; });
+            auto it =
+                std::lower_bound(handlers.begin(), handlers.end(), token, [](const auto& h, Token t) { return h.first < t; });
             if (it == handlers.end() || it->first != token || !it->second) return;
             it->second.reset();
             ++removed;

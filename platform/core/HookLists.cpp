@@ -75,8 +75,7 @@ void HookLists::Insert(const Object& subtree) {
     for (int list = 0; list < listCount; ++list) {
         auto& to = lists_[list];
         if (added_[list].empty()) continue;
-        auto at = std::partition_point(to.begin(), to.end(),
-                                       [&](const Component* c) { return !Follows(c->object(), subtree); });
+        auto at = std::partition_point(to.begin(), to.end(), [&](const Component* c) { return !Follows(c->object(), subtree); });
         to.insert(at, added_[list].begin(), added_[list].end());
     }
 }
@@ -124,15 +123,13 @@ bool HookLists::Follows(const Object& o, const Object& subtree) const {
 
 void HookLists::DropDestroying() {
     if (stale_) return;
-    for (auto& list : lists_)
-        std::erase_if(list, [](const Component* c) { return c->object().isDestroying(); });
+    for (auto& list : lists_) std::erase_if(list, [](const Component* c) { return c->object().isDestroying(); });
 }
 
 const std::vector<Component*>& HookLists::Snapshot(List list) {
     if (stale_) Rebuild();
     // A component's first step comes once: after it, it leaves that list for good.
-    if (list == started)
-        std::erase_if(lists_[started], [](const Component* c) { return c->startedCalled_; });
+    if (list == started) std::erase_if(lists_[started], [](const Component* c) { return c->startedCalled_; });
     auto& snapshot = snapshots_[list];
     snapshot.clear();
     for (Component* c : lists_[list]) {

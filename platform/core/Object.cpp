@@ -96,8 +96,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (keepWorldPosition) {
         SetRotation(worldRot);
         Vec2 parentScale = parent ? parent->lossyScale() : Vec2{1, 1};
-        SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0});
+        SetLocalScale(
+            {parentScale.x != 0 ? worldScale.x / parentScale.x : 0, parentScale.y != 0 ? worldScale.y / parentScale.y : 0});
         SetPosition(worldPos);
     }
 }
@@ -147,9 +147,7 @@ Vec2 Object::position() const {
     return world_.position;
 }
 
-void Object::SetPosition(Vec2 world) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
+void Object::SetPosition(Vec2 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 void Object::SetPoseFromWatcher(Vec2 worldPosition, std::optional<float> worldDegrees) {
     Vec2 position = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
@@ -179,9 +177,7 @@ float Object::rotation() const {
     return world_.rotation;
 }
 
-void Object::SetRotation(float worldDegrees) {
-    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
-}
+void Object::SetRotation(float worldDegrees) { SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees); }
 
 Vec2 Object::lossyScale() const {
     if (!(world_.valid & 4)) {

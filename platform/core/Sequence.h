@@ -27,9 +27,7 @@ public:
         SequenceState* state = nullptr;
         coro::coroutine_handle<> continuation;
 
-        Sequence get_return_object() {
-            return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)};
-        }
+        Sequence get_return_object() { return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

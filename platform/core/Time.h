@@ -13,9 +13,9 @@ struct Time {
     /// 0.02 inside a fixed step; the frame's scaled real time elsewhere.
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    double time = 0;        ///< game time since start
-    double fixedTime = 0;   ///< game time of the fixed steps run
-    double realTime = 0;    ///< real time since start
+    double time = 0;       ///< game time since start
+    double fixedTime = 0;  ///< game time of the fixed steps run
+    double realTime = 0;   ///< real time since start
     std::uint64_t frameCount = 0;
     std::uint64_t fixedStepCount = 0;
     int targetFrameRate = 60;

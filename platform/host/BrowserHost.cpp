@@ -7,12 +7,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/host/Host.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TapPoint.h"
-#include "platform/host/Host.h"
 
-// The page's side of these calls is browser_page.js (the build's --pre-js).
+// The page's side of these calls is BrowserPage.js (the build's --pre-js).
+// The EM_ASM bodies are JavaScript, which clang-format would space as C++.
+// clang-format off
 
 namespace platform::host {
 namespace {
@@ -179,3 +181,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bricklight_locate(const char* path) 
     found = text;
     return found.c_str();
 }
+// clang-format on

@@ -20,9 +20,7 @@ class Input {
 public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     /// Position of finger `index` (the first by default); (0, 0) when there is none.
-    Vec2 touchPosition(int index = 0) const {
-        return index < touchCount() ? touches_[index] : Vec2{};
-    }
+    Vec2 touchPosition(int index = 0) const { return index < touchCount() ? touches_[index] : Vec2{}; }
     /// True in the frame the key went down.
     bool KeyDown(Key key) const;
     /// True while the key is held down.
@@ -51,8 +49,10 @@ public:
     /// Pastes the clipboard's text as typed text: at once, or in a later frame where the system
     /// answers late (a browser).
     void PasteText() {
-        if (!pasteFromSystem) AddText(copied_);
-        else if (std::optional<std::string> text = pasteFromSystem()) AddText(*text);
+        if (!pasteFromSystem)
+            AddText(copied_);
+        else if (std::optional<std::string> text = pasteFromSystem())
+            AddText(*text);
     }
     /// The system's clipboard, set by the window backend: `pasteFromSystem` gives its text, or
     /// none when the text comes later as typed text.
@@ -106,8 +106,6 @@ inline bool Input::KeyHeld(Key key) const {
     return false;
 }
 
-inline bool Input::TakeKeyDown(Key key) {
-    return std::erase(keysDown_, key) > 0;
-}
+inline bool Input::TakeKeyDown(Key key) { return std::erase(keysDown_, key) > 0; }
 
 }  // namespace platform

@@ -142,7 +142,8 @@ void Body::Sync() {
             for (detail::ShapeLink* shape : link_->shapes) detail::LightBodies::Refit(*shape);
     }
     if (pendingForce_ != Vec2{}) PushForce(std::exchange(pendingForce_, {}));
-    if (pendingImpulse_ != Vec2{}) link_->follower.body->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
+    if (pendingImpulse_ != Vec2{})
+        link_->follower.body->ApplyLinearImpulseToCenter(ToB2(std::exchange(pendingImpulse_, {})), true);
 }
 
 void Body::Reindex() {

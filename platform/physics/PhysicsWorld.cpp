@@ -31,8 +31,7 @@ bool Accepts(const RaycastOptions& options, const b2Body* casterBody, b2Fixture&
 // Keeps the nearest fixture the options let through; Box2D asks in no particular order.
 class NearestHit final : public b2RayCastCallback {
 public:
-    NearestHit(const RaycastOptions& options, const b2Body* casterBody)
-        : options_(options), casterBody_(casterBody) {}
+    NearestHit(const RaycastOptions& options, const b2Body* casterBody) : options_(options), casterBody_(casterBody) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Accepts(options_, casterBody_, *fixture)) return -1;  // pass through
@@ -123,8 +122,10 @@ bool PhysicsWorld::AnyHit(std::span<const Ray> rays, const RaycastOptions& optio
         if (!(ray.distance > 0) || unit == Vec2{}) continue;
         b2Vec2 from = ToB2(ray.origin), to = ToB2(ray.origin + unit * ray.distance);
         b2AABB box{b2Min(from, to), b2Max(from, to)};
-        if (segments.empty()) around = box;
-        else around.Combine(box);
+        if (segments.empty())
+            around = box;
+        else
+            around.Combine(box);
         segments.emplace_back(from, to);
     }
     if (segments.empty()) return false;

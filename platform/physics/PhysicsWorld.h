@@ -13,7 +13,7 @@ class Engine;
 namespace detail {
 class PhysicsState;
 struct BodyLink;
-}
+}  // namespace detail
 
 /// The engine's 2-D physics world (Box2D, world units are metres). Gravity defaults to
 /// (0, -9.81); each step runs 8 velocity and 3 position iterations.
@@ -44,8 +44,7 @@ public:
 
     /// The first shape met from `origin` along `direction` within `distance`, or none. A ray
     /// that starts inside a shape does not meet that shape.
-    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
-                                      const RaycastOptions& options = {}) const;
+    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, const RaycastOptions& options = {}) const;
     /// Whether any of the rays meets a shape, as `Raycast` would find one: several short probes
     /// close together (an enemy's look-ahead) looked for in one search of the world.
     bool AnyHit(std::span<const Ray> rays, const RaycastOptions& options = {}) const;

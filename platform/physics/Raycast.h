@@ -33,10 +33,10 @@ struct Ray {
 struct RaycastHit {
     Object* object = nullptr;  ///< the shape's object
     Shape* shape = nullptr;
-    Vec2 point;                ///< where the ray met the shape's surface, in world units
-    Vec2 normal;               ///< the surface normal there, pointing back towards the ray
-    float distance = 0;        ///< from the origin to `point`
-    float fraction = 0;        ///< `distance` over the ray's length
+    Vec2 point;          ///< where the ray met the shape's surface, in world units
+    Vec2 normal;         ///< the surface normal there, pointing back towards the ray
+    float distance = 0;  ///< from the origin to `point`
+    float fraction = 0;  ///< `distance` over the ray's length
 };
 
 }  // namespace platform

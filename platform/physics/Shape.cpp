@@ -98,7 +98,7 @@ void Shape::Sync() {
         return;
     }
     if (!link_->built) return Build();
-    const Object* frame = link_->body ? &link_->body->object()
+    const Object* frame = link_->body    ? &link_->body->object()
                           : link_->stand ? link_->stand->anchor.get()
                                          : &StaticAnchor(object());
     std::optional<detail::ShapePose> pose;
@@ -138,8 +138,7 @@ void Shape::Build() {
         // A trigger joining a body with nothing solid makes it light: its Box2D body goes to
         // the light path's world first, so the fixture never enters Box2D's broad phase only
         // to leave it again.
-        if (trigger_ && body->type() != BodyType::Static && !HasSolid(*body->link_->follower.body))
-            body->MoveToWorld(true);
+        if (trigger_ && body->type() != BodyType::Static && !HasSolid(*body->link_->follower.body)) body->MoveToWorld(true);
         target = body->link_->follower.body;
     } else {
         link_->stand = detail::StaticBody::For(*engine().physics().state_, frame);
@@ -274,8 +273,6 @@ void Shape::SetCollisionLayer(int layer, std::uint16_t meets) {
     link_->fixture->SetFilterData(Filter(group_, layer_, meets_));
     if (link_->indexed != detail::ShapeLink::Indexed::No) engine().physics().state_->light.index.List(*link_);
 }
-
-
 
 void Shape::SetOffset(Vec2 offset) {
     offset_ = offset;

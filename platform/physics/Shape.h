@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -21,7 +21,7 @@ class PhysicsState;
 struct ShapeOutline {
     static constexpr int maxPoints = 8;
     bool isCircle = false;
-    Vec2 center;     ///< circles only
+    Vec2 center;       ///< circles only
     float radius = 0;  ///< circles only
     std::array<Vec2, maxPoints> points{};
     int count = 0;

@@ -100,8 +100,7 @@ bool ParseFloatCharsPortable(std::string_view text, float& out) {
     // from_chars takes no leading space or '+', and no hexadecimal in its general form; strtof does.
     std::string_view unsigned_ = text.starts_with('-') ? text.substr(1) : text;
     if (unsigned_.empty() || unsigned_.front() == '+' || unsigned_.front() == '-' ||
-        std::isspace(static_cast<unsigned char>(unsigned_.front())) || unsigned_.starts_with("0x") ||
-        unsigned_.starts_with("0X"))
+        std::isspace(static_cast<unsigned char>(unsigned_.front())) || unsigned_.starts_with("0x") || unsigned_.starts_with("0X"))
         return false;
     std::string copy(text);
     char* end = nullptr;

@@ -17,7 +17,9 @@ Member(std::string_view, Field Owner::*) -> Member<Owner, Field>;
 /// A record type declares its saved members once, in file order, with a free function found by
 /// argument-dependent lookup: `auto RecordMembers(const Level*) { return std::tuple{Member{...}, ...}; }`.
 template <class T>
-concept Record = requires(const T* record) { RecordMembers(record); };
+concept Record = requires(const T* record) {
+    RecordMembers(record);
+};
 
 /// Calls `visit(member)` for each saved member of `T`, in file order.
 template <Record T, class Visit>

@@ -13,8 +13,10 @@ bool Fits(const RecordJson& json, const std::string& path, std::string& misfit) 
     if constexpr (IsOptional<T>::value) {
         fits = json.is_null() || Fits<typename T::value_type>(json, path, misfit);
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
-        if constexpr (IsArray<T>::value) fits = json.is_array() && json.size() == std::tuple_size_v<T>;
-        else fits = json.is_array();
+        if constexpr (IsArray<T>::value)
+            fits = json.is_array() && json.size() == std::tuple_size_v<T>;
+        else
+            fits = json.is_array();
         for (std::size_t i = 0; fits && i < json.size(); ++i)
             fits = Fits<typename T::value_type>(json[i], path + "[" + std::to_string(i) + "]", misfit);
     } else if constexpr (Record<T>) {
@@ -32,7 +34,8 @@ bool Fits(const RecordJson& json, const std::string& path, std::string& misfit) 
         T scratch{};
         fits = ReadValue(json, scratch, ReadPlace{"", path});
     }
-    if (!fits && misfit.empty()) misfit = (path.empty() ? std::string("the whole") : "\"" + path + "\"") + " is not " + Expected<T>();
+    if (!fits && misfit.empty())
+        misfit = (path.empty() ? std::string("the whole") : "\"" + path + "\"") + " is not " + Expected<T>();
     return fits;
 }
 

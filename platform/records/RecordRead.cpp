@@ -25,9 +25,15 @@ public:
 
     // Records are shallow; a cap on nesting keeps copies and teardown of the document off deep recursion.
     bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
-    bool end_object() { --depth_; return json_sax_dom_parser::end_object(); }
+    bool end_object() {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
     bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
-    bool end_array() { --depth_; return json_sax_dom_parser::end_array(); }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
 
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& token, const Exception& exception) {
@@ -102,8 +108,7 @@ const RecordJson* FindMember(const RecordJson& object, std::string_view name) {
 static bool CountMisfit(const ReadPlace& place) {
     constexpr int logged = 20;
     int count = place.misfits ? ++*place.misfits : 1;
-    if (count == logged + 1)
-        LogWarning(std::string(place.source) + ": more values do not fit; they are not logged one by one");
+    if (count == logged + 1) LogWarning(std::string(place.source) + ": more values do not fit; they are not logged one by one");
     return count <= logged;
 }
 

@@ -68,16 +68,22 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 /// What a field of type `T` accepts, for log lines.
 template <class T>
 std::string Expected() {
-    if constexpr (std::is_same_v<T, bool>) return "true or false";
-    else if constexpr (std::is_same_v<T, int>) return "a 32-bit integer";
-    else if constexpr (std::is_same_v<T, float>) return "a single-precision number";
+    if constexpr (std::is_same_v<T, bool>)
+        return "true or false";
+    else if constexpr (std::is_same_v<T, int>)
+        return "a 32-bit integer";
+    else if constexpr (std::is_same_v<T, float>)
+        return "a single-precision number";
     else if constexpr (std::is_same_v<T, std::string>)
         return "a string of at most " + std::to_string(kMaxRecordStringBytes) + " bytes";
-    else if constexpr (IsOptional<T>::value) return Expected<typename T::value_type>() + " or null";
-    else if constexpr (IsVector<T>::value) return "a list of " + Expected<typename T::value_type>();
+    else if constexpr (IsOptional<T>::value)
+        return Expected<typename T::value_type>() + " or null";
+    else if constexpr (IsVector<T>::value)
+        return "a list of " + Expected<typename T::value_type>();
     else if constexpr (IsArray<T>::value)
         return "a list of " + std::to_string(std::tuple_size_v<T>) + " times " + Expected<typename T::value_type>();
-    else return "an object";
+    else
+        return "an object";
 }
 
 // Each ReadValue returns false, leaving `into` as it was, when the value does not fit the field.

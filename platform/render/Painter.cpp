@@ -37,8 +37,10 @@ double Cost(const DrawItem& item) {
 void PrepareTree(const Object& o, detail::TextureCache& textures) {
     for (auto& c : o.components()) {
         const Picture* picture = nullptr;
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) picture = &sprite->sprite;
-        else if (auto* image = dynamic_cast<const Image*>(c.get())) picture = &image->sprite;
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get()))
+            picture = &sprite->sprite;
+        else if (auto* image = dynamic_cast<const Image*>(c.get()))
+            picture = &image->sprite;
         if (picture && *picture && !textures.UniformColour(*picture)) textures.Quad(*picture);
     }
     for (auto& child : o.children()) PrepareTree(*child, textures);
@@ -109,7 +111,11 @@ struct Painter::Impl {
     ~Impl() { SDL_FreeSurface(scratch); }
 
     Impl(SDL_Renderer* r, std::uint32_t format, bool kept)
-        : renderer(r), softwareFormat(format), keptScreen(kept), textures(r, format), texts(r, textures.scaleMode(), format != 0) {}
+        : renderer(r),
+          softwareFormat(format),
+          keptScreen(kept),
+          textures(r, format),
+          texts(r, textures.scaleMode(), format != 0) {}
 
     bool software() const { return softwareFormat != SDL_PIXELFORMAT_UNKNOWN; }
     /// The screen keeps what was drawn on it: the software renderer's does, a graphics card's when asked.
@@ -255,8 +261,9 @@ struct Painter::Impl {
         const detail::PixelRows* rows = kept.rows();
         if (!rows) return;
         for (int y = 0; y < rows->height; ++y)
-            std::memcpy(rows->At(0, y), static_cast<std::uint8_t*>(screen->pixels) + std::ptrdiff_t(viewport.y + y) * screen->pitch +
-                                           std::ptrdiff_t(viewport.x) * 4,
+            std::memcpy(rows->At(0, y),
+                        static_cast<std::uint8_t*>(screen->pixels) + std::ptrdiff_t(viewport.y + y) * screen->pitch +
+                            std::ptrdiff_t(viewport.x) * 4,
                         std::size_t(rows->width) * 4);
         layer.count = count;
     }
@@ -268,8 +275,10 @@ struct Painter::Impl {
     }
 
     void SetClip(const SDL_Rect& clip) {
-        if (SameRect(clip, now.screen)) SDL_RenderSetClipRect(renderer, nullptr);
-        else SDL_RenderSetClipRect(renderer, &clip);
+        if (SameRect(clip, now.screen))
+            SDL_RenderSetClipRect(renderer, nullptr);
+        else
+            SDL_RenderSetClipRect(renderer, &clip);
     }
 
     /// Draws item `i` where it lies inside `within`.
@@ -301,7 +310,8 @@ struct Painter::Impl {
                 SDL_SetTextureColorMod(item.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(item.texture, 255);
                 SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
-                SDL_RenderGeometry(renderer, item.texture, now.vertices.data() + item.firstVertex, int(item.vertexCount), nullptr, 0);
+                SDL_RenderGeometry(renderer, item.texture, now.vertices.data() + item.firstVertex, int(item.vertexCount), nullptr,
+                                   0);
                 return;
         }
     }

@@ -26,7 +26,8 @@ bool PictureData::Opaque() {
         bool all = surface->format->format == SDL_PIXELFORMAT_RGBA32;
         const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
         for (int y = 0; all && y < surface->h; ++y)
-            for (int x = 0; all && x < surface->w; ++x) all = pixels[std::size_t(y) * surface->pitch + std::size_t(x) * 4 + 3] == 255;
+            for (int x = 0; all && x < surface->w; ++x)
+                all = pixels[std::size_t(y) * surface->pitch + std::size_t(x) * 4 + 3] == 255;
         opaque_ = all;
     }
     return opaque_ != 0;

@@ -24,8 +24,10 @@ const nlohmann::json* Find(std::string_view key) {
         cache = {root, true, nlohmann::json::object()};
         if (std::optional<std::string> text = LoadText("settings")) {
             nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (parsed.is_object()) cache.values = std::move(parsed);
-            else LogError("resources: settings.json is not a JSON object; built-in values apply");
+            if (parsed.is_object())
+                cache.values = std::move(parsed);
+            else
+                LogError("resources: settings.json is not a JSON object; built-in values apply");
         }
     }
     auto it = cache.values.find(key);

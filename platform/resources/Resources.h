@@ -36,8 +36,7 @@ enum class IfMissing { Log, Quiet };
 /// The regular file that a resource path names ("Leveller/3" -> ROOT/Leveller/3.json); none with
 /// one log line naming the path when it is refused or missing (a name too long for the file system
 /// is missing).
-std::optional<std::filesystem::path> FindResource(std::string_view path, ResourceKind kind,
-                                                  IfMissing ifMissing = IfMissing::Log);
+std::optional<std::filesystem::path> FindResource(std::string_view path, ResourceKind kind, IfMissing ifMissing = IfMissing::Log);
 
 /// The whole content of the file FindResource gives, opened only if it is a regular file and read
 /// only up to a sane size; none with one log line when refused, missing or unreadable.

@@ -13,9 +13,10 @@ namespace platform {
 using namespace overlay;
 
 void AdOverlay::Started() {
-    if (Button* button = closeButton.get()) button->AddClickHandler([self = Ref<AdOverlay>(this)] {
-        if (AdOverlay* ad = self.get()) ad->Close();
-    });
+    if (Button* button = closeButton.get())
+        button->AddClickHandler([self = Ref<AdOverlay>(this)] {
+            if (AdOverlay* ad = self.get()) ad->Close();
+        });
     Show();
 }
 
@@ -45,8 +46,7 @@ void AdOverlay::Show() {
         image->SetFillAmount(seconds > 0 ? remaining() / seconds : 0);
     }
     if (Button* button = closeButton.get()) button->object().SetActive(canClose());
-    if (Label* label = caption.get())
-        label->text = !rewarded ? "Advertisement" : ended_ ? "Reward earned" : "Rewarded ad";
+    if (Label* label = caption.get()) label->text = !rewarded ? "Advertisement" : ended_ ? "Reward earned" : "Rewarded ad";
 }
 
 void AdOverlay::Close() {
@@ -60,8 +60,11 @@ AdOverlay& ShowAdOverlay(Engine& engine, bool rewarded, float seconds) {
     Object& root = CoverGame(engine, rewarded ? "rewardedAdOverlay" : "interstitialAdOverlay");
     Object& screen = CreateStretchedUi(root, "adScreen").object();
     SdkImage(screen, "adBackdrop", {}, {0, 0}, "", {0.01f, 0.01f, 0.04f, 1})
-        .object().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    Image& creative = SdkImage(screen, "adCreative", {0, -30}, {960, 1500}, rewarded ? "Sdk/Ads/rewarded" : "Sdk/Ads/interstitial");
+        .object()
+        .GetComponent<RectTransform>()
+        ->SetAnchors({0, 0}, {1, 1});
+    Image& creative =
+        SdkImage(screen, "adCreative", {0, -30}, {960, 1500}, rewarded ? "Sdk/Ads/rewarded" : "Sdk/Ads/interstitial");
     creative.object().AddComponent<ScaleToFit>(Vec2{40, 300});
 
     Object& top = AnchoredAt(screen, "adTopBar", {0.5f, 1}, {0, -30}, {1080, 140});

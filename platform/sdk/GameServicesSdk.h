@@ -26,8 +26,7 @@ public:
     virtual std::string UserId() const = 0;
     virtual void OpenSavedGame(const std::string& name, SavedGameSource source, SavedGameConflict conflict,
                                std::function<void(RequestStatus, std::shared_ptr<SavedGame>)> onOpened) = 0;
-    virtual void ReadSavedGame(const SavedGame& game,
-                               std::function<void(RequestStatus, std::vector<std::uint8_t>)> onRead) = 0;
+    virtual void ReadSavedGame(const SavedGame& game, std::function<void(RequestStatus, std::vector<std::uint8_t>)> onRead) = 0;
     /// Commits bytes with an empty metadata change.
     virtual void CommitSavedGame(const SavedGame& game, std::vector<std::uint8_t> data,
                                  std::function<void(RequestStatus)> onCommitted) = 0;

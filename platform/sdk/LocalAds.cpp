@@ -44,8 +44,10 @@ public:
         std::weak_ptr<State> alive = state_;
         overlay.onEarned = [this, alive] {
             if (!alive.lock()) return;
-            if (shared_->settings.rewardAfterClose) state_->rewardHeld = true;
-            else if (onUserEarnedReward) onUserEarnedReward();
+            if (shared_->settings.rewardAfterClose)
+                state_->rewardHeld = true;
+            else if (onUserEarnedReward)
+                onUserEarnedReward();
         };
         overlay.onClosed = [this, alive] {
             if (!alive.lock()) return;

@@ -38,7 +38,8 @@ std::vector<std::string_view> WholeLines(std::string_view text) {
 
 LocalAnalyticsSettings LocalAnalyticsSettings::Packaged() {
     LocalAnalyticsSettings s;
-    if (std::optional<int> max = PackagedSettings::GetInt("localAnalyticsMaxEvents"); max && *max > 0) s.maxEvents = std::size_t(*max);
+    if (std::optional<int> max = PackagedSettings::GetInt("localAnalyticsMaxEvents"); max && *max > 0)
+        s.maxEvents = std::size_t(*max);
     return s;
 }
 
@@ -80,8 +81,10 @@ void LocalAnalytics::LogEvent(const std::string& name) {
         }
     }
     // Through storage, so that the browser copies the line to its database like any save.
-    if (AppendDataFile(queueFile, EventLine(name))) ++*events_;
-    else events_.reset();  // a failed append may leave a torn line: look again at the next event
+    if (AppendDataFile(queueFile, EventLine(name)))
+        ++*events_;
+    else
+        events_.reset();  // a failed append may leave a torn line: look again at the next event
 }
 
 }  // namespace platform

@@ -115,17 +115,17 @@ void LocalGameServices::Reply(double seconds, std::function<void(Account&)> repl
 }
 
 void LocalGameServices::Authenticate(std::function<void(SignInStatus)> onDone) {
-    Reply(settings_.signInSeconds, [onDone = std::move(onDone), fail = settings_.failSignIn,
-                                    files = AccountFiles(settings_.folder)](Account& account) {
-        if (fail) {
-            LogInfo("game services: the sign-in failed, as set");
-        } else if (!account.signedIn) {
-            std::optional<std::string> id = AccountId(files);
-            account.signedIn = id.has_value();
-            account.userId = id.value_or("");
-        }
-        if (onDone) onDone(account.signedIn ? SignInStatus::Success : SignInStatus::InternalError);
-    });
+    Reply(settings_.signInSeconds,
+          [onDone = std::move(onDone), fail = settings_.failSignIn, files = AccountFiles(settings_.folder)](Account& account) {
+              if (fail) {
+                  LogInfo("game services: the sign-in failed, as set");
+              } else if (!account.signedIn) {
+                  std::optional<std::string> id = AccountId(files);
+                  account.signedIn = id.has_value();
+                  account.userId = id.value_or("");
+              }
+              if (onDone) onDone(account.signedIn ? SignInStatus::Success : SignInStatus::InternalError);
+          });
 }
 
 bool LocalGameServices::IsSignedIn() const { return account_->signedIn; }
@@ -133,8 +133,8 @@ bool LocalGameServices::IsSignedIn() const { return account_->signedIn; }
 std::string LocalGameServices::UserId() const { return account_->userId; }
 
 std::optional<std::string> LocalGameServices::SavedGameFile(const std::string& name) {
-    bool plain = !name.empty() && name.size() <= 64 && name.find_first_not_of(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+    bool plain = !name.empty() && name.size() <= 64 &&
+                 name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
     if (!plain) {
         LogError("game services: refused the saved-game name \"" + name + "\"");
         return std::nullopt;
@@ -153,18 +153,19 @@ void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameSource, 
 
 void LocalGameServices::ReadSavedGame(const SavedGame& game,
                                       std::function<void(RequestStatus, std::vector<std::uint8_t>)> onRead) {
-    Reply(settings_.replySeconds, [name = game.name, onRead = std::move(onRead), files = AccountFiles(settings_.folder)](Account& account) {
-        if (!account.signedIn) return onRead(RequestStatus::AuthenticationError, {});
-        std::optional<std::string> file = SavedGameFile(name);
-        if (!file) return onRead(RequestStatus::Failure, {});
-        DataFileContent content = files.Load(*file);
-        // A saved game never written yet reads as empty.
-        if (content.status == DataFileStatus::Missing) return onRead(RequestStatus::Success, {});
-        // A failed read has the game write its own state: one too large to read goes aside first.
-        if (content.status == DataFileStatus::TooLarge) files.KeepAside(*file);
-        if (content.status != DataFileStatus::Read) return onRead(RequestStatus::Failure, {});
-        onRead(RequestStatus::Success, std::vector<std::uint8_t>(content.text.begin(), content.text.end()));
-    });
+    Reply(settings_.replySeconds,
+          [name = game.name, onRead = std::move(onRead), files = AccountFiles(settings_.folder)](Account& account) {
+              if (!account.signedIn) return onRead(RequestStatus::AuthenticationError, {});
+              std::optional<std::string> file = SavedGameFile(name);
+              if (!file) return onRead(RequestStatus::Failure, {});
+              DataFileContent content = files.Load(*file);
+              // A saved game never written yet reads as empty.
+              if (content.status == DataFileStatus::Missing) return onRead(RequestStatus::Success, {});
+              // A failed read has the game write its own state: one too large to read goes aside first.
+              if (content.status == DataFileStatus::TooLarge) files.KeepAside(*file);
+              if (content.status != DataFileStatus::Read) return onRead(RequestStatus::Failure, {});
+              onRead(RequestStatus::Success, std::vector<std::uint8_t>(content.text.begin(), content.text.end()));
+          });
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGame& game, std::vector<std::uint8_t> data,
@@ -172,7 +173,8 @@ void LocalGameServices::CommitSavedGame(const SavedGame& game, std::vector<std::
     Reply(settings_.replySeconds, [name = game.name, data = std::move(data), onCommitted = std::move(onCommitted),
                                    files = AccountFiles(settings_.folder)](Account& account) {
         RequestStatus status = RequestStatus::Failure;
-        if (!account.signedIn) status = RequestStatus::AuthenticationError;
+        if (!account.signedIn)
+            status = RequestStatus::AuthenticationError;
         else if (std::optional<std::string> file = SavedGameFile(name))
             if (files.Write(*file, std::string(data.begin(), data.end()))) status = RequestStatus::Success;
         if (onCommitted) onCommitted(status);

@@ -15,7 +15,9 @@ public:
 
     void RequestReviewFlow(std::function<void(ReviewError, std::shared_ptr<ReviewTicket>)> onDone) override {
         LogInfo("review: the rating flow was requested");
-        engine_.Post([done = std::move(onDone), id = ++lastTicket_] { done(ReviewError::NoError, std::make_shared<ReviewTicket>(ReviewTicket{id})); });
+        engine_.Post([done = std::move(onDone), id = ++lastTicket_] {
+            done(ReviewError::NoError, std::make_shared<ReviewTicket>(ReviewTicket{id}));
+        });
     }
 
     void LaunchReviewFlow(const ReviewTicket& ticket, std::function<void(ReviewError)> onDone) override {
@@ -31,7 +33,8 @@ public:
         LogInfo("review: the rating prompt is shown (ticket " + std::to_string(ticket.id) + ")");
         ReviewPrompt& prompt = ShowReviewPrompt(engine_);
         prompt.onClosed = [&engine = engine_, settings = quota_, done = std::move(onDone)](int stars) {
-            LogInfo(stars > 0 ? "review: rated " + std::to_string(stars) + " of 5 stars" : std::string("review: the prompt was dismissed"));
+            LogInfo(stars > 0 ? "review: rated " + std::to_string(stars) + " of 5 stars"
+                              : std::string("review: the prompt was dismissed"));
             if (stars > 0) {
                 ReviewQuota rated = ReviewQuota::Load(settings);
                 rated.rated = true;

@@ -29,8 +29,8 @@ Label& SdkLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std:
     return label;
 }
 
-Button& SdkButton(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture,
-                  std::string caption, float fontSize) {
+Button& SdkButton(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture, std::string caption,
+                  float fontSize) {
     Button& button = AddButton(parent, std::move(name), position, size, picture.empty() ? Picture{} : Pictures::Load(picture));
     if (!caption.empty()) SdkLabel(button.object(), "caption", {0, 4}, size, std::move(caption), fontSize);
     return button;

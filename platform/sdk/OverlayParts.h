@@ -28,8 +28,8 @@ Image& SdkImage(Object& parent, std::string name, Vec2 position, Vec2 size, std:
 Label& SdkLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,
                 Color tint = Color::White());
 /// A button showing `picture`, with a bold caption when `caption` is not empty.
-Button& SdkButton(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture,
-                  std::string caption = {}, float fontSize = 44);
+Button& SdkButton(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view picture, std::string caption = {},
+                  float fontSize = 44);
 /// A rectangle of `size` anchored at `anchor` of the parent (pivot there too), `position` from it.
 Object& AnchoredAt(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
 

@@ -24,12 +24,14 @@ Label& SheetLabel(Object& parent, std::string name, Vec2 position, Vec2 size, st
 
 void PurchaseSheet::Started() {
     Ref<PurchaseSheet> self(this);
-    if (Button* b = buyButton.get()) b->AddClickHandler([self] {
-        if (PurchaseSheet* sheet = self.get()) sheet->Close(true);
-    });
-    if (Button* b = cancelButton.get()) b->AddClickHandler([self] {
-        if (PurchaseSheet* sheet = self.get()) sheet->Close(false);
-    });
+    if (Button* b = buyButton.get())
+        b->AddClickHandler([self] {
+            if (PurchaseSheet* sheet = self.get()) sheet->Close(true);
+        });
+    if (Button* b = cancelButton.get())
+        b->AddClickHandler([self] {
+            if (PurchaseSheet* sheet = self.get()) sheet->Close(false);
+        });
 }
 
 void PurchaseSheet::Frame() {
@@ -46,7 +48,9 @@ void PurchaseSheet::Close(bool buy) {
 PurchaseSheet& ShowPurchaseSheet(Engine& engine, const std::string& product, const std::string& price) {
     Object& root = CoverGame(engine, "purchaseSheet");
     SdkImage(root, "purchaseShade", {}, {0, 0}, "", {0.01f, 0.01f, 0.05f, 0.6f})
-        .object().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        .object()
+        .GetComponent<RectTransform>()
+        ->SetAnchors({0, 0}, {1, 1});
     Object& sheet = AnchoredAt(root, "purchasePanel", {0.5f, 0}, {0, 0}, {1080, 760});
     sheet.AddComponent<Image>(Pictures::Load("Sdk/Store/sheet"));
     SheetLabel(sheet, "purchaseHeading", {0, 285}, {900, 60}, "Confirm your purchase", 40, ink, Label::Align::Center);
@@ -55,7 +59,8 @@ PurchaseSheet& ShowPurchaseSheet(Engine& engine, const std::string& product, con
     SheetLabel(sheet, "purchaseApp", {0, 120}, {560, 46}, "Bricklight", 34, greyInk).bold = false;
     SheetLabel(sheet, "purchasePrice", {360, 150}, {260, 70}, price, 52, ink, Label::Align::Right);
     SheetLabel(sheet, "purchaseTerms", {0, -8}, {900, 46}, "A test purchase: the local store charges nothing", 32, greyInk,
-               Label::Align::Center).bold = false;
+               Label::Align::Center)
+        .bold = false;
 
     PurchaseSheet& purchase = root.AddComponent<PurchaseSheet>();
     purchase.buyButton = SdkButton(sheet, "purchaseBuyButton", {0, -130}, {880, 130}, "Sdk/Store/buy", "BUY  " + price, 46);

@@ -20,12 +20,14 @@ void ReviewPrompt::Started() {
                 button->AddClickHandler([self, count = int(i) + 1] {
                     if (ReviewPrompt* prompt = self.get()) prompt->Choose(count);
                 });
-    if (Button* b = submitButton.get()) b->AddClickHandler([self] {
-        if (ReviewPrompt* prompt = self.get()) prompt->Close(true);
-    });
-    if (Button* b = laterButton.get()) b->AddClickHandler([self] {
-        if (ReviewPrompt* prompt = self.get()) prompt->Close(false);
-    });
+    if (Button* b = submitButton.get())
+        b->AddClickHandler([self] {
+            if (ReviewPrompt* prompt = self.get()) prompt->Close(true);
+        });
+    if (Button* b = laterButton.get())
+        b->AddClickHandler([self] {
+            if (ReviewPrompt* prompt = self.get()) prompt->Close(false);
+        });
     Choose(0);
 }
 
@@ -51,7 +53,9 @@ void ReviewPrompt::Close(bool submit) {
 ReviewPrompt& ShowReviewPrompt(Engine& engine) {
     Object& root = CoverGame(engine, "reviewPrompt");
     SdkImage(root, "reviewShade", {}, {0, 0}, "", {0.01f, 0.01f, 0.05f, 0.7f})
-        .object().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        .object()
+        .GetComponent<RectTransform>()
+        ->SetAnchors({0, 0}, {1, 1});
     Object& panel = SdkImage(root, "reviewPanel", {0, 0}, {900, 820}, "Sdk/Review/panel").object();
     panel.AddComponent<ScaleToFit>(Vec2{60, 200});
     SdkImage(panel, "reviewIcon", {0, 280}, {170, 170}, "Sdk/Review/icon");
@@ -61,7 +65,8 @@ ReviewPrompt& ShowReviewPrompt(Engine& engine) {
 
     ReviewPrompt& prompt = root.AddComponent<ReviewPrompt>();
     for (int i = 0; i < 5; ++i) {
-        Button& star = SdkButton(panel, "reviewStar" + std::to_string(i + 1), {-300.f + 150 * i, -60}, {130, 130}, "Sdk/Review/star_off");
+        Button& star =
+            SdkButton(panel, "reviewStar" + std::to_string(i + 1), {-300.f + 150 * i, -60}, {130, 130}, "Sdk/Review/star_off");
         prompt.stars.emplace_back(star.object().GetComponent<Image>());
     }
     prompt.laterButton = SdkButton(panel, "reviewLaterButton", {-200, -270}, {340, 116}, "Sdk/Review/later", "NOT NOW", 40);

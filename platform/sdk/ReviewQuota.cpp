@@ -35,7 +35,8 @@ ReviewQuota ReviewQuota::Load(const ReviewQuotaSettings& settings) {
     ReviewQuota quota;
     DataFileContent content = LoadDataFile(file);
     if (content.status == DataFileStatus::Missing || content.status == DataFileStatus::Failed) return quota;
-    ReadResult read = content.status == DataFileStatus::Read ? ReadRecord(content.text, quota, file) : ReadResult{false, "too large"};
+    ReadResult read =
+        content.status == DataFileStatus::Read ? ReadRecord(content.text, quota, file) : ReadResult{false, "too large"};
     if (!read) {
         LogWarning("review: " + std::string(file) + " is not a quota (" + read.error + "); starting a fresh one");
         KeepDataFileAside(file);
@@ -58,8 +59,7 @@ std::string ReviewQuota::Refusal(int today, const ReviewQuotaSettings& settings)
         sinceLatest = std::min(sinceLatest, since);
     }
     if (within >= settings.promptsPerYear) return std::to_string(within) + " prompts within a year, the store's quota";
-    if (sinceLatest < settings.daysBetween)
-        return "the last prompt was " + std::to_string(sinceLatest) + " days ago";
+    if (sinceLatest < settings.daysBetween) return "the last prompt was " + std::to_string(sinceLatest) + " days ago";
     return "";
 }
 
@@ -68,8 +68,6 @@ void ReviewQuota::Shown(int today, const ReviewQuotaSettings& settings) {
     KeepLatest(shownDays, settings);
 }
 
-int UtcDayNumber() {
-    return int(std::chrono::floor<std::chrono::days>(UtcNow()).time_since_epoch().count());
-}
+int UtcDayNumber() { return int(std::chrono::floor<std::chrono::days>(UtcNow()).time_since_epoch().count()); }
 
 }  // namespace platform

@@ -93,9 +93,9 @@ std::string WhyNotAFile(Entry entry, int error) {
 /// below the data folder itself (the folder a player chose may be a link; nothing in it is).
 struct Holder {
     Descriptor folder;
-    std::string leaf;     ///< the file's own name in it
-    std::string problem;  ///< why it could not be opened; empty when it was
-    bool missing = false; ///< only because a folder on the way does not exist
+    std::string leaf;      ///< the file's own name in it
+    std::string problem;   ///< why it could not be opened; empty when it was
+    bool missing = false;  ///< only because a folder on the way does not exist
 };
 
 /// Opens the holder of `relative` (a safe name); with `create`, makes the folders that are missing.
@@ -203,9 +203,8 @@ std::string TimeStamp() {
     std::chrono::year_month_day date{day};
     std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(now - day)};
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", int(date.year()), unsigned(date.month()),
-                  unsigned(date.day()), int(time.hours().count()), int(time.minutes().count()),
-                  int(time.seconds().count()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", int(date.year()), unsigned(date.month()), unsigned(date.day()),
+                  int(time.hours().count()), int(time.minutes().count()), int(time.seconds().count()));
     return text;
 }
 
@@ -402,7 +401,6 @@ std::vector<std::string> UnsavedDataFiles() {
     return names;
 }
 
-
 std::vector<std::string> ListDataFiles(std::string_view folder, std::size_t limit) {
     std::optional<fs::path> path = DataFilePath(folder);
     if (!path) return {};
@@ -463,8 +461,9 @@ int RemoveStaleTemporaries() {
     fs::recursive_directory_iterator entry(DataFolder(), error), end;
     for (; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
-        if (IsTemporaryName(entry->path().filename().string()) && entry->symlink_status(ignored).type() == fs::file_type::regular &&
-            entry->last_write_time(ignored) < oldest && !ignored)
+        if (IsTemporaryName(entry->path().filename().string()) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular && entry->last_write_time(ignored) < oldest &&
+            !ignored)
             stale.push_back(entry->path());
     }
     int removed = 0;

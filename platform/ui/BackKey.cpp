@@ -20,8 +20,8 @@ void BackKey::Started() {
 const BackKey* BackKey::Answering(const Engine& engine) {
     const BackKey* latest = nullptr;
     for (const Ref<BackKey>& key : live)
-        if (const BackKey* k = key.get(); k && &k->engine() == &engine && k->onBack && k->isActiveAndEnabled() &&
-                                            (!latest || k->order_ > latest->order_))
+        if (const BackKey* k = key.get();
+            k && &k->engine() == &engine && k->onBack && k->isActiveAndEnabled() && (!latest || k->order_ > latest->order_))
             latest = k;
     return latest;
 }

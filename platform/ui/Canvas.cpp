@@ -145,9 +145,12 @@ void Canvas::Frame() {
     Input& input = engine().input();
     bool down = input.touchCount() > 0;
     Vec2 position = input.touchPosition();
-    if (down && !fingerWasDown_) FingerDown(position);
-    else if (down) FingerMoved(position);
-    else if (fingerWasDown_) FingerUp();
+    if (down && !fingerWasDown_)
+        FingerDown(position);
+    else if (down)
+        FingerMoved(position);
+    else if (fingerWasDown_)
+        FingerUp();
     fingerWasDown_ = down;
     if (float notches = input.wheel(); notches != 0) Wheel(notches, input.wheelPosition());
 }
@@ -225,9 +228,12 @@ void Canvas::SendDrag(DragPhase phase, Vec2 position, Vec2 delta) {
         if (handler) handler(e);
     }
     if (auto* scroll = o->GetComponent<ScrollView>(); scroll && scroll->enabled) {
-        if (phase == DragPhase::Begin) scroll->BeginDrag(e);
-        else if (phase == DragPhase::Move) scroll->Drag(e);
-        else scroll->EndDrag(e);
+        if (phase == DragPhase::Begin)
+            scroll->BeginDrag(e);
+        else if (phase == DragPhase::Move)
+            scroll->Drag(e);
+        else
+            scroll->EndDrag(e);
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/ui/GridLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
+#include "platform/ui/GridLayout.h"
 
 namespace platform {
 

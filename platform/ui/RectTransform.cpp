@@ -159,4 +159,3 @@ bool RectTransform::ContainsScreenPoint(Vec2 pixels, Vec2 least) const {
 }
 
 }  // namespace platform
-

@@ -69,12 +69,12 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
-    Vec2 reference_;              // anchorReference() when last followed
+    Vec2 reference_;  // anchorReference() when last followed
     const Object* referenceParent_ = nullptr;
     bool hasReference_ = false;
-    mutable Vec2 size_;                              // size() as of the layout change count below
+    mutable Vec2 size_;  // size() as of the layout change count below
     mutable std::uint64_t sizeAt_ = ~std::uint64_t(0);
-    struct Placed {                                  // the corners as of a layout count and transform
+    struct Placed {  // the corners as of a layout count and transform
         std::array<Vec2, 4> corners;
         std::uint64_t layout = ~std::uint64_t(0);
         std::uint32_t transform = 0;

@@ -43,8 +43,10 @@ void ScrollView::KeepPlace() {
     if (place_.viewHeight >= 0 && height != place_.viewHeight) {
         constexpr float atAnEnd = 0.5f;
         float wanted = place_.offset + (place_.viewHeight - height) / 2;
-        if (place_.offset <= atAnEnd) wanted = 0;
-        else if (place_.offset >= place_.range - atAnEnd) wanted = range();
+        if (place_.offset <= atAnEnd)
+            wanted = 0;
+        else if (place_.offset >= place_.range - atAnEnd)
+            wanted = range();
         Scroll(wanted - offset());
     }
     place_ = {height, offset(), range()};
@@ -55,9 +57,7 @@ float ScrollView::normalizedPosition() const {
     return r > 0 ? 1 - offset() / r : 1;
 }
 
-void ScrollView::SetNormalizedPosition(float position) {
-    Scroll((1 - std::clamp(position, 0.f, 1.f)) * range() - offset());
-}
+void ScrollView::SetNormalizedPosition(float position) { Scroll((1 - std::clamp(position, 0.f, 1.f)) * range() - offset()); }
 
 void ScrollView::CentreOn(const RectTransform& item) {
     auto* viewport = object().GetComponent<RectTransform>();

@@ -18,8 +18,7 @@ std::string Cut(std::string text, std::size_t max) {
 }  // namespace
 
 void TextField::Created() {
-    if (auto* button = object().GetComponent<Button>())
-        button->AddClickHandler([this] { Focus(true); });
+    if (auto* button = object().GetComponent<Button>()) button->AddClickHandler([this] { Focus(true); });
     Show();
 }
 

@@ -22,9 +22,10 @@ Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, Pict
     return CreateUi(parent, std::move(name), position, size).object().AddComponent<Image>(std::move(picture), tint);
 }
 
-Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,
-                Label::Align align, Color tint) {
-    Label& label = CreateUi(parent, std::move(name), position, size).object().AddComponent<Label>(std::move(text), fontSize, tint);
+Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize, Label::Align align,
+                Color tint) {
+    Label& label =
+        CreateUi(parent, std::move(name), position, size).object().AddComponent<Label>(std::move(text), fontSize, tint);
     label.alignment = align;
     label.raycastTarget = false;
     label.wrap = false;

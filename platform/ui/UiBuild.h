@@ -25,8 +25,7 @@ RectTransform& CreateUi(Object& parent, std::string name, Vec2 position, Vec2 si
 RectTransform& CreateStretchedUi(Object& parent, std::string name);
 
 /// An image on a new UI object (as `CreateUi` places it).
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, Picture picture,
-                Color tint = Color::White());
+Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, Picture picture, Color tint = Color::White());
 
 /// A label on a new UI object that takes no taps and does not wrap, with a soft shadow.
 Label& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,

@@ -41,11 +41,18 @@ UiOutline::UiOutline(const Canvas& canvas) : canvas_(&canvas), changes_(canvas.e
 
 void UiOutline::Add(Object& o, int parent) {
     if (!o.activeSelf() || o.isDestroying()) return;
-    Entry e{&o, parent, o.GetComponent<RectTransform>(), o.GetComponent<AlphaGroup>(), o.GetComponent<ScrollView>(),
-            o.GetComponent<Button>(), {}};
+    Entry e{&o,
+            parent,
+            o.GetComponent<RectTransform>(),
+            o.GetComponent<AlphaGroup>(),
+            o.GetComponent<ScrollView>(),
+            o.GetComponent<Button>(),
+            {}};
     for (auto& c : o.components()) {
-        if (auto* image = dynamic_cast<const Image*>(c.get())) e.graphics.push_back({image, nullptr});
-        else if (auto* label = dynamic_cast<const Label*>(c.get())) e.graphics.push_back({nullptr, label});
+        if (auto* image = dynamic_cast<const Image*>(c.get()))
+            e.graphics.push_back({image, nullptr});
+        else if (auto* label = dynamic_cast<const Label*>(c.get()))
+            e.graphics.push_back({nullptr, label});
     }
     int self = int(entries_.size());
     entries_.push_back(std::move(e));
@@ -83,8 +90,10 @@ Object* HitTest(const Engine& engine, Vec2 point) {
         Object *top = nullptr, *near = nullptr;
         VisitUi(**it, [&](const UiNode& n) {
             if (!n.rect || !TakesTaps(n.object) || !n.clip.Contains(point)) return;
-            if (n.rect->ContainsScreenPoint(point)) top = &n.object;
-            else if (n.rect->ContainsScreenPoint(point, TouchSize(n.object))) near = &n.object;
+            if (n.rect->ContainsScreenPoint(point))
+                top = &n.object;
+            else if (n.rect->ContainsScreenPoint(point, TouchSize(n.object)))
+                near = &n.object;
         });
         if (top || near) return top ? top : near;
     }

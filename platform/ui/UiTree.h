@@ -31,8 +31,8 @@ struct UiNode {
     float alpha;          ///< product of the alpha groups from the canvas down
     Rect clip;            ///< screen area it may show in (scroll views clip)
     const std::vector<UiGraphic>& graphics;
-    Button* button;       ///< the object's button, if any
-    std::size_t index;    ///< its place in the walk (in an outline: the same while it holds)
+    Button* button;     ///< the object's button, if any
+    std::size_t index;  ///< its place in the walk (in an outline: the same while it holds)
 };
 
 /// A canvas subtree flattened in tree order with what drawing and taps look for on each object,

@@ -23,8 +23,10 @@ void Touches::Move(std::int64_t id, Vec2 position) {
 }
 
 void Touches::Up(std::int64_t id) {
-    if (Finger* f = Find(id); f && !f->seen) f->lifted = true;
-    else std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
+    if (Finger* f = Find(id); f && !f->seen)
+        f->lifted = true;
+    else
+        std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
 }
 
 bool Touches::IsDown(std::int64_t id) const {

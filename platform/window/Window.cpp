@@ -15,10 +15,10 @@
 
 #include "platform/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/host/Host.h"
 #include "platform/render/Painter.h"
 #include "platform/render/sdl/PainterBackend.h"
 #include "platform/resources/Resources.h"
-#include "platform/host/Host.h"
 #include "platform/window/Touches.h"
 
 namespace platform {
@@ -49,9 +49,7 @@ bool KeepCanvasPixels() {
 #endif
 }
 
-bool IsProcessorGl(std::string_view name) {
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
+bool IsProcessorGl(std::string_view name) { return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos; }
 
 // A Linux desktop without a graphics device node has only Mesa's processor GL to offer: known
 // without loading GL (which alone maps some 50 MB of its compiler).
@@ -71,8 +69,8 @@ bool OnADisplay(const WindowPlacement& p) {
     SDL_Rect window{p.x, p.y, p.width, p.height};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect display, common;
-        if (SDL_GetDisplayUsableBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &common) &&
-            common.w >= corner && common.h >= corner)
+        if (SDL_GetDisplayUsableBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &common) && common.w >= corner &&
+            common.h >= corner)
             return true;
     }
     return false;
@@ -147,7 +145,7 @@ struct Window::Impl {
     float widestAspect = 0;
     bool fullscreen = false;
     WindowPlacement windowed;  ///< where a fullscreen window goes back to
-    SDL_Rect view{};  ///< the game's area, SDL's top-left origin
+    SDL_Rect view{};           ///< the game's area, SDL's top-left origin
     bool barsDrawn = false;
     /// Drawn since the last present: what changed, or everything.
     bool unshown = false, showAll = true;
@@ -175,9 +173,7 @@ struct Window::Impl {
 
     /// A drawable point (pixels from the top-left) in pixels of the game's screen from its
     /// bottom-left; a point on a bar counts as the game's nearest edge.
-    Vec2 ToGame(float x, float y) const {
-        return {std::clamp(x - float(view.x), 0.0f, float(view.w)), float(height) - y};
-    }
+    Vec2 ToGame(float x, float y) const { return {std::clamp(x - float(view.x), 0.0f, float(view.w)), float(height) - y}; }
 
     /// A window point (SDL's top-left origin, window units) in the game's pixels.
     Vec2 FromWindow(int x, int y) const {
@@ -191,55 +187,57 @@ struct Window::Impl {
 
     void Handle(const SDL_Event& e, Engine& engine) {
         switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                touches.Down(Touches::mouse, FromWindow(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && touches.IsDown(Touches::mouse))
-                touches.Move(Touches::mouse, FromWindow(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) touches.Up(Touches::mouse);
-            break;
-        case SDL_FINGERDOWN: touches.Down(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: touches.Move(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: touches.Up(std::int64_t(e.tfinger.fingerId)); break;
-        case SDL_MOUSEWHEEL: Wheel(e.wheel, engine.input()); break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (SwitchesFullscreen(e.key.keysym)) {
-                SetFullscreen(!fullscreen);
-                ReadSize();
-                ResizeScreen(engine);
-            } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
-                engine.input().PasteText();
-            } else if (auto key = GameKey(e.key.keysym)) {
-                engine.input().PressKey(*key);
-            }
-            break;
-        case SDL_TEXTINPUT: engine.input().AddText(e.text.text); break;
-        case SDL_KEYUP:
-            if (auto key = GameKey(e.key.keysym)) engine.input().ReleaseKey(*key);
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                ReadSize();
-                ResizeScreen(engine);
-                RedrawAll();  // a new window surface
-            }
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                // The software renderer's pixels are still there to be shown again; a graphics
-                // card's are not, unless kept.
-                if (kept) unshown = showAll = true;
-                else RedrawAll();
-            }
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                touches.Clear();
-                engine.input().ReleaseKeys();
-            }
-            break;
-        default: break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    touches.Down(Touches::mouse, FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && touches.IsDown(Touches::mouse))
+                    touches.Move(Touches::mouse, FromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) touches.Up(Touches::mouse);
+                break;
+            case SDL_FINGERDOWN: touches.Down(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_FINGERMOTION: touches.Move(std::int64_t(e.tfinger.fingerId), FromFinger(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_FINGERUP: touches.Up(std::int64_t(e.tfinger.fingerId)); break;
+            case SDL_MOUSEWHEEL: Wheel(e.wheel, engine.input()); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (SwitchesFullscreen(e.key.keysym)) {
+                    SetFullscreen(!fullscreen);
+                    ReadSize();
+                    ResizeScreen(engine);
+                } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+                    engine.input().PasteText();
+                } else if (auto key = GameKey(e.key.keysym)) {
+                    engine.input().PressKey(*key);
+                }
+                break;
+            case SDL_TEXTINPUT: engine.input().AddText(e.text.text); break;
+            case SDL_KEYUP:
+                if (auto key = GameKey(e.key.keysym)) engine.input().ReleaseKey(*key);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    ReadSize();
+                    ResizeScreen(engine);
+                    RedrawAll();  // a new window surface
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    // The software renderer's pixels are still there to be shown again; a graphics
+                    // card's are not, unless kept.
+                    if (kept)
+                        unshown = showAll = true;
+                    else
+                        RedrawAll();
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    touches.Clear();
+                    engine.input().ReleaseKeys();
+                }
+                break;
+            default: break;
         }
     }
 
@@ -309,7 +307,8 @@ struct Window::Impl {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         WindowPlacement at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), s.width, s.height};
         if (s.placement && OnADisplay(*s.placement)) at = *s.placement;
-        window = SDL_CreateWindow(s.title.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window =
+            SDL_CreateWindow(s.title.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
         SetIcon(window, s.icon);
         bool processorOnly = s.renderer == RendererChoice::Automatic && HasNoGraphicsDevice();
@@ -483,8 +482,10 @@ bool Window::Present() {
     if (w.software) {
         // The renderer draws into the window's own pixels: only the changed parts go to the display.
         SDL_RenderFlush(w.renderer);
-        if (w.showAll) SDL_UpdateWindowSurface(w.window);
-        else SDL_UpdateWindowSurfaceRects(w.window, w.toShow.data(), int(w.toShow.size()));
+        if (w.showAll)
+            SDL_UpdateWindowSurface(w.window);
+        else
+            SDL_UpdateWindowSurfaceRects(w.window, w.toShow.data(), int(w.toShow.size()));
     } else {
         SDL_RenderPresent(w.renderer);
     }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/ConfirmCard.h"
-#include "editor/LevelCode.h"
 #include "editor/EditorPages.h"
 #include "editor/ImportPage.h"
+#include "editor/LevelCode.h"
 #include "editor/LevelRow.h"
 #include "editor/MyLevelsPage.h"
 #include "editor/OpenLevelPage.h"
@@ -49,30 +49,31 @@ RectTransform& FromTop(Object& parent, std::string name, float x, float fromTop,
 }
 
 Template PaletteTemplate() {
-    return {"palettePage", [](Object& root) {
-                PalettePage& page = root.AddComponent<PalettePage>();
-                Object& panel = EditorPageFrame(root, "PALETTE");
-                Object& content = BuildStoreWell(panel, 200);
-                constexpr int perRow = 6;
-                constexpr float step = 160;
-                const auto& pieces = Palette();
-                for (std::size_t i = 0; i < pieces.size(); ++i) {
-                    const Piece piece = pieces[i];
-                    float x = (float(i % perRow) - (perRow - 1) / 2.f) * step, y = -90 - float(i / perRow) * step;
-                    RectTransform& place = Anchored(content, piece.Name(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {150, 150});
-                    Image& face = place.object().AddComponent<Image>(Pictures::Load("Image/Panel/tile"));
-                    face.type = Image::Type::Sliced;
-                    face.border = 34;
-                    Bind(place.object().AddComponent<Button>(), page, [piece](PalettePage& p) { p.Pick(piece); });
-                    PieceLook look = LookOf(piece);
-                    float side = look.worldSized ? 100 : 110;
-                    Vec2 size = look.width >= look.height ? Vec2{side, side * look.height / look.width} : Vec2{side, side};
-                    AddImage(place.object(), "picture", {0, 16}, size, Pictures::Load(look.picture)).raycastTarget = false;
-                    AddLabel(place.object(), "caption", {0, -50}, {146, 34}, piece.Caption(), 21).bold = true;
-                }
-                float height = 180 + float((pieces.size() + perRow - 1) / perRow) * step;
-                content.GetComponent<RectTransform>()->SetSizeDelta({0, height});
-            }};
+    return {
+        "palettePage", [](Object& root) {
+            PalettePage& page = root.AddComponent<PalettePage>();
+            Object& panel = EditorPageFrame(root, "PALETTE");
+            Object& content = BuildStoreWell(panel, 200);
+            constexpr int perRow = 6;
+            constexpr float step = 160;
+            const auto& pieces = Palette();
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const Piece piece = pieces[i];
+                float x = (float(i % perRow) - (perRow - 1) / 2.f) * step, y = -90 - float(i / perRow) * step;
+                RectTransform& place = Anchored(content, piece.Name(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {150, 150});
+                Image& face = place.object().AddComponent<Image>(Pictures::Load("Image/Panel/tile"));
+                face.type = Image::Type::Sliced;
+                face.border = 34;
+                Bind(place.object().AddComponent<Button>(), page, [piece](PalettePage& p) { p.Pick(piece); });
+                PieceLook look = LookOf(piece);
+                float side = look.worldSized ? 100 : 110;
+                Vec2 size = look.width >= look.height ? Vec2{side, side * look.height / look.width} : Vec2{side, side};
+                AddImage(place.object(), "picture", {0, 16}, size, Pictures::Load(look.picture)).raycastTarget = false;
+                AddLabel(place.object(), "caption", {0, -50}, {146, 34}, piece.Caption(), 21).bold = true;
+            }
+            float height = 180 + float((pieces.size() + perRow - 1) / perRow) * step;
+            content.GetComponent<RectTransform>()->SetSizeDelta({0, height});
+        }};
 }
 
 Template LevelRowTemplate() {
@@ -149,8 +150,8 @@ Template ShareTemplate() {
                                    "COPY CODE", 42),
                      page, [](SharePage& p) { p.Copy(); });
                 page.copyRow = copyRow;
-                Button& link = AddTextButton(FromTop(panel, "linkRow", 200, 1230, {0, 0}).object(), "copyLinkButton", {}, {360, 130},
-                                             Pictures::Load("Image/Button/blue"), "COPY LINK", 42);
+                Button& link = AddTextButton(FromTop(panel, "linkRow", 200, 1230, {0, 0}).object(), "copyLinkButton", {},
+                                             {360, 130}, Pictures::Load("Image/Button/blue"), "COPY LINK", 42);
                 Bind(link, page, [](SharePage& p) { p.CopyLink(); });
                 page.linkButton = link.object();
             }};
@@ -198,8 +199,8 @@ Template SharedLevelTemplate() {
                 Bind(AddTextButton(FromTop(panel, "editRow", 0, 1040, {0, 0}).object(), "editSharedButton", {}, {290, 130},
                                    Pictures::Load("Image/Button/blue"), "EDIT", 46),
                      page, [](SharedLevelPage& p) { p.Edit(); });
-                page.saveButton = Bind(AddTextButton(FromTop(panel, "saveRow", 320, 1040, {0, 0}).object(), "saveSharedButton", {},
-                                                     {290, 130}, Pictures::Load("Image/Button/gold"), "SAVE", 46),
+                page.saveButton = Bind(AddTextButton(FromTop(panel, "saveRow", 320, 1040, {0, 0}).object(), "saveSharedButton",
+                                                     {}, {290, 130}, Pictures::Load("Image/Button/gold"), "SAVE", 46),
                                        page, [](SharedLevelPage& p) { p.Save(); });
                 page.message = Note(FromTop(panel, "messageRow", 0, 1170, {0, 0}).object(), "message", {}, {900, 50}, 32);
             }};
@@ -229,27 +230,28 @@ Template OpenLevelTemplate() {
 }
 
 Template ConfirmTemplate() {
-    return {"confirmCard", [](Object& root) {
-                RectTransform& rect = root.AddComponent<RectTransform>();
-                rect.SetAnchors({0, 0}, {1, 1});
-                rect.SetSizeDelta({0, 0});
-                ConfirmCard& card = root.AddComponent<ConfirmCard>();
-                AddImage(root, "shade", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
-                Image& face = AddImage(root, "confirmPanel", {}, {860, 520}, Pictures::Load("Image/Panel/result"));
-                face.type = Image::Type::Sliced;
-                face.border = 64;
-                Object& panel = face.object();
-                panel.AddComponent<ScaleToFit>(Vec2{60, 200});
-                Label& question = AddLabel(panel, "question", {0, 150}, {760, 90}, "", 52);
-                question.bold = true;
-                card.question = question;
-                card.detail = AddLabel(panel, "detail", {0, 60}, {760, 50}, "", 34, Label::Align::Center, caption);
-                card.noButton = AddTextButton(panel, "noButton", {-190, -120}, {330, 130}, Pictures::Load("Image/Button/green"),
-                                              "KEEP IT", 46);
-                Button& yes = AddTextButton(panel, "yesButton", {190, -120}, {330, 130}, Pictures::Load("Image/Button/red"), "", 46);
-                card.yesButton = yes;
-                card.yesCaption = yes.object().FindChild("caption")->GetComponent<Label>();
-            }};
+    return {
+        "confirmCard", [](Object& root) {
+            RectTransform& rect = root.AddComponent<RectTransform>();
+            rect.SetAnchors({0, 0}, {1, 1});
+            rect.SetSizeDelta({0, 0});
+            ConfirmCard& card = root.AddComponent<ConfirmCard>();
+            AddImage(root, "shade", {}, {1080, 4000}, Pictures::Load("Image/Panel/shade"));
+            Image& face = AddImage(root, "confirmPanel", {}, {860, 520}, Pictures::Load("Image/Panel/result"));
+            face.type = Image::Type::Sliced;
+            face.border = 64;
+            Object& panel = face.object();
+            panel.AddComponent<ScaleToFit>(Vec2{60, 200});
+            Label& question = AddLabel(panel, "question", {0, 150}, {760, 90}, "", 52);
+            question.bold = true;
+            card.question = question;
+            card.detail = AddLabel(panel, "detail", {0, 60}, {760, 50}, "", 34, Label::Align::Center, caption);
+            card.noButton =
+                AddTextButton(panel, "noButton", {-190, -120}, {330, 130}, Pictures::Load("Image/Button/green"), "KEEP IT", 46);
+            Button& yes = AddTextButton(panel, "yesButton", {190, -120}, {330, 130}, Pictures::Load("Image/Button/red"), "", 46);
+            card.yesButton = yes;
+            card.yesCaption = yes.object().FindChild("caption")->GetComponent<Label>();
+        }};
 }
 
 struct EditorPageRegistrations {

@@ -47,25 +47,28 @@ void StatusStrip(Object& safeArea, LevelEditor& editor) {
     editor.kindIcon = AddImage(strip, "kindIcon", {-480, 18}, {56, 56}, Pictures::Load("Image/Goal/blok"));
     editor.kindIcon->raycastTarget = false;
     for (int i = 0; i < 3; ++i)
-        editor.kindIcons[std::size_t(i)] = Pictures::Load(std::string("Image/Goal/") + (i == 0 ? "blok" : i == 1 ? "altigen" : "boss"));
+        editor.kindIcons[std::size_t(i)] = Pictures::Load(std::string("Image/Goal/") + (i == 0   ? "blok"
+                                                                                        : i == 1 ? "altigen"
+                                                                                                 : "boss"));
     Label& kind = AddLabel(strip, "kindLabel", {40, 18}, {960, 50}, "", 34, Label::Align::Left);
     kind.bold = true;
     editor.kindLabel = kind;
-    editor.statusLabel = AddLabel(strip, "statusLabel", {0, -26}, {1040, 40}, "Tap to place, drag to paint", 30,
-                                  Label::Align::Left, caption);
+    editor.statusLabel =
+        AddLabel(strip, "statusLabel", {0, -26}, {1040, 40}, "Tap to place, drag to paint", 30, Label::Align::Left, caption);
 }
 
 void Field(Object& safeArea, LevelEditor& editor) {
-    RectTransform& room = Anchored(safeArea, "fieldRoom", {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                   {0, (toolBar + pieceBar - topBar - statusStrip) / 2},
-                                   {0, -(topBar + statusStrip + toolBar + pieceBar + 2 * margin)});
+    RectTransform& room =
+        Anchored(safeArea, "fieldRoom", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (toolBar + pieceBar - topBar - statusStrip) / 2},
+                 {0, -(topBar + statusStrip + toolBar + pieceBar + 2 * margin)});
     LevelPicture& field = editorparts::AddLevelPicture(room.object(), "editorField", {}, fieldWidth, true);
     field.object().parent()->AddComponent<ScaleToFit>(Vec2{0, 0});
     editor.field = field;
 }
 
 void ToolButton(Object& bar, LevelEditor& editor, std::string name, float x, std::string text, LevelEditing::Tool tool) {
-    Button& button = AddTextButton(bar, std::move(name), {x, 0}, {165, 120}, Pictures::Load("Image/Store/tab"), std::move(text), 30);
+    Button& button =
+        AddTextButton(bar, std::move(name), {x, 0}, {165, 120}, Pictures::Load("Image/Store/tab"), std::move(text), 30);
     Bind(button, editor, [tool](LevelEditor& e) { e.SelectTool(tool); });
     editor.toolFaces[std::size_t(tool)] = button.object().GetComponent<Image>();
 }
@@ -79,10 +82,10 @@ void Tools(Object& safeArea, LevelEditor& editor) {
     ToolButton(bar, editor, "rowTool", -90, "ROW", LevelEditing::Tool::Row);
     Picture face = Pictures::Load("Image/Button/blue");
     Bind(AddTextButton(bar, "mirrorButton", {90, 0}, {165, 120}, face, "MIRROR", 30), editor, [](LevelEditor& e) { e.Mirror(); });
-    editor.undoButton = Bind(AddTextButton(bar, "undoButton", {270, 0}, {165, 120}, face, "UNDO", 30), editor,
-                             [](LevelEditor& e) { e.Undo(); });
-    editor.redoButton = Bind(AddTextButton(bar, "redoButton", {450, 0}, {165, 120}, face, "REDO", 30), editor,
-                             [](LevelEditor& e) { e.Redo(); });
+    editor.undoButton =
+        Bind(AddTextButton(bar, "undoButton", {270, 0}, {165, 120}, face, "UNDO", 30), editor, [](LevelEditor& e) { e.Undo(); });
+    editor.redoButton =
+        Bind(AddTextButton(bar, "redoButton", {450, 0}, {165, 120}, face, "REDO", 30), editor, [](LevelEditor& e) { e.Redo(); });
 }
 
 Image& Tile(Object& parent, std::string name, Vec2 position, Vec2 size) {

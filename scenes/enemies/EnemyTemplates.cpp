@@ -102,12 +102,14 @@ Template Boss(std::string name, std::vector<Vec2> outline, float pictureSize, in
 
 /// The crab: shell, claws raised at its sides, legs below.
 std::vector<Vec2> CrabOutline() {
-    return {{1.3f, -1.6f}, {2.0f, -0.3f}, {2.2f, 1.0f}, {1.5f, 1.6f}, {-1.5f, 1.6f}, {-2.2f, 1.0f}, {-2.0f, -0.3f}, {-1.3f, -1.6f}};
+    return {{1.3f, -1.6f}, {2.0f, -0.3f}, {2.2f, 1.0f},   {1.5f, 1.6f},
+            {-1.5f, 1.6f}, {-2.2f, 1.0f}, {-2.0f, -0.3f}, {-1.3f, -1.6f}};
 }
 
 /// The jelly: a dome over tentacles that narrow downwards.
 std::vector<Vec2> JellyOutline() {
-    return {{0.8f, -2.0f}, {1.5f, -0.7f}, {1.65f, 0.25f}, {1.1f, 1.5f}, {-1.1f, 1.5f}, {-1.65f, 0.25f}, {-1.5f, -0.7f}, {-0.8f, -2.0f}};
+    return {{0.8f, -2.0f}, {1.5f, -0.7f},   {1.65f, 0.25f}, {1.1f, 1.5f},
+            {-1.1f, 1.5f}, {-1.65f, 0.25f}, {-1.5f, -0.7f}, {-0.8f, -2.0f}};
 }
 
 /// The crystal core: an octagon with flat sides facing the walls.

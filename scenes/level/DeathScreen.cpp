@@ -1,8 +1,8 @@
 #include "scenes/level/DeathScreen.h"
 
 #include "level/DeathModal.h"
-#include "menus/PageOpening.h"
 #include "menus/Navigator.h"
+#include "menus/PageOpening.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
@@ -27,8 +27,8 @@ Object& BuildDeathScreen(Object& safeArea, Ref<Navigator> navigator) {
                             Label::Align::Center, caption);
     offer.wrap = true;
 
-    Button& next = AddTextButton(panel, "continueButton", {0, -175}, {560, 150}, Pictures::Load("Image/Button/green"),
-                                 "CONTINUE", 56);
+    Button& next =
+        AddTextButton(panel, "continueButton", {0, -175}, {560, 150}, Pictures::Load("Image/Button/green"), "CONTINUE", 56);
     next.object().FindChild("caption")->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 4});
     AddImage(next.object(), "adIcon", {205, 4}, {96, 96}, Pictures::Load("Image/Button/Round/ad")).raycastTarget = false;
     next.AddClickHandler([navigator] {

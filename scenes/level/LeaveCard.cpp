@@ -23,10 +23,11 @@ Template LeaveCardTemplate() {
                 Object& panel = face.object();
                 panel.AddComponent<ScaleToFit>(Vec2{60, 200});
                 AddLabel(panel, "title", {0, 150}, {760, 90}, "Leave the level?", 60).bold = true;
-                AddLabel(panel, "detail", {0, 60}, {760, 50}, "This level's progress will be lost", 36, Label::Align::Center, caption);
-                card.stayButton = AddTextButton(panel, "stayButton", {-190, -120}, {330, 130}, Pictures::Load("Image/Button/green"),
-                                                "STAY", 50);
-                card.leaveButton = AddTextButton(panel, "leaveButton", {190, -120}, {330, 130}, Pictures::Load("Image/Button/red"),
-                                                 "LEAVE", 50);
+                AddLabel(panel, "detail", {0, 60}, {760, 50}, "This level's progress will be lost", 36, Label::Align::Center,
+                         caption);
+                card.stayButton = AddTextButton(panel, "stayButton", {-190, -120}, {330, 130},
+                                                Pictures::Load("Image/Button/green"), "STAY", 50);
+                card.leaveButton =
+                    AddTextButton(panel, "leaveButton", {190, -120}, {330, 130}, Pictures::Load("Image/Button/red"), "LEAVE", 50);
             }};
 }

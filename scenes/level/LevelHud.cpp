@@ -60,7 +60,8 @@ void StarBar(LevelHud& hud, Object& bar) {
     hud.starMask = mask;
     // Star 0 greys first, at 135 s of 180 left: it sits at three quarters of the bar.
     for (int i = 0; i < 3; ++i)
-        hud.stars.emplace_back(AddImage(frame, "star " + std::to_string(i + 1), {113.5f - 113.5f * i, 2}, {76, 76}, hud.activeStar));
+        hud.stars.emplace_back(
+            AddImage(frame, "star " + std::to_string(i + 1), {113.5f - 113.5f * i, 2}, {76, 76}, hud.activeStar));
 }
 
 void Counters(LevelHud& hud, Object& bar) {

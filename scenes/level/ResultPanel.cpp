@@ -38,8 +38,10 @@ void Stars(Finish& finish, Object& panel) {
     const float sizes[] = {170, 210, 170};
     for (int k = 0; k < 3; ++k) {
         Object& slot = AddImage(stars, "resultStar " + std::to_string(k + 1), places[k], {sizes[k], sizes[k]},
-                                Pictures::Load("Image/Panel/starslot")).object();
-        Image& lit = AddImage(slot, "lit", {0, 4}, {sizes[k] * 1.02f, sizes[k] * 1.02f}, Pictures::Load("Image/Icon/star_on"), {1, 1, 1, 0});
+                                Pictures::Load("Image/Panel/starslot"))
+                           .object();
+        Image& lit = AddImage(slot, "lit", {0, 4}, {sizes[k] * 1.02f, sizes[k] * 1.02f}, Pictures::Load("Image/Icon/star_on"),
+                              {1, 1, 1, 0});
         slot.AddComponent<Star>().star = lit;
     }
     finish.stars = stars;
@@ -48,7 +50,8 @@ void Stars(Finish& finish, Object& panel) {
 /// The coins caught, times the multiplier, make the reward.
 void Reckoning(Finish& finish, Object& panel) {
     Object& box = AddImage(panel, "reckoning", {0, 120}, {820, 150}, Pictures::Load("Image/Panel/inset")).object();
-    AddLabel(panel, "reckoningCaption", {0, 222}, {800, 44}, "COINS  ×  STAR BONUS", 30, Label::Align::Center, caption).bold = true;
+    AddLabel(panel, "reckoningCaption", {0, 222}, {800, 44}, "COINS  ×  STAR BONUS", 30, Label::Align::Center, caption).bold =
+        true;
     AddImage(box, "coinIcon", {-330, 0}, {76, 76}, Pictures::Load("Image/Icon/coin"));
     Label& coins = AddLabel(box, "coin", {-190, 0}, {180, 80}, "0", 58, Label::Align::Left);
     coins.bold = true;
@@ -98,14 +101,16 @@ void Buttons(Finish& finish, Object& panel, Ref<Navigator> navigator) {
             if (Navigator* n = navigator.get()) (n->*handler)();
         });
     };
-    bind(AddButton(buttons, "menuButton", {-315, -600}, {140, 140}, Pictures::Load("Image/Button/Round/home")), &Navigator::MainMenu);
+    bind(AddButton(buttons, "menuButton", {-315, -600}, {140, 140}, Pictures::Load("Image/Button/Round/home")),
+         &Navigator::MainMenu);
     Button& next = AddTextButton(buttons, "nextButton", {0, -600}, {380, 130}, Pictures::Load("Image/Button/green"), "NEXT", 58);
     bind(next, &Navigator::NextLevel);
     finish.nextButton = next.object();
     Button& edit = AddTextButton(buttons, "editButton", {0, -600}, {380, 130}, Pictures::Load("Image/Button/blue"), "EDIT", 58);
     bind(edit, &Navigator::EditOwnLevel);
     finish.editButton = edit.object();
-    bind(AddButton(buttons, "retryButton", {315, -600}, {140, 140}, Pictures::Load("Image/Button/Round/retry")), &Navigator::Retry);
+    bind(AddButton(buttons, "retryButton", {315, -600}, {140, 140}, Pictures::Load("Image/Button/Round/retry")),
+         &Navigator::Retry);
     buttons.SetActive(false);
 }
 }  // namespace

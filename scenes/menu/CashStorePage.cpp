@@ -27,7 +27,8 @@ constexpr Offer offers[] = {
 };
 
 void Row(Object& panel, CashPage& page, const Offer& offer, float y) {
-    Object& row = AddImage(panel, offer.button + std::string("Row"), {0, y}, {880, 220}, Pictures::Load("Image/Panel/row")).object();
+    Object& row =
+        AddImage(panel, offer.button + std::string("Row"), {0, y}, {880, 220}, Pictures::Load("Image/Panel/row")).object();
     AddImage(row, "picture", {-340, 0}, {170, 170}, Pictures::Load(offer.picture)).raycastTarget = false;
     AddLabel(row, "title", {-25, 34}, {430, 60}, offer.title, 38, Label::Align::Left).bold = true;
     AddLabel(row, "detail", {-25, -30}, {430, 44}, offer.detail, 29, Label::Align::Left, caption);
@@ -50,7 +51,8 @@ Template CashStorePageTemplate() {
                 Object& ribbon = AddImage(panel, "ribbon", {0, 570}, {820, 170}, Pictures::Load("Image/Panel/ribbon")).object();
                 AddLabel(ribbon, "title", {0, 6}, {600, 90}, "SHOP", 54).bold = true;
                 for (std::size_t i = 0; i < std::size(offers); ++i) Row(panel, page, offers[i], 300 - 240.f * float(i));
-                Button& close = AddButton(panel, "cashCloseButton", {420, 540}, {110, 110}, Pictures::Load("Image/Button/Round/close"));
+                Button& close =
+                    AddButton(panel, "cashCloseButton", {420, 540}, {110, 110}, Pictures::Load("Image/Button/Round/close"));
                 close.AddClickHandler([target = Ref<CashPage>(&page)] {
                     if (CashPage* p = target.get()) p->Close();
                 });

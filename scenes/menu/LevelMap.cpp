@@ -48,15 +48,15 @@ Image& Road(Object& roads, int k) {
     Vec2 from = TileCentre(k - 1), to = TileCentre(k);
     Vec2 d = to - from;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
-    Image& road = Placed(roads, "road " + std::to_string(k + 1), (from + to) * 0.5f, {58, length},
-                         Pictures::Load("Image/Map/road"));
+    Image& road =
+        Placed(roads, "road " + std::to_string(k + 1), (from + to) * 0.5f, {58, length}, Pictures::Load("Image/Map/road"));
     road.object().SetLocalRotation(std::atan2(-d.x, d.y) * 180 / 3.1415927f);
     return road;
 }
 
 void Tile(Object& tiles, Object& roads, int k) {
-    Image& face = Placed(tiles, "level " + std::to_string(k + 1), TileCentre(k), {tileSize, tileSize},
-                         Pictures::Load("Image/Map/tile"));
+    Image& face =
+        Placed(tiles, "level " + std::to_string(k + 1), TileCentre(k), {tileSize, tileSize}, Pictures::Load("Image/Map/tile"));
     face.raycastTarget = true;
     Object& tile = face.object();
     tile.AddComponent<Button>();
@@ -84,7 +84,8 @@ void Tile(Object& tiles, Object& roads, int k) {
     Object& marks = CreateUi(tile, "stars", {0, -70}, {150, 50}).object();
     Picture star = Pictures::Load("Image/Map/star");
     for (int i = 0; i < 3; ++i)
-        AddImage(marks, "star " + std::to_string(i + 1), {-46.f + 46 * i, i == 1 ? -6.f : 4.f}, {50, 50}, star).raycastTarget = false;
+        AddImage(marks, "star " + std::to_string(i + 1), {-46.f + 46 * i, i == 1 ? -6.f : 4.f}, {50, 50}, star).raycastTarget =
+            false;
     box.stars = marks;
     if (k > 0) box.road = Road(roads, k);
 }
@@ -98,9 +99,11 @@ void Decorations(Object& decor) {
     for (int world = 0; world * worldSize < levelCount; ++world) {
         int first = world * worldSize;
         Vec2 at = TileCentre(first);
-        Object& banner = Placed(decor, "world " + std::to_string(world + 1), {-230, at.y + 30}, {460, 110},
-                                Pictures::Load("Image/Map/sign")).object();
-        AddLabel(banner, "worldName", {0, 2}, {400, 70}, "WORLD " + std::to_string(world + 1), 40, Label::Align::Center, gold).bold = true;
+        Object& banner =
+            Placed(decor, "world " + std::to_string(world + 1), {-230, at.y + 30}, {460, 110}, Pictures::Load("Image/Map/sign"))
+                .object();
+        AddLabel(banner, "worldName", {0, 2}, {400, 70}, "WORLD " + std::to_string(world + 1), 40, Label::Align::Center, gold)
+            .bold = true;
         for (int k : {first + 5, first + 10, first + 15}) {
             if (k >= levelCount) break;
             // The road is at one bend; the picture takes the other side.

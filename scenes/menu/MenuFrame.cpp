@@ -27,7 +27,8 @@ MenuFrame BuildMenuFrame(Engine& engine, bool quits) {
     canvas.AddComponent<SceneBack>().quits = quits;
     canvas.AddComponent<InterfaceSounds>();
     canvas.AddComponent<MenuMusic>();
-    CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget = false;
+    CreateStretchedUi(canvas, "backdrop").object().AddComponent<Image>(Pictures::Load("Image/Background/menu")).raycastTarget =
+        false;
     Object& safeArea = CreateStretchedUi(canvas, "SafeArea").object();
     safeArea.AddComponent<SafeArea>();
     return {safeArea, navigator};

@@ -29,7 +29,8 @@ Object& Row(Object& content, std::string name, float top, float height) {
 
 void SectionCaption(Object& content, std::string name, float top, std::string text) {
     RectTransform& rect = Anchored(content, name, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {rowWidth - 40, captionHeight});
-    AddLabel(rect.object(), "text", {}, {rowWidth - 40, captionHeight}, std::move(text), 34, Label::Align::Left, caption).bold = true;
+    AddLabel(rect.object(), "text", {}, {rowWidth - 40, captionHeight}, std::move(text), 34, Label::Align::Left, caption).bold =
+        true;
 }
 
 /// A left-aligned label whose left edge is `left` layout units from the row's centre.

@@ -39,7 +39,8 @@ void Tabs(SkinStorePage& store, Object& panel) {
     for (int k = 0; k < 4; ++k) {
         const TabLook& look = tabs[k];
         Object& face = Anchored(panel, std::string(look.category) + " tab", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f},
-                                {-351.f + 234 * k, -250}, {226, 136}).object();
+                                {-351.f + 234 * k, -250}, {226, 136})
+                           .object();
         face.AddComponent<Image>(store.idleTab);
         Button& tab = face.AddComponent<Button>();
         AddImage(tab.object(), "icon", {0, 22}, look.iconSize, Pictures::Load(look.icon)).raycastTarget = false;

@@ -35,8 +35,7 @@ StoreFrame BuildStoreFrame(Object& page, std::string title) {
     Object& backdrop = Anchored(page, "backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 400}).object();
     backdrop.AddComponent<Image>(Pictures::Load("Image/Background/menu"), Color{0.23f, 0.23f, 0.26f, 1});
 
-    RectTransform& panelRect = Anchored(page, "panel", {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                        {0, (bottomMargin - topMargin) / 2},
+    RectTransform& panelRect = Anchored(page, "panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottomMargin - topMargin) / 2},
                                         {-2 * sideMargin, -topMargin - bottomMargin});
     Object& panel = panelRect.object();
     Sliced(panel.AddComponent<Image>(Pictures::Load("Image/Panel/result")), 64);
@@ -60,8 +59,8 @@ StoreFrame BuildStoreFrame(Object& page, std::string title) {
 
 Object& BuildStoreWell(Object& panel, float top) {
     constexpr float inset = 26;
-    RectTransform& well = Anchored(panel, "well", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (inset - top) / 2},
-                                   {-2 * inset, -top - inset});
+    RectTransform& well =
+        Anchored(panel, "well", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (inset - top) / 2}, {-2 * inset, -top - inset});
     Sliced(well.object().AddComponent<Image>(Pictures::Load("Image/Panel/inset")), 40).raycastTarget = false;
 
     RectTransform& viewport = Anchored(well.object(), "scrollView", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});

@@ -82,16 +82,16 @@ Template BlockTemplate() {
 }
 
 Template BombTemplate() {
-    return {"bomb", [](Object& bomb) {
-                bomb.SetTag(tags::block);  // balls restart their idle timer on it
-                // Kinematic: its blast area must meet the blocks and bombs around it, which
-                // stand still as it does.
-                bomb.AddComponent<Body>(BodyType::Kinematic);
-                SolidBox(bomb);
-                Sprite(bomb, "PaqeObj/Level/bomba", brickSize);
-                bomb.AddComponent<Bomba>().effect =
-                    fieldparts::OneShotEffect("explosion", "PaqeObj/Level/Effects/explosion", {2, 2});
-            }};
+    return {
+        "bomb", [](Object& bomb) {
+            bomb.SetTag(tags::block);  // balls restart their idle timer on it
+            // Kinematic: its blast area must meet the blocks and bombs around it, which
+            // stand still as it does.
+            bomb.AddComponent<Body>(BodyType::Kinematic);
+            SolidBox(bomb);
+            Sprite(bomb, "PaqeObj/Level/bomba", brickSize);
+            bomb.AddComponent<Bomba>().effect = fieldparts::OneShotEffect("explosion", "PaqeObj/Level/Effects/explosion", {2, 2});
+        }};
 }
 
 Template UnbreakableTemplate() {

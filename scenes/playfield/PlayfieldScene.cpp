@@ -28,8 +28,7 @@ void PlaceBricks(Engine& engine, Object& blocks, Object& targets) {
             Object& o = engine.Instantiate(BlockTemplate(), at, 0, &blocks);
             o.SetLocalScale({1.2f, 1.2f});
             o.GetComponent<Block>()->Initialize(colours[column], hp, column * 3 + hp);
-            o.GetComponent<SpriteRenderer>()->sprite =
-                Pictures::Load("Blocks/" + std::to_string(hp) + "/" + colours[column]);
+            o.GetComponent<SpriteRenderer>()->sprite = Pictures::Load("Blocks/" + std::to_string(hp) + "/" + colours[column]);
         }
     for (int i = 0; i < 3; ++i) {
         engine.Instantiate(BombTemplate(), {-2.4f + i * 2.4f, 3}, 0, &blocks).SetLocalScale({1.2f, 1.2f});

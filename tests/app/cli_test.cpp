@@ -95,8 +95,8 @@ TEST_F(Cli, AWindowOpensAtTheSizeItHadLastTimeAndBadSettingsGiveTheDefault) {
     // A real window on SDL's dummy display, so no screen is needed.
     testing_support::TempFolder data;
     auto run = [&](const std::string& args) {
-        return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
-                           "' " + args,
+        return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" +
+                           shot.string() + "' " + args,
                        "/dev/null", false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
     };
     auto size = [&] {
@@ -132,10 +132,10 @@ TEST_F(Cli, AWindowLeftFullscreenOpensFullscreenBetweenBarsAndKeepsItsOwnSize) {
     // The dummy display is 1024 x 768: fullscreen, the portrait game stands in its middle 576.
     testing_support::TempFolder data;
     testing_support::PutFile(data.path / "settings.json",
-                           R"({"windowFullscreen":true,"windowX":40,"windowY":50,"windowWidth":500,"windowHeight":700})");
+                             R"({"windowFullscreen":true,"windowX":40,"windowY":50,"windowWidth":500,"windowHeight":700})");
     auto run = [&](const std::string& args) {
-        return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" + shot.string() +
-                           "' " + args,
+        return RunGame("--scene gallery --mute --frames 2 --data-dir '" + data.path.string() + "' --screenshot '" +
+                           shot.string() + "' " + args,
                        "/dev/null", false, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
     };
     ASSERT_EQ(run(""), 0);
@@ -143,9 +143,11 @@ TEST_F(Cli, AWindowLeftFullscreenOpensFullscreenBetweenBarsAndKeepsItsOwnSize) {
     ASSERT_EQ(p.width, 1024);
     ASSERT_EQ(p.height, 768);
     for (int y = 0; y < 768; y += 64)
-        for (int x : {0, 100, 223, 801, 900, 1023}) EXPECT_EQ(p.At(x, y), (platform::Color{0, 0, 0, 1})) << "a bar at " << x << "," << y;
+        for (int x : {0, 100, 223, 801, 900, 1023})
+            EXPECT_EQ(p.At(x, y), (platform::Color{0, 0, 0, 1})) << "a bar at " << x << "," << y;
     std::string settings = testing_support::FileText(data.path / "settings.json");
-    EXPECT_NE(settings.find("\"windowWidth\":500"), std::string::npos) << "the window's own size, not the desktop's: " << settings;
+    EXPECT_NE(settings.find("\"windowWidth\":500"), std::string::npos)
+        << "the window's own size, not the desktop's: " << settings;
     EXPECT_NE(settings.find("\"windowFullscreen\":true"), std::string::npos) << settings;
 
     ASSERT_EQ(run("--size 300x500"), 0);
@@ -203,7 +205,8 @@ TEST_F(Cli, ADeepSettingsFileIsKeptAsideAndTheWindowedExitSavesThePlace) {
     EXPECT_NE(testing_support::FileText(data.path / "settings.json").find("\"windowWidth\":500"), std::string::npos);
     bool keptAside = false;
     for (const auto& entry : fs::directory_iterator(data.path))
-        keptAside |= entry.path().filename().string().starts_with("settings.json.corrupt") && testing_support::FileText(entry.path()) == deep;
+        keptAside |= entry.path().filename().string().starts_with("settings.json.corrupt") &&
+                     testing_support::FileText(entry.path()) == deep;
     EXPECT_TRUE(keptAside);
 }
 
@@ -219,7 +222,8 @@ TEST_F(Cli, StopSignalsEndTheGameAfterAFrameWithItsFilesWhole) {
         if (game == 0) {
             int quiet = ::open("/dev/null", O_WRONLY);
             dup2(quiet, 1), dup2(quiet, 2);
-            execl(Binary().c_str(), "bricklight", "--headless", "--scene", "Menu", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+            execl(Binary().c_str(), "bricklight", "--headless", "--scene", "Menu", "--data-dir", data.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         // The level progress is written at start-up: from then on the game is in its frames.
@@ -274,7 +278,9 @@ TEST_F(Cli, AHeadlessRunPlaysFiveLevelsFromTheMenuThroughItsButtons) {
     // The profile on disk: five levels won, the sixth unlocked.
     std::string progress = testing_support::FileText(data.path / "levelData.json");
     std::size_t won = 0;
-    for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos; at = progress.find("\"isFinish\":true", at + 1)) ++won;
+    for (std::size_t at = progress.find("\"isFinish\":true"); at != std::string::npos;
+         at = progress.find("\"isFinish\":true", at + 1))
+        ++won;
     EXPECT_EQ(won, 5u) << progress;
     EXPECT_NE(progress.find("{\"isFinish\":false,\"Stars\":0}]"), std::string::npos) << progress;
     // Auto-play was on for the run only: each won level saved the player's own allowance.
@@ -329,13 +335,15 @@ TEST_F(Cli, ALevelTravelsAsACodeIntoAnotherDataFolderWhole) {
 TEST_F(Cli, ARefusedCodeExitsWithTwoAndWritesNothing) {
     testing_support::TempFolder data;
     fs::path out = data.path / "out.txt";
-    ASSERT_EQ(RunGame("--export-level '" + (fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "3.json").string() + "'", out.string()), 0);
+    ASSERT_EQ(RunGame("--export-level '" + (fs::path(BRICKLIGHT_RESOURCES) / "Leveller" / "3.json").string() + "'", out.string()),
+              0);
     std::string code = testing_support::FileText(out);
     code.pop_back();
     std::string damaged = code;
     damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'x' ? 'y' : 'x';
     fs::path fresh = data.path / "fresh";
-    for (const std::string& bad : {damaged, code.substr(0, code.size() / 2), std::string(70000, 'A'), std::string("not a code")}) {
+    for (const std::string& bad :
+         {damaged, code.substr(0, code.size() / 2), std::string(70000, 'A'), std::string("not a code")}) {
         EXPECT_EQ(RunGame("--import-level '" + bad + "' --data-dir '" + fresh.string() + "'", out.string(), true), 2);
         EXPECT_NE(testing_support::FileText(out).find("code"), std::string::npos) << testing_support::FileText(out);
         EXPECT_FALSE(fs::exists(fresh)) << "nothing is written";

@@ -23,10 +23,10 @@ TEST(Options, DefaultsAreAPortraitWindowOnTheMenu) {
 }
 
 TEST(Options, EveryOptionIsRead) {
-    auto parsed = ParseOptions({"--size", "1080x2340", "--headless", "--scene", "gallery", "--screenshot", "out.png",
-                                "--frames", "3", "--data-dir", "/tmp/d", "--seed", "42", "--mute", "--level", "7",
-                                "--autoplay", "--max-steps", "5000", "--levels", "5", "--skill", "7", "--debug-keys",
-                                "--renderer", "software"});
+    auto parsed = ParseOptions({"--size",   "1080x2340", "--headless",   "--scene",     "gallery", "--screenshot", "out.png",
+                                "--frames", "3",         "--data-dir",   "/tmp/d",      "--seed",  "42",           "--mute",
+                                "--level",  "7",         "--autoplay",   "--max-steps", "5000",    "--levels",     "5",
+                                "--skill",  "7",         "--debug-keys", "--renderer",  "software"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_EQ(o.width, 1080);

@@ -58,8 +58,10 @@ protected:
         editing().StrokeMove({6, 3});
         editing().StrokeMove({6, 5});
         editing().StrokeEnd();
-        for (auto [piece, column, row] : {std::tuple{Piece{Piece::Kind::Bomb}, 2, 4}, {Piece{Piece::Kind::Unbreakable}, 3, 7},
-                                          {Piece{Piece::Kind::Unbreakable}, 4, 7}, {Piece{Piece::Kind::Hexagon}, 2, 9},
+        for (auto [piece, column, row] : {std::tuple{Piece{Piece::Kind::Bomb}, 2, 4},
+                                          {Piece{Piece::Kind::Unbreakable}, 3, 7},
+                                          {Piece{Piece::Kind::Unbreakable}, 4, 7},
+                                          {Piece{Piece::Kind::Hexagon}, 2, 9},
                                           {Piece{Piece::Kind::RocketAcross}, 4, 12}}) {
             editing().piece = piece;
             editing().StrokeBegin({column, row});

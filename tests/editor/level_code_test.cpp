@@ -31,8 +31,8 @@ std::string Pack(const std::vector<std::uint8_t>& body, std::uint8_t version = l
 
 LevelModel SmallLevel() {
     std::vector<Box> boxes{Box(level_grid::ColumnX(13, 0), level_grid::RowY(13, 0), 2, "mavi"),
-                           Box(level_grid::ColumnX(13, 12), level_grid::RowY(13, 0), 2, "mavi"),
-                           Box(0, 4.25f, 1, "bomba"), Box(1.5f, 3, 99, "mor"), Box(-0.f, 2, 1, "kırılmaz")};
+                           Box(level_grid::ColumnX(13, 12), level_grid::RowY(13, 0), 2, "mavi"), Box(0, 4.25f, 1, "bomba"),
+                           Box(1.5f, 3, 99, "mor"), Box(-0.f, 2, 1, "kırılmaz")};
     std::vector<Mob> mobs{Mob("Roketli", -1, 0.5f, 1.25f), Mob("boss2", 0, 0, 2.875f)};
     return LevelModel(boxes, 180, mobs, 13);
 }
@@ -123,7 +123,7 @@ std::vector<std::uint8_t> BodyOf(int scale, int boxes, float x, const std::strin
     std::uint32_t bits = platform::FloatBits(x);
     for (int i = 0; i < 4; ++i) body.push_back(std::uint8_t(bits >> (8 * i)));
     body.insert(body.end(), {1, 1});  // one y, row 0
-    for (std::uint32_t n = std::uint32_t(boxes); ; n >>= 7) {
+    for (std::uint32_t n = std::uint32_t(boxes);; n >>= 7) {
         body.push_back(std::uint8_t((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
         if (n < 0x80) break;
     }

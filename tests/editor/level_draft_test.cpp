@@ -45,7 +45,9 @@ TEST(LevelDraft, EveryPackagedLevelOpensAsItIs) {
 }
 
 TEST(LevelDraft, AnOddFileIsTakenInASoundFormAsTheBuilderWouldLayItOut) {
-    auto boxes = [](int n, float x, float y, const char* colour) { return std::vector<Box>(std::size_t(n), Box(x, y, 1, colour)); };
+    auto boxes = [](int n, float x, float y, const char* colour) {
+        return std::vector<Box>(std::size_t(n), Box(x, y, 1, colour));
+    };
     struct Case {
         const char* what;
         LevelModel file;
@@ -53,17 +55,18 @@ TEST(LevelDraft, AnOddFileIsTakenInASoundFormAsTheBuilderWouldLayItOut) {
         const char* logged;
     };
     std::vector<Box> thousands;
-    for (int i = 0; i < 5000; ++i) thousands.push_back(Box(float(i % 40) * 0.49f - 9.8f, 6.5f - float(i / 40) * 0.5f, 1 + i % 3, "mor"));
-    std::vector<Box> mixed{Box(0, 6.5f, 1, "mor"), Box(0.3f, 6.4f, 2, "sarı"), Box(0, 6.5f, 3, "mavi"),
+    for (int i = 0; i < 5000; ++i)
+        thousands.push_back(Box(float(i % 40) * 0.49f - 9.8f, 6.5f - float(i / 40) * 0.5f, 1 + i % 3, "mor"));
+    std::vector<Box> mixed{Box(0, 6.5f, 1, "mor"),       Box(0.3f, 6.4f, 2, "sarı"), Box(0, 6.5f, 3, "mavi"),
                            Box(0.98f, 6.5f, 1, "pembe"), Box(1.96f, 6.5f, 7, "mor"), Box(-1000, 1000, 1, "mor"),
                            Box(-0.98f, 6.5f, 1, "mor")};
     const Case cases[] = {
         {"thousands of boxes", LevelModel(thousands, 180, {}, 11), 11 * 14, "left out"},
         {"boxes on top of each other", LevelModel(boxes(300, 0, 6.5f, "mor"), 180, {}, 11), 1, "another box holds"},
         {"boxes off the grid, of unknown colours, far out", LevelModel(mixed, 180, {}, 11), 2, "unknown colour"},
-        {"a mob and bosses of unknown names", LevelModel(boxes(1, 0, 6.5f, "mor"), 180,
-                                                      std::vector<Mob>{Mob("Kedi", 0, 0, 3), Mob("bigboss", 0, 0, 2.875f),
-                                                                       Mob("Dortgen", 0, 900, -900)}, 11),
+        {"a mob and bosses of unknown names",
+         LevelModel(boxes(1, 0, 6.5f, "mor"), 180,
+                    std::vector<Mob>{Mob("Kedi", 0, 0, 3), Mob("bigboss", 0, 0, 2.875f), Mob("Dortgen", 0, 900, -900)}, 11),
          1, "become \"boss1\""},
         {"25 columns", LevelModel(boxes(1, 0, 6.5f, "mor"), 180, {}, 25), 1, "editor takes 11"},
     };

@@ -28,7 +28,8 @@ protected:
 
 LevelModel FewBlocks() {
     std::vector<Box> boxes;
-    for (int column = 3; column < 8; ++column) boxes.push_back(Box(level_grid::ColumnX(11, column), level_grid::RowY(11, 2), 1, "sarı"));
+    for (int column = 3; column < 8; ++column)
+        boxes.push_back(Box(level_grid::ColumnX(11, column), level_grid::RowY(11, 2), 1, "sarı"));
     return LevelModel(boxes, 180, std::vector<Mob>{}, 11);
 }
 
@@ -58,7 +59,8 @@ TEST_F(OwnLevelPlayTest, ASavedLevelWonKeepsItsResultApartAndPaysNothing) {
     EXPECT_EQ(File("levelData.json"), progress);
     ASSERT_FALSE(analytics.events.empty()) << "the analytics run";
     for (const std::string& event : analytics.events)
-        EXPECT_FALSE(event.starts_with("LevelStart") || event.starts_with("LevelEnd")) << event << ": no numbered level was played";
+        EXPECT_FALSE(event.starts_with("LevelStart") || event.starts_with("LevelEnd"))
+            << event << ": no numbered level was played";
     player_levels::Result best = player_levels::ResultOf(file);
     EXPECT_TRUE(best.isFinish);
     EXPECT_EQ(best.Stars, std::stoi(testing_support::ResultField(result, "stars")));

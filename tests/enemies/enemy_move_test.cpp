@@ -68,10 +68,9 @@ TEST_F(EnemyMoveTest, BallsFireBallsBulletsBlastsAndCoinsLetEnemiesPassWhatElseS
                             {"boss1", 0, {2.5f, 0}, {0.4f, 1}, {2.5f, 0}, {2, 0}},
                             {"boss2", 0, {2.1f, 0}, {0.4f, 1}, {2.2f, 0}, {2, 0}},
                             {"boss3", 0, {2.2f, 0}, {0.4f, 1}, {2.4f, 0}, {2, 0}}};
-    const Thing things[] = {{"top", false, false},    {"fire", false, false},    {"coin", false, false},
-                            {"bullet", true, false},  {"yokedici", true, false}, {"block", false, true},
-                            {"kirilmaz", false, true}, {"wall", false, true},    {"tahta", false, true},
-                            {"death", true, true}};
+    const Thing things[] = {{"top", false, false},     {"fire", false, false}, {"coin", false, false},    {"bullet", true, false},
+                            {"yokedici", true, false}, {"block", false, true}, {"kirilmaz", false, true}, {"wall", false, true},
+                            {"tahta", false, true},    {"death", true, true}};
     for (const Mover& m : movers) {
         for (const Thing& t : things) {
             Object& enemy = Spawn(m.name, {0, 0}, 1, m.tip);
@@ -131,8 +130,8 @@ TEST_F(EnemyMoveTest, APausedEnemyStandsStillResumesWithItsVelocityAndUnsubscrib
         const char* name;
         int tip;
     };
-    for (const Case& c : {Case{"Dortgen", 0}, Case{"Roketli", 1}, Case{"Roketli", 0}, Case{"boss1", 0}, Case{"boss2", 0},
-                          Case{"boss3", 0}}) {
+    for (const Case& c :
+         {Case{"Dortgen", 0}, Case{"Roketli", 1}, Case{"Roketli", 0}, Case{"boss1", 0}, Case{"boss2", 0}, Case{"boss3", 0}}) {
         const std::size_t pauses = gm->OnPause.SubscriberCount(), changes = gm->OnChange.SubscriberCount();
         Object& enemy = Spawn(c.name, {0, 0}, 1, c.tip);
         Steps(2);

@@ -72,10 +72,10 @@ TEST_F(HealthTest, BallsAndFireBallsTakeOnePointWithTheBossSoundBulletsOneLasers
         bool sound;
         bool usedUp;
     };
-    for (const Case& c : {Case{"top", false, 1, true, false}, Case{"fire", false, 1, true, false},
-                          Case{"bullet", true, 1, false, true}, Case{"laser", true, 3, false, false},
-                          Case{"tahta", false, 0, false, false}, Case{"wall", false, 0, false, false},
-                          Case{"yokedici", true, 0, false, false}, Case{"coin", true, 0, false, false}}) {
+    for (const Case& c :
+         {Case{"top", false, 1, true, false}, Case{"fire", false, 1, true, false}, Case{"bullet", true, 1, false, true},
+          Case{"laser", true, 3, false, false}, Case{"tahta", false, 0, false, false}, Case{"wall", false, 0, false, false},
+          Case{"yokedici", true, 0, false, false}, Case{"coin", true, 0, false, false}}) {
         Object& mob = StillEnemy("Dortgen");
         int sounds = BossSounds();
         Ref<Object> shot;

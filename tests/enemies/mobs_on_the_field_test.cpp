@@ -32,7 +32,8 @@ protected:
 
     /// A level of `scale` columns: one block at the top, a baboon and two rockets (across, up and down).
     GameManage& Open(int scale, int w, int h) {
-        resources.Put(kLevel, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 3, "renk": "mavi"}], "scale": )" + std::to_string(scale) +
+        resources.Put(kLevel, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 3, "renk": "mavi"}], "scale": )" +
+                                  std::to_string(scale) +
                                   R"(, "Mobs": [{"name": "Dortgen", "x": -2, "y": 2, "tip": 0},
                                                 {"name": "Roketli", "x": 2, "y": 2, "tip": -1},
                                                 {"name": "Roketli", "x": 0, "y": 1, "tip": 1}]})");
@@ -53,8 +54,8 @@ TEST_F(MobsOnTheFieldTest, MobsPatrolAboveThePaddleWhateverMovesBelowThemAndKeep
         int scale;  // columns: a block scale of 1.0 at 11, 0.55 at 20
         int w, h;
     };
-    for (Case c : {Case{11, 1080, 1920}, Case{14, 1080, 1920}, Case{17, 1080, 1920}, Case{20, 1080, 1920},
-                   Case{20, 1440, 1920}}) {
+    for (Case c :
+         {Case{11, 1080, 1920}, Case{14, 1080, 1920}, Case{17, 1080, 1920}, Case{20, 1080, 1920}, Case{20, 1440, 1920}}) {
         SCOPED_TRACE("scale " + std::to_string(c.scale) + " on " + std::to_string(c.w) + "x" + std::to_string(c.h));
         GameManage& gm = Open(c.scale, c.w, c.h);
         Object& mobs = *gm._gameScreen->mobParent;

@@ -38,12 +38,11 @@ struct Everything {
     std::optional<std::vector<Inner>> maybe;
 };
 auto RecordMembers(const Everything*) {
-    return std::tuple{Member{"flag", &Everything::flag},     Member{"count", &Everything::count},
-                      Member{"speed", &Everything::speed},   Member{"name", &Everything::name},
-                      Member{"tag", &Everything::tag},       Member{"numbers", &Everything::numbers},
-                      Member{"words", &Everything::words},   Member{"slots", &Everything::slots},
-                      Member{"pair", &Everything::pair},     Member{"inner", &Everything::inner},
-                      Member{"inners", &Everything::inners}, Member{"maybe", &Everything::maybe}};
+    return std::tuple{
+        Member{"flag", &Everything::flag},   Member{"count", &Everything::count},   Member{"speed", &Everything::speed},
+        Member{"name", &Everything::name},   Member{"tag", &Everything::tag},       Member{"numbers", &Everything::numbers},
+        Member{"words", &Everything::words}, Member{"slots", &Everything::slots},   Member{"pair", &Everything::pair},
+        Member{"inner", &Everything::inner}, Member{"inners", &Everything::inners}, Member{"maybe", &Everything::maybe}};
 }
 
 }  // namespace

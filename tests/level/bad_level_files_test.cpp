@@ -50,10 +50,12 @@ TEST_F(BadLevelFileTest, BuildsUpToTheFaultAndNamesLevelAndBox) {
         {"unknown colour", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"},
                                               {"x": 1, "y": 6.5, "can": 1, "renk": "mor"},
                                               {"x": 2, "y": 6.5, "can": 1, "renk": "pembe"},
-                                              {"x": 3, "y": 6.5, "can": 1, "renk": "mor"}]})", 2, "box 3"},
+                                              {"x": 3, "y": 6.5, "can": 1, "renk": "mor"}]})",
+         2, "box 3"},
         {"no colour", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1}]})", 0, "box 1"},
         {"hit points 5", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"},
-                                            {"x": 1, "y": 6.5, "can": 5, "renk": "mor"}]})", 1, "box 2"},
+                                            {"x": 1, "y": 6.5, "can": 5, "renk": "mor"}]})",
+         1, "box 2"},
         {"hit points 0", R"({"kutulars": [{"x": 0, "y": 6.5, "can": 0, "renk": "mor"}]})", 0, "box 1"},
     };
     for (const Case& c : cases) {
@@ -169,10 +171,11 @@ TEST_F(BadLevelFileTest, AMobWithoutATemplateIsLoggedOnceAndTheLevelCanStillBeWo
         LevelType type;
         bool standIn;  // the first boss takes a missing boss's place
     };
-    for (const Case& c : {Case{"Yok", LevelType::Blok, false}, Case{"../coin", LevelType::Blok, false},
-                          Case{"bossYok", LevelType::Boss, true}}) {
+    for (const Case& c :
+         {Case{"Yok", LevelType::Blok, false}, Case{"../coin", LevelType::Blok, false}, Case{"bossYok", LevelType::Boss, true}}) {
         resources.Put(953, R"({"kutulars": [{"x": 0, "y": 6.5, "can": 1, "renk": "mor"}],
-                               "Mobs": [{"name": ")" + c.name + R"(", "x": 0, "y": 3}]})");
+                               "Mobs": [{"name": ")" +
+                               c.name + R"(", "x": 0, "y": 3}]})");
         testing_support::CapturedLog log;
         Play(953);
         int lines = 0;

@@ -131,7 +131,8 @@ TEST_F(FirstLevelHintRender, ALightCardSaysHowToPlayOverTheField) {
     Shoot("first_level_hint");
     using namespace testing_support::colours;
     EXPECT_GT(Count(ScreenRect("hintTitle"), Gold), 800) << "the title";
-    for (const char* step : {"hintStep1", "hintStep2", "hintStep3", "hintStep4"}) EXPECT_GT(Count(ScreenRect(step), White), 300) << step;
+    for (const char* step : {"hintStep1", "hintStep2", "hintStep3", "hintStep4"})
+        EXPECT_GT(Count(ScreenRect(step), White), 300) << step;
     EXPECT_GT(Share(Blocks(), [](Color c) { return c.r + c.g + c.b > 0.9f; }), 0.3f)
         << "the level's blocks show through the light shade";
 

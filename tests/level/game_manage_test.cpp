@@ -118,8 +118,10 @@ TEST_F(GameManageTest, AFingerOrAFakeTouchEndsThePauseAndSpeedsUpFromHalfSpeedIn
         events.clear();
         Steps(5);
         EXPECT_TRUE(events.empty()) << "paused: nothing until a finger or a fake touch";
-        if (finger) TouchAt({540, 500});
-        else gm->SetFakeTouch(true);
+        if (finger)
+            TouchAt({540, 500});
+        else
+            gm->SetFakeTouch(true);
         Steps(25);
         EXPECT_EQ(events, std::vector<std::string>(25, "change")) << "finger " << finger;
         EXPECT_FALSE(gm->pause);

@@ -64,9 +64,8 @@ TEST_F(GoldenRun, Level57WithAutoPlayEndsInThePinnedState) {
 
     char shown[32];
     std::snprintf(shown, sizeof shown, "0x%016llx", static_cast<unsigned long long>(hash.value()));
-    EXPECT_EQ(hash.value(), kGoldenHash) << "play changed: the run now ends at " << shown << " (score "
-                                         << manager.Score() << ", " << blocksLeft << " blocks left, "
-                                         << manager.balls->childCount() << " balls)";
+    EXPECT_EQ(hash.value(), kGoldenHash) << "play changed: the run now ends at " << shown << " (score " << manager.Score() << ", "
+                                         << blocksLeft << " blocks left, " << manager.balls->childCount() << " balls)";
 }
 
 }  // namespace

@@ -93,4 +93,3 @@ TEST_F(HeadlessLevelTest, LevelAfterTheLastLeavesForTheMenu) {
     EXPECT_EQ(engine.sceneName(), "Menu");
 }
 }  // namespace
-

@@ -103,9 +103,12 @@ TEST_F(KeyboardPlayTest, PLeavesAHeldBallOnThePaddle) {
 TEST_F(KeyboardPlayTest, AFinishedLevelTheDeathScreenOrAPageTakesNoPlayKeys) {
     for (std::string what : {"finished", "dead", "page"}) {
         SetUp();
-        if (what == "dead") gm->Death();
-        else if (what == "finished") gm->isFinish = true;
-        else Client::Instance->OpenCashStore();
+        if (what == "dead")
+            gm->Death();
+        else if (what == "finished")
+            gm->isFinish = true;
+        else
+            Client::Instance->OpenCashStore();
         float from = PaddleX();
         Hold(Key::Right, 10);
         Tap(Key::Space);
@@ -120,8 +123,10 @@ TEST_F(KeyboardPlayTest, UnderAutoPlayTheArrowsLeaveThePaddleToIt) {
         SetUp();
         Client::Instance->Auto->autoisActive = true;
         Client::Instance->Auto->autotime = 100;
-        if (holdLeft) Hold(Key::Left, 30);
-        else Frames(30);
+        if (holdLeft)
+            Hold(Key::Left, 30);
+        else
+            Frames(30);
         EXPECT_TRUE(BallFlies()) << "auto-play launches the held ball itself";
         return PaddleX();
     };

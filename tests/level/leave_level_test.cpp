@@ -53,8 +53,10 @@ TEST_F(LeaveLevelTest, InPlayTheHomeButtonAndBackAskFirstAndTheGameStandsStill) 
             EXPECT_EQ(BallAt(), ball);
             EXPECT_EQ(engine.Find("leaveCard")->GetComponent<AlphaGroup>()->alpha, 1) << "faded in";
 
-            if (answer == "back") Ask("back");
-            else ASSERT_TRUE(TapButton(engine, answer));
+            if (answer == "back")
+                Ask("back");
+            else
+                ASSERT_TRUE(TapButton(engine, answer));
             Frames(1);
             if (answer == "leaveButton") {
                 EXPECT_EQ(engine.sceneName(), "Menu");
@@ -72,8 +74,10 @@ TEST_F(LeaveLevelTest, InPlayTheHomeButtonAndBackAskFirstAndTheGameStandsStill) 
 TEST_F(LeaveLevelTest, AFinishedLevelOrTheDeathScreenLeavesAtOnce) {
     for (bool dead : {false, true}) {
         SetUp();
-        if (dead) gm->Death();
-        else gm->isFinish = true;
+        if (dead)
+            gm->Death();
+        else
+            gm->isFinish = true;
         Ask("back");  // the home button lies under the death screen
         EXPECT_FALSE(CardShows()) << "dead " << dead;
         EXPECT_EQ(engine.sceneName(), "Menu") << "dead " << dead;

@@ -16,11 +16,11 @@ using namespace platform;
 namespace {
 
 // Small level files under tests/level/levels/.
-constexpr int threeBlocks = 901;      // (0, 6.5), (0.98, 6.5), (0, 6.0); scale 11
-constexpr int twoHexagons = 902;      // two hexagons and an unbreakable block; no scale
-constexpr int fortyFour = 903;        // 40 standard blocks and 4 bombs
-constexpr int bossAndHexagon = 904;   // a boss, a hexagon and an unbreakable block; scale 0
-constexpr int everyKind = 910;        // two blocks, a bomb, an unbreakable block, a hexagon, a boss and two mobs
+constexpr int threeBlocks = 901;     // (0, 6.5), (0.98, 6.5), (0, 6.0); scale 11
+constexpr int twoHexagons = 902;     // two hexagons and an unbreakable block; no scale
+constexpr int fortyFour = 903;       // 40 standard blocks and 4 bombs
+constexpr int bossAndHexagon = 904;  // a boss, a hexagon and an unbreakable block; scale 0
+constexpr int everyKind = 910;       // two blocks, a bomb, an unbreakable block, a hexagon, a boss and two mobs
 
 class LevelBuilderTest : public testing_support::ProfileFixture {
 protected:
@@ -46,8 +46,8 @@ struct Screen {
 };
 
 TEST_F(LevelBuilderTest, LaysTheFirstRowOutBelowTheSafeTopOnEveryScreen) {
-    for (Screen s : {Screen{"9:16", 1080, 1920, 0, 0}, Screen{"3:4", 1080, 1440, 0, 0},
-                     Screen{"1080x2340 notch", 1080, 2340, 100, 100}}) {
+    for (Screen s :
+         {Screen{"9:16", 1080, 1920, 0, 0}, Screen{"3:4", 1080, 1440, 0, 0}, Screen{"1080x2340 notch", 1080, 2340, 100, 100}}) {
         SCOPED_TRACE(s.name);
         Play(threeBlocks, s.w, s.h, s.notch);
         float height = 1080.f * s.h / s.w;  // screen height in layout units
@@ -111,8 +111,10 @@ TEST_F(LevelBuilderTest, BlockLevelIsWonWhenTheFortyFourthIsGone) {
     ASSERT_EQ(scene.blocks().childCount(), 44u);
     for (int gone = 1; gone <= 44; ++gone) {
         Object& last = scene.blocks().child(scene.blocks().childCount() - 1);
-        if (last.name() == "bomba") engine.Destroy(last);
-        else scene.pool->BackToThePool(last);
+        if (last.name() == "bomba")
+            engine.Destroy(last);
+        else
+            scene.pool->BackToThePool(last);
         Steps(1);
         if (gone == 43) {
             EXPECT_EQ(Counter(), "43/44");

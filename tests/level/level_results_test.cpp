@@ -234,7 +234,8 @@ TEST_F(LevelResultsTest, OwnedBallsAreSkippedAndTilesWithNothingToOfferHidden) {
         ASSERT_EQ(list.size(), 25u);
         for (std::size_t i = 0; i + c.unowned < list.size(); ++i) owned.push_back(list[i]);
         Win(3);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(panel().skinBoxs[std::size_t(i)]->object().activeSelf(), i < c.shown) << c.unowned << " " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(panel().skinBoxs[std::size_t(i)]->object().activeSelf(), i < c.shown) << c.unowned << " " << i;
         if (c.shown) {
             EXPECT_EQ(panel().skinBoxs[0]->skinName(), list[list.size() - std::size_t(c.unowned)]);
         }

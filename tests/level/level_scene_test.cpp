@@ -104,7 +104,7 @@ TEST_F(LevelSceneTest, TheSkillTimerFreezesWithThePause) {
 
 TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheWindowNarrows) {
     struct Case {
-        int w, h;         // the screen the level is laid out on
+        int w, h;              // the screen the level is laid out on
         int narrowW, narrowH;  // and the one it narrows to
     };
     for (Case c : {Case{1440, 1920, 1080, 1920}, Case{1080, 1920, 1080, 2340}}) {
@@ -117,7 +117,7 @@ TEST_F(LevelSceneTest, ThePaddleStaysInsideTheWallsWhereverTheFingerAndAfterTheW
         float half = halfWidth(paddle);
         for (float pixelX : {0.0f, float(c.w) - 1, float(c.w) * 2}) {
             TouchAt({pixelX, 300});
-            Steps(1);  // the manager reads the finger
+            Steps(1);   // the manager reads the finger
             Frames(1);  // the paddle follows it
             EXPECT_GE(paddle.position().x - half, innerLeft - 1e-4f) << c.w << "x" << c.h << " finger at " << pixelX;
             EXPECT_LE(paddle.position().x + half, innerRight + 1e-4f) << c.w << "x" << c.h << " finger at " << pixelX;
@@ -144,7 +144,8 @@ TEST_F(LevelSceneTest, EveryFallingCoinAndPickupCanBeCaughtAtEitherWall) {
         for (float side : {-1.0f, 1.0f}) {
             for (bool coin : {true, false}) {
                 SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h) + " then " + std::to_string(screen.playW) +
-                             "x" + std::to_string(screen.playH) + (side > 0 ? ", right" : ", left") + (coin ? ", coin" : ", pickup"));
+                             "x" + std::to_string(screen.playH) + (side > 0 ? ", right" : ", left") +
+                             (coin ? ", coin" : ", pickup"));
                 Open(screen.w, screen.h);
                 const float laidOutHalfWidth = 10.0f * float(screen.w) / float(screen.h);
                 engine.screen().Resize(screen.playW, screen.playH);

@@ -22,8 +22,8 @@ constexpr int kLevels = 200;
 // Open field kept between the paddle's line and the lowest block or mob, on every screen.
 constexpr float kClearBand = 1.75f;
 
-const std::set<std::string> kColours{"denizmavi", "kırmızı", "mavi", "mavimor", "mavisarı", "mor",
-                                     "renk", "sarı", "sarıturuncu", "yeşil", "yeşilmor"};
+const std::set<std::string> kColours{"denizmavi", "kırmızı", "mavi",        "mavimor", "mavisarı", "mor",
+                                     "renk",      "sarı",    "sarıturuncu", "yeşil",   "yeşilmor"};
 
 struct Screen {
     const char* name;
@@ -95,9 +95,12 @@ TEST_F(LevelSetTest, EveryLevelBuildsOnItsGridInsideTheFieldOnThreeScreens) {
                         << "two boxes in column " << cell.column << ", row " << cell.row;
                     EXPECT_LE(std::abs(p.x) + bw * 0.5f, halfWidth + 1e-3f) << "beyond a wall";
                     EXPECT_GE(p.y - bh * 0.5f, floor) << "in the band above the paddle";
-                    if (parent == builder.targetParent.get()) ++hexagons;
-                    else if (child->GetComponent<Block>()) ++standard;
-                    else if (child->tag() == "block") ++bombs;
+                    if (parent == builder.targetParent.get())
+                        ++hexagons;
+                    else if (child->GetComponent<Block>())
+                        ++standard;
+                    else if (child->tag() == "block")
+                        ++bombs;
                 }
             }
             for (Object* parent : {builder.mobParent.get(), builder.bossParent.get()}) {

@@ -49,8 +49,8 @@ TEST_F(LevelStartTest, EveryBuildPlaysTheSoundAndAReadFileSendsTheEvent) {
         int level;
         std::vector<std::string> events;
     };
-    for (Case c : {Case{905, {"LevelStart905"}}, Case{9, {"LevelStart009"}}, Case{960, {}}, Case{961, {"LevelStart961"}},
-                   Case{962, {}}}) {
+    for (Case c :
+         {Case{905, {"LevelStart905"}}, Case{9, {"LevelStart009"}}, Case{960, {}}, Case{961, {"LevelStart961"}}, Case{962, {}}}) {
         analytics.events.clear();
         int before = LevelStartSounds();
         ASSERT_TRUE(testing_support::OpenLevel(engine, c.level, false));

@@ -22,7 +22,8 @@ protected:
             pool = &o.AddComponent<PoolManager>();
             pool->standardBlockPool = &e.CreateObject("standardBlockPool", &o);
             pool->blockObj = {"new block", [this](Object& b) { b.SetName("new " + std::to_string(made++)); }};
-            for (int i = 0; i < pooled; ++i) e.CreateObject("pooled " + std::to_string(i), pool->standardBlockPool.get()).SetActive(false);
+            for (int i = 0; i < pooled; ++i)
+                e.CreateObject("pooled " + std::to_string(i), pool->standardBlockPool.get()).SetActive(false);
             level = &e.CreateObject("blockParent");
         });
         pool->Refresh();

@@ -35,8 +35,10 @@ TEST_F(SafeAreaTest, FitsThePanelToTheSafeArea) {
         EXPECT_FLOAT_EQ(panel->anchorMin().y, 40.f / 2340);
         EXPECT_FLOAT_EQ(panel->anchorMax().x, 1);
         EXPECT_FLOAT_EQ(panel->anchorMax().y, 2240.f / 2340);
-        if (withHolder) EXPECT_EQ(Client::Instance->contentArea.get(), &panel->object());
-        else EXPECT_FALSE(Client::Instance);
+        if (withHolder)
+            EXPECT_EQ(Client::Instance->contentArea.get(), &panel->object());
+        else
+            EXPECT_FALSE(Client::Instance);
     }
 }
 

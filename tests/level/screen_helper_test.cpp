@@ -10,14 +10,12 @@ TEST(ScreenHelper, RatioAndPixelConversionOnEveryShape) {
     struct Case {
         const char* name;
         int w, h;
-        float height, ratio;  // height in layout units; width-to-height ratio against 9:16
-        float pixels, layout; // a pixel distance and the same in layout units
+        float height, ratio;   // height in layout units; width-to-height ratio against 9:16
+        float pixels, layout;  // a pixel distance and the same in layout units
     };
     const Case cases[] = {
-        {"9:16", 1080, 1920, 1920, 1, 540, 540},
-        {"9:16 at half size", 540, 960, 1920, 1, 270, 540},
-        {"9:19.5", 1080, 2340, 2340, 0.82051f, 540, 540},
-        {"9:19.5 at a larger size", 1440, 3120, 2340, 0.82051f, 720, 540},
+        {"9:16", 1080, 1920, 1920, 1, 540, 540},          {"9:16 at half size", 540, 960, 1920, 1, 270, 540},
+        {"9:19.5", 1080, 2340, 2340, 0.82051f, 540, 540}, {"9:19.5 at a larger size", 1440, 3120, 2340, 0.82051f, 720, 540},
         {"3:4", 1440, 1920, 1440, 1.33333f, 360, 270},
     };
     platform::Engine engine;

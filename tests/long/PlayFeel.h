@@ -20,10 +20,10 @@ namespace play_feel {
 /// Figures summed over runs.
 struct Figures {
     long contacts = 0;
-    long longContacts = 0;          ///< solid contacts of a ball lasting more than 3 steps
-    float longestNearLevel = 0;     ///< seconds, flight within 10 degrees of level
-    float longestNearAxis = 0;      ///< seconds, flight closer than the minimum angle to an axis
-    std::string nearAxisWhere;      ///< the run of the longest such flight
+    long longContacts = 0;       ///< solid contacts of a ball lasting more than 3 steps
+    float longestNearLevel = 0;  ///< seconds, flight within 10 degrees of level
+    float longestNearAxis = 0;   ///< seconds, flight closer than the minimum angle to an axis
+    std::string nearAxisWhere;   ///< the run of the longest such flight
     long seamBounces = 0;
     long seamOver2 = 0, seamOver5 = 0;
     float worstStacked = 0, worstSideBySide = 0;  ///< degrees off the mirror

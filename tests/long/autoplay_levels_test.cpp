@@ -75,12 +75,12 @@ void PlayAndCheck(const Screen& screen, const std::vector<int>& levels, const st
         figures.Add(run);
         std::printf("%s %s\n", screen.name, r.line.c_str());  // the figures by level, for the record
     }
-    std::printf("feel %s %s: contacts %ld, longer than 3 steps %ld; longest near-level flight %.2f s, "
-                "near an axis %.2f s; seam bounces %ld, over 2 degrees %ld, over 5 degrees %ld, worst %.2f stacked, "
-                "%.2f side by side\n",
-                screen.name, title.c_str(), figures.contacts, figures.longContacts, figures.longestNearLevel,
-                figures.longestNearAxis, figures.seamBounces, figures.seamOver2, figures.seamOver5, figures.worstStacked,
-                figures.worstSideBySide);
+    std::printf(
+        "feel %s %s: contacts %ld, longer than 3 steps %ld; longest near-level flight %.2f s, "
+        "near an axis %.2f s; seam bounces %ld, over 2 degrees %ld, over 5 degrees %ld, worst %.2f stacked, "
+        "%.2f side by side\n",
+        screen.name, title.c_str(), figures.contacts, figures.longContacts, figures.longestNearLevel, figures.longestNearAxis,
+        figures.seamBounces, figures.seamOver2, figures.seamOver5, figures.worstStacked, figures.worstSideBySide);
 }
 
 class AutoPlayLevels : public ::testing::TestWithParam<std::tuple<int, int>> {};

@@ -18,8 +18,8 @@ TEST(CasualPlayer, WinsEachOfTheFirstTenLevelsWithALifeLeftAndAStar) {
     for (const PhoneScreen& phone : kPhones)
         for (int level = 1; level <= 10; ++level) {
             auto run = PlayForPacing(level, true, 1, phone, kStepBudget);
-            std::string where = "level " + std::to_string(level) + " at " + std::to_string(phone.width) + "x" +
-                                std::to_string(phone.height);
+            std::string where =
+                "level " + std::to_string(level) + " at " + std::to_string(phone.width) + "x" + std::to_string(phone.height);
             EXPECT_EQ(run.result, "won") << where;
             EXPECT_LT(run.livesLost, 3) << where;
             EXPECT_GE(run.stars, 1) << where << " took " << run.seconds << " s";

@@ -75,9 +75,12 @@ TEST(CrashSafety, SavesKilledAtRandomMomentsLeaveOldOrNewFiles) {
     EXPECT_LT(second, kKills - kKills / 10);
     // What the kills left behind is swept at the next start (here, once they are old enough).
     int leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) leftovers += entry.path().filename().string()[0] == '.';
-    std::printf("crash safety: %d kills, every file whole (%d left the second version of the progress); %d "
-                "temporaries left for the next start to sweep\n", kKills, second, leftovers);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        leftovers += entry.path().filename().string()[0] == '.';
+    std::printf(
+        "crash safety: %d kills, every file whole (%d left the second version of the progress); %d "
+        "temporaries left for the next start to sweep\n",
+        kKills, second, leftovers);
     platform::SetDataFolder({});
 }
 

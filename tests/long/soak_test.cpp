@@ -61,10 +61,11 @@ TEST(Soak, HalfAMillionStepsKeepResidentMemoryFlat) {
         }
         ASSERT_GT(played, 2 * kRound) << "too few rounds to tell growth from warming up";
         long end = ResidentBytes();
-        std::printf("soak: %d levels in %llu steps, %lld sounds played; resident %.2f MB after the first round "
-                    "(%llu steps), %.2f MB at the end: %+.2f MB\n",
-                    played, static_cast<unsigned long long>(kSteps), audio.playCount(), warm / 1048576.0,
-                    static_cast<unsigned long long>(warmAt), end / 1048576.0, (end - warm) / 1048576.0);
+        std::printf(
+            "soak: %d levels in %llu steps, %lld sounds played; resident %.2f MB after the first round "
+            "(%llu steps), %.2f MB at the end: %+.2f MB\n",
+            played, static_cast<unsigned long long>(kSteps), audio.playCount(), warm / 1048576.0,
+            static_cast<unsigned long long>(warmAt), end / 1048576.0, (end - warm) / 1048576.0);
         growth = end - warm;
     }
     platform::SetDataFolder({});

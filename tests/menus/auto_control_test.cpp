@@ -136,8 +136,10 @@ TEST_F(AutoControlTest, TheTimeSpentInALostOrLeftLevelIsSaved) {
         std::filesystem::remove(folder.path / "auto.json");
         Open(true, 100);
         Steps(100);
-        if (lost) LoseTheLastLife();
-        else ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        if (lost)
+            LoseTheLastLife();
+        else
+            ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         ASSERT_LT(allowance().autotime, 98.1f);
         AutoClass saved;
         ASSERT_TRUE(ReadRecord(Saved(), saved)) << Saved();

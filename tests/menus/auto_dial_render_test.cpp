@@ -66,8 +66,8 @@ TEST_F(AutoDialRender, TheTimeLeftStaysInsideTheRingAndInfinityStandsAsTallAsThe
         std::map<std::string, Ink> texts;
         for (float seconds : {125.0f, 3599.0f, 3600.0f, 7200.0f, 3599000.0f, 3600000.0f, 1e30f}) {
             const std::string text = LevelAutoControl::CountText(seconds);
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", " + std::to_string(seconds) + " s, \"" +
-                         text + "\"");
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", " + std::to_string(seconds) + " s, \"" + text +
+                         "\"");
             OpenLevel(width, height, AutoClass(true, seconds));
             Label& count = *engine.Find("autoCount")->GetComponent<Label>();
             ASSERT_EQ(count.text, text);
@@ -127,7 +127,7 @@ TEST_F(AutoDialRender, TheAdButtonStandsOnTheDialsRowClearOfItsRing) {
             EXPECT_LT(ad.left, toggle.x + toggle.width * 1.4f) << "and close by";
             EXPECT_NEAR(ad.centre().y, dial.y, toggle.height * 0.03f) << "on the dial's row";
             Ink glyph = InkOver(withoutIt, {ad.left, ad.bottom, ad.right - ad.left, ad.height()},
-                            [](Color a, Color b) { return White(a) && !White(b); });
+                                [](Color a, Color b) { return White(a) && !White(b); });
             EXPECT_GT(glyph.count, 100) << "its white glyph";
             EXPECT_GT(glyph.left, toggle.x + toggle.width) << "the glyph too";
         }

@@ -57,7 +57,9 @@ TEST_F(CashPageTest, EachProductShowsItsSheetAndGrantsOnlyWhenBought) {
         {"cashNoAdsButton", "No Ads", "$2.99", [](const Player& p) { return p.noAds; }},
         {"cashLivesButton", "Unlimited Lives", "$4.99", [](const Player& p) { return p.can == INT_MAX; }},
         {"cashSkillsButton", "Unlimited Skills", "$4.99",
-         [](const Player& p) { return p.inventory == std::array<int, 3>{INT_MAX, INT_MAX, INT_MAX}; }},
+         [](const Player& p) {
+             return p.inventory == std::array<int, 3>{INT_MAX, INT_MAX, INT_MAX};
+         }},
         {"cashCoinsButton", "10,000 Coins", "$1.99", [](const Player& p) { return p.Ignot == 13000; }},
     };
     ASSERT_TRUE(TapButton(engine, "cashStoreButton"));

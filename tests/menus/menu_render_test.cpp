@@ -113,7 +113,7 @@ TEST_F(MenuRender, TheDeathScreenCoversTheFieldWithItsOffer) {
     Steps(10);
     Client::Instance->Player->can = 1;
     for (auto& ball : GameManage::Instance->balls->children()) engine.Destroy(*ball);
-    Steps(3);  // the last ball lost with the last life
+    Steps(3);    // the last ball lost with the last life
     Frames(12);  // its opening fade ends
     Shoot("death_screen");
     Rect ribbon = ScreenRect("ribbon");
@@ -137,8 +137,8 @@ TEST_F(MenuRender, ALevelShowsItsBackgroundAndTheControlUnderTheFinger) {
 }
 
 TEST_F(MenuRender, ColourBlindSymbolsTellTheElevenColoursApartOnTheSmallestBlocks) {
-    static const char* colours[] = {"denizmavi", "kırmızı", "mavi", "mavimor", "mavisarı", "mor",
-                                    "renk", "sarı", "sarıturuncu", "yeşil", "yeşilmor"};
+    static const char* colours[] = {"denizmavi", "kırmızı", "mavi",        "mavimor", "mavisarı", "mor",
+                                    "renk",      "sarı",    "sarıturuncu", "yeşil",   "yeşilmor"};
     std::string level = R"({"scale": 20, "kutulars": [)";
     for (int i = 0; i < 11; ++i)
         level += std::string(i ? "," : "") + R"({"x": )" + std::to_string((i - 5) * 10.78f / 20 * 1.6f) +

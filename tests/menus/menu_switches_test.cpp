@@ -78,7 +78,8 @@ TEST_F(MenuSwitchesTest, TheColourBlindSwitchIsKeptInTheSettingsFileOnly) {
 }
 
 TEST_F(MenuSwitchesTest, StoreButtonsOpenTheirPagesInTheSafeArea) {
-    for (auto [button, page] : {std::pair{"skinStoreButton", "skinStorePage"}, {"skillStoreButton", "skillStorePage"},
+    for (auto [button, page] : {std::pair{"skinStoreButton", "skinStorePage"},
+                                {"skillStoreButton", "skillStorePage"},
                                 {"cashStoreButton", "cashPage"}}) {
         ASSERT_TRUE(TapButton(engine, button));
         Object* opened = engine.Find(page);

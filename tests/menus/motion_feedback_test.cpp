@@ -67,8 +67,10 @@ TEST_F(MotionFeedbackTest, ALockedTileTappedShakesWithTheRefusedSoundAndStaysLoc
         ASSERT_TRUE(TapButton(engine, "level 3"));
         EXPECT_EQ(Refusals(), before + 1);
         auto [farthest, end] = Watch(tile, place, 40);
-        if (reduced) EXPECT_EQ(farthest, 0) << "it stands still";
-        else EXPECT_GT(farthest, 5) << "it shakes";
+        if (reduced)
+            EXPECT_EQ(farthest, 0) << "it stands still";
+        else
+            EXPECT_GT(farthest, 5) << "it shakes";
         EXPECT_EQ(end, place) << "and is back in its place";
         EXPECT_EQ(engine.sceneName(), "Menu") << "still locked";
         EXPECT_EQ(tile.GetComponent<Button>()->clickHandlerCount(), 0u);
@@ -119,8 +121,10 @@ TEST_F(MotionFeedbackTest, ABombsBlastJoltsTheFieldAndPutsTheCameraBack) {
             Steps(1);
             farthest = std::max(farthest, camera.localPosition().Length());
         }
-        if (reduced) EXPECT_EQ(farthest, 0);
-        else EXPECT_GT(farthest, 0.05f) << "a jolt";
+        if (reduced)
+            EXPECT_EQ(farthest, 0);
+        else
+            EXPECT_GT(farthest, 0.05f) << "a jolt";
         EXPECT_LT(farthest, 0.2f) << "a little";
         EXPECT_EQ(camera.localPosition(), (Vec2{0, 0}));
     }
@@ -134,8 +138,10 @@ TEST_F(MotionFeedbackTest, PagesFadeInUnlessMotionIsReduced) {
         ASSERT_TRUE(TapButton(engine, "skinStoreButton"));
         Object& page = *engine.Find("skinStorePage");
         float shown = page.GetComponent<AlphaGroup>()->alpha;
-        if (reduced) EXPECT_EQ(shown, 1);
-        else EXPECT_LT(shown, 0.8f) << "fading in";
+        if (reduced)
+            EXPECT_EQ(shown, 1);
+        else
+            EXPECT_LT(shown, 0.8f) << "fading in";
         Frames(12);
         EXPECT_EQ(page.GetComponent<AlphaGroup>()->alpha, 1);
         EXPECT_FALSE(page.GetComponent<PageOpening>()->opening());

@@ -93,7 +93,9 @@ TEST_F(Redraw, TheEditorWhileStrokesPaintAndItsPages) {
     ASSERT_TRUE(engine.LoadSceneNow("Editor"));
     Frames(10);
     auto cell = [&](int column, int row) {
-        Rect r = engine.Find("cell " + std::to_string(column) + " " + std::to_string(row))->GetComponent<RectTransform>()->screenRect();
+        Rect r = engine.Find("cell " + std::to_string(column) + " " + std::to_string(row))
+                     ->GetComponent<RectTransform>()
+                     ->screenRect();
         return Vec2{r.x + r.width / 2, r.y + r.height / 2};
     };
     Drag(cell(0, 2), cell(9, 2), 9);  // a stroke paints a block a frame

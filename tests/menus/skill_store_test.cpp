@@ -135,9 +135,9 @@ TEST_F(SkillStoreTest, TheUpgradePageShowsTheRunningTimesAndPrice) {
         bool affordable;  // with 4000 coins
     };
     const Case cases[] = {
-        {1, 1, "4s", "6s", "5000", false},  // the page's own bullet time at level 1
-        {3, 1, "", "", "4000", true},       // extra balls run no time; the exact price
-        {4, 2, "10s", "13s", "3000", true}, // the big paddle
+        {1, 1, "4s", "6s", "5000", false},   // the page's own bullet time at level 1
+        {3, 1, "", "", "4000", true},        // extra balls run no time; the exact price
+        {4, 2, "10s", "13s", "3000", true},  // the big paddle
     };
     player().Ignot = 4000;
     for (const Case& c : cases) {

@@ -60,7 +60,8 @@ TEST_F(SkinStoreTest, ANewProfileSeesItsBallSelectedTwoPricesAndTheRestFree) {
         EXPECT_EQ(tile.isSelected->activeSelf(), ball == "main0");
         if (ball == "main0") {
             EXPECT_EQ(Text(ball), "SELECTED");
-            EXPECT_EQ(tile.button->clickHandlerCount() + tile.bigButton->clickHandlerCount(), 0u) << "a selected tile does nothing";
+            EXPECT_EQ(tile.button->clickHandlerCount() + tile.bigButton->clickHandlerCount(), 0u)
+                << "a selected tile does nothing";
         } else if (ball == "main7" || ball == "NewFolder") {
             EXPECT_EQ(Text(ball), "500");
             EXPECT_EQ(Face(ball), tile.coin);
@@ -118,8 +119,10 @@ TEST_F(SkinStoreTest, SelectingAnOwnedBackgroundSetsItsSlotAndRedraws) {
 TEST_F(SkinStoreTest, EveryTabShowsItsCatalogueAndAnUnknownWordRedrawsTheTabOnShow) {
     OpenStore();
     const std::pair<const char*, std::vector<std::string> SkinStorePage::*> tabs[] = {
-        {"Tahtalar", &SkinStorePage::platformList}, {"Tuslar", &SkinStorePage::buttonList},
-        {"Arkaplanlar", &SkinStorePage::backgroundList}, {"Toplar", &SkinStorePage::ballList}};
+        {"Tahtalar", &SkinStorePage::platformList},
+        {"Tuslar", &SkinStorePage::buttonList},
+        {"Arkaplanlar", &SkinStorePage::backgroundList},
+        {"Toplar", &SkinStorePage::ballList}};
     for (auto [category, list] : tabs) {
         ASSERT_TRUE(TapButton(engine, std::string(category) + " tab"));
         EXPECT_EQ(page().type(), category);
@@ -159,13 +162,14 @@ TEST_F(SkinStoreTest, TheTilesThatDoNotFitScrollAndTheCloseButtonRemovesThePage)
 
 TEST_F(SkinStoreTest, AHandEditedProfileOpensTheStoreAndEachFaultIsLoggedOnce) {
     testing_support::PutFile(folder.path / "userData.json",
-                           R"({"Ignot":500,"ballskin":["main0","nm3","nm3","nosuchball"],"tahtaskin":["main"],)"
-                           R"("selectedobject":[2,7,0,0]})");
+                             R"({"Ignot":500,"ballskin":["main0","nm3","nm3","nosuchball"],"tahtaskin":["main"],)"
+                             R"("selectedobject":[2,7,0,0]})");
     testing_support::CapturedLog log;
     Client::Instance->Player = std::make_shared<Player>(LoadPlayer());
     OpenStore();
     auto lines = [&](const char* part) {
-        return std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
     EXPECT_EQ(lines("\"nm3\" more than once"), 1);
     EXPECT_EQ(lines("\"nosuchball\""), 1) << "logged as the profile is read, and not shown";
@@ -196,9 +200,10 @@ TEST_F(SkinStoreTest, TheCatalogueMatchesThePriceTableAndTheArtSet) {
     Engine built;
     SkinStorePage& store = *built.Instantiate(SkinStorePageTemplate(), nullptr).GetComponent<SkinStorePage>();
     EXPECT_EQ(store.prices().size(), 46u);
-    const std::map<std::string, std::vector<std::string>*> lists{
-        {"Toplar", &store.ballList}, {"Tahtalar", &store.platformList}, {"Tuslar", &store.buttonList},
-        {"Arkaplanlar", &store.backgroundList}};
+    const std::map<std::string, std::vector<std::string>*> lists{{"Toplar", &store.ballList},
+                                                                 {"Tahtalar", &store.platformList},
+                                                                 {"Tuslar", &store.buttonList},
+                                                                 {"Arkaplanlar", &store.backgroundList}};
     std::map<std::string, std::string> tabOf;
     for (const auto& [category, list] : lists)
         for (const std::string& name : *list) {

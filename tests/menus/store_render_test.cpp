@@ -79,8 +79,10 @@ TEST_F(StoreRender, EachSkinTabLightsItsTabAndShowsItsSkins) {
         for (auto [other, unused] : tabs) {
             Rect face = ScreenRect(std::string(other) + " tab");
             int lit = Count(face, Blue);
-            if (other == std::string(tab)) EXPECT_GT(lit, Area(face) * 0.3f) << "the tab on show is lit";
-            else EXPECT_LT(lit, Area(face) * 0.05f) << other;
+            if (other == std::string(tab))
+                EXPECT_GT(lit, Area(face) * 0.3f) << "the tab on show is lit";
+            else
+                EXPECT_LT(lit, Area(face) * 0.05f) << other;
         }
         Rect picture = At(engine, std::string(skin) + "/picture");
         EXPECT_GT(Count(picture, Inked), Area(picture) * 0.05f) << skin << "'s store picture shows";
@@ -160,7 +162,10 @@ template <class T>
 Rect DrawnAround(Engine& engine) {
     Object* found = nullptr;
     for (const auto& root : engine.roots())
-        if (!found) found = root->GetComponent<T>() ? root.get() : root->GetComponentInChildren<T>() ? &root->GetComponentInChildren<T>()->object() : nullptr;
+        if (!found)
+            found = root->GetComponent<T>()             ? root.get()
+                    : root->GetComponentInChildren<T>() ? &root->GetComponentInChildren<T>()->object()
+                                                        : nullptr;
     EXPECT_NE(found, nullptr);
     Camera* camera = Camera::Main(engine);
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "level/GameManage.h"
-#include "playfield/Tahta.h"
 #include "platform/render/SpriteRenderer.h"
+#include "playfield/Tahta.h"
 #include "profile/Client.h"
 #include "scenes/Managers.h"
-#include "tests/support/ProfileFixture.h"
 #include "tests/support/BonusTaken.h"
+#include "tests/support/ProfileFixture.h"
 #include "tests/support/TapButton.h"
 
 using namespace platform;

@@ -87,15 +87,15 @@ protected:
         Frames(2);
         std::vector<Target> targets = Targets(engine);
         for (const Target& t : targets) {
-            EXPECT_GE(t.area.width, kSmallestSide) << screen << ": " << t.path << " is " << t.area.width / kDeviceScale
-                                                   << " CSS px wide";
-            EXPECT_GE(t.area.height, kSmallestSide) << screen << ": " << t.path << " is " << t.area.height / kDeviceScale
-                                                    << " CSS px high";
+            EXPECT_GE(t.area.width, kSmallestSide)
+                << screen << ": " << t.path << " is " << t.area.width / kDeviceScale << " CSS px wide";
+            EXPECT_GE(t.area.height, kSmallestSide)
+                << screen << ": " << t.path << " is " << t.area.height / kDeviceScale << " CSS px high";
             for (const Target& other : targets) {
                 if (&other == &t || Within(*t.object, *other.object) || Within(*other.object, *t.object)) continue;
                 Rect both = Intersect(t.area, other.area);
-                EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f) << screen << ": " << t.path << " and " << other.path
-                                                                      << " overlap";
+                EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f)
+                    << screen << ": " << t.path << " and " << other.path << " overlap";
             }
             std::erase_if(expected, [&](const std::string& name) { return t.path.ends_with(name); });
         }

@@ -28,14 +28,14 @@ bool Number(std::string_view text, T& value) {
 
 bool Size(std::string_view text, testing_support::PhoneScreen& screen) {
     std::size_t x = text.find('x');
-    return x != std::string_view::npos && Number(text.substr(0, x), screen.width) &&
-           Number(text.substr(x + 1), screen.height) && screen.width > 0 && screen.height > 0;
+    return x != std::string_view::npos && Number(text.substr(0, x), screen.width) && Number(text.substr(x + 1), screen.height) &&
+           screen.width > 0 && screen.height > 0;
 }
 
 bool Parse(int argc, char** argv, Request& request) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string_view name = argv[i], value = argv[i + 1];
-        bool ok = name == "--player"     ? (request.casual = value == "casual", value == "casual" || value == "expert")
+        bool ok = name == "--player"      ? (request.casual = value == "casual", value == "casual" || value == "expert")
                   : name == "--seed"      ? Number(value, request.seed)
                   : name == "--size"      ? Size(value, request.screen)
                   : name == "--notch"     ? Number(value, request.screen.notch)
@@ -65,10 +65,11 @@ int main(int argc, char** argv) {
     platform::SetLogSink([](platform::LogLevel, std::string_view) {});
     for (int level = request.from; level <= request.to; ++level) {
         auto run = testing_support::PlayForPacing(level, request.casual, request.seed, request.screen, request.maxSteps);
-        std::printf("{\"level\":%d,\"player\":\"%s\",\"seed\":%llu,\"result\":\"%s\",\"stars\":%d,\"seconds\":%.2f,"
-                    "\"livesLost\":%d}\n",
-                    level, request.casual ? "casual" : "expert", static_cast<unsigned long long>(request.seed),
-                    run.result.c_str(), run.stars, run.seconds, run.livesLost);
+        std::printf(
+            "{\"level\":%d,\"player\":\"%s\",\"seed\":%llu,\"result\":\"%s\",\"stars\":%d,\"seconds\":%.2f,"
+            "\"livesLost\":%d}\n",
+            level, request.casual ? "casual" : "expert", static_cast<unsigned long long>(request.seed), run.result.c_str(),
+            run.stars, run.seconds, run.livesLost);
         std::fflush(stdout);
     }
     return 0;

@@ -72,8 +72,10 @@ TEST(Culture, CurrentCultureReadsTheEnvironment) {
     setenv("LANG", "en_US.UTF-8", 1);
     EXPECT_EQ(platform::CurrentCulture().name, "tr-TR");
     for (int i = 0; i < 3; ++i) {
-        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
-        else unsetenv(names[i]);
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(names[i]);
     }
 }
 
@@ -84,9 +86,8 @@ struct DateCase {
 };
 
 const DateCase kDateCases[] = {
-    {"en-US", "1/5/2026", "12/23/2026"},  {"en-GB", "05/01/2026", "23/12/2026"},
-    {"de-DE", "05.01.2026", "23.12.2026"}, {"fr-FR", "05/01/2026", "23/12/2026"},
-    {"tr-TR", "5.01.2026", "23.12.2026"},  {"", "01/05/2026", "12/23/2026"},
+    {"en-US", "1/5/2026", "12/23/2026"},   {"en-GB", "05/01/2026", "23/12/2026"}, {"de-DE", "05.01.2026", "23.12.2026"},
+    {"fr-FR", "05/01/2026", "23/12/2026"}, {"tr-TR", "5.01.2026", "23.12.2026"},  {"", "01/05/2026", "12/23/2026"},
 };
 
 TEST(ShortDate, TextFollowsTheCulturePattern) {
@@ -117,9 +118,9 @@ TEST(ShortDate, ParsingAcceptsLeadingZerosAndBlanks) {
         year_month_day date;
     };
     const Case cases[] = {
-        {"en-US", "01/05/2026", 2026y / January / 5},   {"en-US", " 1/5/2026\n", 2026y / January / 5},
-        {"tr-TR", "05.01.2026", 2026y / January / 5},   {"de-DE", "5.1.2026", 2026y / January / 5},
-        {"en-US", "2/29/2028", 2028y / February / 29},  {"", "1/5/2026", 2026y / January / 5},
+        {"en-US", "01/05/2026", 2026y / January / 5},  {"en-US", " 1/5/2026\n", 2026y / January / 5},
+        {"tr-TR", "05.01.2026", 2026y / January / 5},  {"de-DE", "5.1.2026", 2026y / January / 5},
+        {"en-US", "2/29/2028", 2028y / February / 29}, {"", "1/5/2026", 2026y / January / 5},
     };
     for (const Case& c : cases) {
         platform::ShortDateParse parsed = platform::ParseShortDate(c.text, platform::CultureOfLocale(c.culture));
@@ -134,9 +135,9 @@ TEST(ShortDate, TextThatIsNoDateOfTheCultureFailsAsAValue) {
         const char* text;
     };
     const Case cases[] = {
-        {"en-US", "13/1/2026"}, {"en-US", "2/30/2026"},  {"en-US", "2/29/2027"},   {"en-US", "0/5/2026"},
-        {"en-US", "1/5/26"},    {"en-US", "1-5-2026"},   {"en-US", ""},            {"en-US", "1/5/2026x"},
-        {"en-US", "abc"},       {"en-US", "1/5/20266"},  {"en-US", "123/5/2026"},  {"en-US", "1/5/"},
+        {"en-US", "13/1/2026"},  {"en-US", "2/30/2026"},  {"en-US", "2/29/2027"},  {"en-US", "0/5/2026"},
+        {"en-US", "1/5/26"},     {"en-US", "1-5-2026"},   {"en-US", ""},           {"en-US", "1/5/2026x"},
+        {"en-US", "abc"},        {"en-US", "1/5/20266"},  {"en-US", "123/5/2026"}, {"en-US", "1/5/"},
         {"de-DE", "12/23/2026"}, {"en-GB", "12/23/2026"}, {"tr-TR", "23/12/2026"}, {"en-US", "23.12.2026"},
     };
     for (const Case& c : cases) {

@@ -31,9 +31,26 @@ float FromBits(std::uint32_t bits) {
 }  // namespace
 
 TEST(FloatChars, PortableTextIsTheStandardShortestText) {
-    std::vector<float> values = {0.0f, -0.0f, 0.1f, 300.0f, 1e10f, 1e-5f, 123456.0f, 1234567.0f, 12345678.0f, 1e7f,
-                                 0.001f, 1.0f / 3, 16777216.0f, 3.4028235e38f, std::numeric_limits<float>::min(),
-                                 std::numeric_limits<float>::denorm_min(), 9.999999e-5f, 0.3f, 2.5f, -7.75f};
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 0.1f,
+                                 300.0f,
+                                 1e10f,
+                                 1e-5f,
+                                 123456.0f,
+                                 1234567.0f,
+                                 12345678.0f,
+                                 1e7f,
+                                 0.001f,
+                                 1.0f / 3,
+                                 16777216.0f,
+                                 3.4028235e38f,
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 9.999999e-5f,
+                                 0.3f,
+                                 2.5f,
+                                 -7.75f};
     // Powers of two (lopsided rounding intervals) and powers of ten (ties between plain and exponent form).
     for (int e = -149; e <= 127; ++e) values.push_back(std::ldexp(1.0f, e));
     for (int e = -45; e <= 38; ++e) {
@@ -63,9 +80,9 @@ TEST(FloatChars, PortableReadingTakesWhatTheStandardTakes) {
         const char* text;
         bool taken;
     };
-    const Case cases[] = {{"0.1", true},  {"-2.5", true}, {"1e+10", true}, {"3.e2", true},  {"1e-46", false},
-                          {"1e39", false}, {"", false},   {"+1", false},   {" 1", false},   {"1 ", false},
-                          {"0x10", false}, {"-", false},  {"1.5x", false}, {"--1", false},  {"300", true}};
+    const Case cases[] = {{"0.1", true},   {"-2.5", true}, {"1e+10", true}, {"3.e2", true}, {"1e-46", false},
+                          {"1e39", false}, {"", false},    {"+1", false},   {" 1", false},  {"1 ", false},
+                          {"0x10", false}, {"-", false},   {"1.5x", false}, {"--1", false}, {"300", true}};
     for (const Case& c : cases) {
         float portable = 42, standard = 42;
         bool took = detail::ParseFloatCharsPortable(c.text, portable);
@@ -73,7 +90,9 @@ TEST(FloatChars, PortableReadingTakesWhatTheStandardTakes) {
         bool standardTook = error == std::errc{} && end == c.text + std::strlen(c.text);
         EXPECT_EQ(took, c.taken) << c.text;
         EXPECT_EQ(standardTook, c.taken) << c.text;
-        if (took) EXPECT_EQ(portable, standard) << c.text;
-        else EXPECT_EQ(portable, 42) << "left untouched: " << c.text;
+        if (took)
+            EXPECT_EQ(portable, standard) << c.text;
+        else
+            EXPECT_EQ(portable, 42) << "left untouched: " << c.text;
     }
 }

@@ -345,7 +345,8 @@ TEST_F(LocalGameServicesTest, ASavedGameTooLargeToReadFailsAndIsKeptAsideBeforeI
     EXPECT_EQ(File("cloud/Deneme"), "new");
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder() / "cloud"))
-        kept += entry.path().filename().string().starts_with("Deneme.corrupt-") && testing_support::FileText(entry.path()) == huge;
+        kept +=
+            entry.path().filename().string().starts_with("Deneme.corrupt-") && testing_support::FileText(entry.path()) == huge;
     EXPECT_EQ(kept, 1);
 }
 
@@ -355,8 +356,9 @@ TEST_F(LocalGameServicesTest, AnalyticsEventsBecomeOneJsonLineEach) {
     analytics.LogEvent("LevelStart005");
     analytics.LogEvent("LevelEnd005");
     SetUtcNowSource({});
-    EXPECT_EQ(File("analytics.jsonl"), "{\"event\":\"LevelStart005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n"
-                                        "{\"event\":\"LevelEnd005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n");
+    EXPECT_EQ(File("analytics.jsonl"),
+              "{\"event\":\"LevelStart005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n"
+              "{\"event\":\"LevelEnd005\",\"parameters\":{},\"time\":\"2026-12-23T10:00:00Z\"}\n");
 }
 
 class LocalAnalyticsTest : public testing_support::ProfileFixture {
@@ -423,7 +425,9 @@ TEST_F(LocalStoreTest, ASheetAtATimeForAProductItSellsAndTheAnswerComesLater) {
     std::vector<std::string> results;
     auto record = [&](const char* what) {
         return [&results, what](PurchaseResult r) {
-            results.push_back(std::string(what) + (r == PurchaseResult::Purchased ? " bought" : r == PurchaseResult::Cancelled ? " cancelled" : " failed"));
+            results.push_back(std::string(what) + (r == PurchaseResult::Purchased   ? " bought"
+                                                   : r == PurchaseResult::Cancelled ? " cancelled"
+                                                                                    : " failed"));
         };
     };
     store.Purchase("local.nothing", record("unknown"));

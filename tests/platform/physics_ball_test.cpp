@@ -72,8 +72,11 @@ TEST_F(PhysicsScene, EdgeToEdgeBoxesBounceACircleAsOneFaceButALoneCornerStillDef
         bool mirror;
     };
     // Within about 0.07 of the seam the circle reaches the trailing box's corner as well.
-    const Case cases[] = {{"left of the seam", -0.05f, true}, {"just left of it", -0.02f, true}, {"just right of it", 0.02f, true},
-                          {"right of the seam", 0.05f, true}, {"past a lone box's corner", 0.03f, false}};
+    const Case cases[] = {{"left of the seam", -0.05f, true},
+                          {"just left of it", -0.02f, true},
+                          {"just right of it", 0.02f, true},
+                          {"right of the seam", 0.05f, true},
+                          {"past a lone box's corner", 0.03f, false}};
     for (const Case& c : cases) {
         std::vector<Object*> boxes{&Block({0, 0}, size)};
         if (c.mirror) boxes.push_back(&Block({1, 0}, size));  // its neighbour continues the top face
@@ -83,8 +86,10 @@ TEST_F(PhysicsScene, EdgeToEdgeBoxesBounceACircleAsOneFaceButALoneCornerStillDef
         engine.RunFixedStep();
         Vec2 out = BodyOf(ball).velocity().Normalized();
         float off = std::abs(std::atan2(out.x * 0.8f - out.y * 0.6f, out.x * 0.6f + out.y * 0.8f)) * 180 / 3.14159265f;
-        if (c.mirror) EXPECT_LT(off, 0.5f) << c.what;
-        else EXPECT_GT(off, 5) << c.what << ": a corner is not a face";
+        if (c.mirror)
+            EXPECT_LT(off, 0.5f) << c.what;
+        else
+            EXPECT_GT(off, 5) << c.what << ": a corner is not a face";
         engine.Destroy(ball);
         for (Object* box : boxes) engine.Destroy(*box);
         engine.RunFixedStep();

@@ -149,13 +149,19 @@ TEST_F(PhysicsBodies, StaticShapesOfAnObjectAndItsChildrenShareOneBody) {
     };
     EXPECT_EQ(hitAt(0), &block);
     EXPECT_EQ(hitAt(1.5f), &area);
-    EXPECT_NEAR(engine.physics().Raycast({1.5f, 5}, {0, -1}, 10, {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = {}})->point.y, 2.25f, 1e-5);
+    EXPECT_NEAR(engine.physics()
+                    .Raycast({1.5f, 5}, {0, -1}, 10, {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = {}})
+                    ->point.y,
+                2.25f, 1e-5);
 
     // Moved by code between steps, both follow at the next step; then the area alone.
     block.SetPosition({0, 1});
     engine.RunFixedStep();
     EXPECT_EQ(hitAt(0), &block);
-    EXPECT_NEAR(engine.physics().Raycast({1.5f, 5}, {0, -1}, 10, {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = {}})->point.y, 1.25f, 1e-5);
+    EXPECT_NEAR(engine.physics()
+                    .Raycast({1.5f, 5}, {0, -1}, 10, {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = {}})
+                    ->point.y,
+                1.25f, 1e-5);
     area.SetLocalPosition({-1.5f, 0});
     engine.RunFixedStep();
     EXPECT_EQ(hitAt(1.5f), nullptr);

@@ -18,7 +18,7 @@ TEST_F(PhysicsEvents, SolidContactBeginsAndEndsOnBothSidesWithTheOtherTag) {
     EXPECT_EQ(ballBegin->collision.other.get(), &block);
     EXPECT_EQ(blockBegin->collision.other.get(), &ball);
     EXPECT_EQ(ballBegin->step, blockBegin->step);
-    EXPECT_NEAR(ballBegin->collision.normal.x, 1, 1e-4);   // from the ball towards the block
+    EXPECT_NEAR(ballBegin->collision.normal.x, 1, 1e-4);  // from the ball towards the block
     EXPECT_NEAR(blockBegin->collision.normal.x, -1, 1e-4);
     EXPECT_NEAR(ballBegin->collision.point.x, -0.25f, 0.02f);
     EXPECT_NEAR(blockBegin->collision.relativeVelocity.x, 8, 0.01f);  // the ball's, seen from the block

@@ -18,12 +18,10 @@ TEST_F(PhysicsScene, ShapesMeetOnlyWhenEachMeetsTheOthersLayer) {
     constexpr std::uint16_t all = Shape::allLayers;
     auto only = [](int layer) { return std::uint16_t(1u << layer); };
     const Case cases[] = {
-        {{0, all}, {0, all}, true},              // as shapes start
-        {{4, only(1)}, {0, all}, false},         // the ball does not meet the area's layer
-        {{4, only(1)}, {1, all}, true},
-        {{0, all}, {2, only(3)}, false},         // the area does not meet the ball's layer
-        {{0, all}, {2, only(0)}, true},
-        {{4, only(1) | only(2)}, {2, only(4)}, true},
+        {{0, all}, {0, all}, true},                                        // as shapes start
+        {{4, only(1)}, {0, all}, false},                                   // the ball does not meet the area's layer
+        {{4, only(1)}, {1, all}, true},  {{0, all}, {2, only(3)}, false},  // the area does not meet the ball's layer
+        {{0, all}, {2, only(0)}, true},  {{4, only(1) | only(2)}, {2, only(4)}, true},
     };
     float x = 0;
     for (const Case& c : cases) {

@@ -79,8 +79,7 @@ TEST_P(LightMotion, MovesAndMeetsAreasAsASolvedBodyWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motions, LightMotion,
-                         ::testing::Values(Motion{"Rising", 0, {0, 10}, {}, {}},
-                                           Motion{"ThrownUp", 0.6f, {0.5f, 9}, {0, 20}, {}},
+                         ::testing::Values(Motion{"Rising", 0, {0, 10}, {}, {}}, Motion{"ThrownUp", 0.6f, {0.5f, 9}, {0, 20}, {}},
                                            Motion{"Kicked", 0.25f, {}, {}, {0, 1}},
                                            Motion{"FasterThanOneStepMayCarry", 0, {0, 160}, {}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -134,9 +133,9 @@ TEST_P(LightLeaving, OverlapEndsInTheNextStepAndComesBack) {
     const std::uint64_t back = engine.time().fixedStepCount + 1;
     engine.RunFixedSteps(2);
 
-    const std::vector<std::pair<std::string, std::uint64_t>> expected{
-        {"entered", first}, {"occupied", first + 1}, {"occupied", first + 2},
-        {"left", out},      {"entered", back},       {"occupied", back + 1}};
+    const std::vector<std::pair<std::string, std::uint64_t>> expected{{"entered", first},      {"occupied", first + 1},
+                                                                      {"occupied", first + 2}, {"left", out},
+                                                                      {"entered", back},       {"occupied", back + 1}};
     EXPECT_EQ(LightBodies::Events(light, "zone"), expected);
     // An inactive zone's own hooks are silent.
     if (GetParam() != Leaving::ZoneDeactivated) {
@@ -178,9 +177,24 @@ TEST_P(LightPairs, LightAreasMeetEachOtherAsTheirFiltersSay) {
 
 INSTANTIATE_TEST_SUITE_P(Filters, LightPairs,
                          ::testing::Values(Pairing{"Default", [](Shape&, Shape&) {}, true},
-                                           Pairing{"OneGroup", [](Shape& a, Shape& b) { a.SetCollisionGroup(3); b.SetCollisionGroup(3); }, false},
-                                           Pairing{"LayersApart", [](Shape& a, Shape& b) { a.SetCollisionLayer(2, 1u << 2); b.SetCollisionLayer(3, 1u << 3); }, false},
-                                           Pairing{"LayersMeet", [](Shape& a, Shape& b) { a.SetCollisionLayer(2, 1u << 3); b.SetCollisionLayer(3, 1u << 2); }, true}),
+                                           Pairing{"OneGroup",
+                                                   [](Shape& a, Shape& b) {
+                                                       a.SetCollisionGroup(3);
+                                                       b.SetCollisionGroup(3);
+                                                   },
+                                                   false},
+                                           Pairing{"LayersApart",
+                                                   [](Shape& a, Shape& b) {
+                                                       a.SetCollisionLayer(2, 1u << 2);
+                                                       b.SetCollisionLayer(3, 1u << 3);
+                                                   },
+                                                   false},
+                                           Pairing{"LayersMeet",
+                                                   [](Shape& a, Shape& b) {
+                                                       a.SetCollisionLayer(2, 1u << 3);
+                                                       b.SetCollisionLayer(3, 1u << 2);
+                                                   },
+                                                   true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A drop meets only one layer: few shapes there are tested one by one, many through the
@@ -213,7 +227,7 @@ struct Ray {
     bool castFromTheLightBody;
     std::vector<std::string> ignoredTags;
     std::function<void(Object& light)> before;  ///< followed by one step
-    float hitY;  ///< where the ray from above meets, or NaN for nothing
+    float hitY;                                 ///< where the ray from above meets, or NaN for nothing
 };
 
 class LightRays : public LightBodies, public ::testing::WithParamInterface<Ray> {};
@@ -245,12 +259,17 @@ const float lightTop = 2.2f, farTop = -0.75f;
 
 INSTANTIATE_TEST_SUITE_P(
     Options, LightRays,
-    ::testing::Values(Ray{"TriggersUnseen", false, false, {}, {}, none},
-                      Ray{"LightNearer", true, false, {}, {}, lightTop},
+    ::testing::Values(Ray{"TriggersUnseen", false, false, {}, {}, none}, Ray{"LightNearer", true, false, {}, {}, lightTop},
                       Ray{"Frozen", true, false, {}, [](Object& o) { o.GetComponent<Body>()->SetSimulated(false); }, farTop},
-                      Ray{"FromTheLightBody", true, true, {}, {}, farTop},
-                      Ray{"IgnoredTag", true, false, {"light"}, {}, farTop},
-                      Ray{"OtherNearer", true, false, {}, [](Object& o) { o.SetPosition({0, -3}); }, farTop}),
+                      Ray{"FromTheLightBody", true, true, {}, {}, farTop}, Ray{"IgnoredTag", true, false, {"light"}, {}, farTop},
+                      Ray{"OtherNearer",
+                          true,
+                          false,
+                          {},
+                          [](Object& o) {
+                              o.SetPosition({0, -3});
+                          },
+                          farTop}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

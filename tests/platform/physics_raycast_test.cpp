@@ -95,8 +95,7 @@ TEST_P(RayFilters, PassThroughWhatTheOptionsLeaveOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RayFilters,
-    ::testing::Values(FilterCase{"TriggersUnseen", false, {}, false, "coin"},
-                      FilterCase{"TriggersSeen", true, {}, false, "zone"},
+    ::testing::Values(FilterCase{"TriggersUnseen", false, {}, false, "coin"}, FilterCase{"TriggersSeen", true, {}, false, "zone"},
                       FilterCase{"TriggerIgnoredByTag", true, {"zone"}, false, "coin"},
                       FilterCase{"MobTags", false, {"top", "fire", "bullet", "yokedici", "coin"}, false, "wall"},
                       FilterCase{"PredicateRejects", false, {"coin"}, true, nullptr}),
@@ -108,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhysicsRaycast, ProbesTogetherAreBlockedExactlyWhenOneOfThemAloneIs) {
     std::mt19937 random(20);
     std::uniform_real_distribution<float> across(-6, 6), length(0.1f, 2.5f), turn(0, 6.2831853f);
-    for (int i = 0; i < 40; ++i) Block({across(random), across(random)}, {0.2f + 0.02f * (i % 9), 0.15f}, i % 5 ? "block" : "coin");
+    for (int i = 0; i < 40; ++i)
+        Block({across(random), across(random)}, {0.2f + 0.02f * (i % 9), 0.15f}, i % 5 ? "block" : "coin");
     for (int i = 0; i < 10; ++i) Ball({across(random), across(random)}, {}, "top", 0.25f);
     for (int i = 0; i < 6; ++i) Area({across(random), across(random)}, {0.6f, 0.3f}, "zone");
     Object& light = Tagged("pickup", "pickup", {0.5f, 0.5f});
@@ -119,10 +119,12 @@ TEST_F(PhysicsRaycast, ProbesTogetherAreBlockedExactlyWhenOneOfThemAloneIs) {
     mob.AddComponent<CircleShape>(0.5f);
     engine.RunFixedStep();
 
-    const RaycastOptions options[] = {
-        {}, {.caster = &mob, .hitTriggers = true, .ignoredTags = {"coin", "top"}, .accept = {}},
-        {.caster = &mob, .hitTriggers = false, .ignoredTags = {}, .accept = {}},
-        {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = [](const Object& o) { return o.tag() != "block"; }}};
+    const RaycastOptions options[] = {{},
+                                      {.caster = &mob, .hitTriggers = true, .ignoredTags = {"coin", "top"}, .accept = {}},
+                                      {.caster = &mob, .hitTriggers = false, .ignoredTags = {}, .accept = {}},
+                                      {.caster = nullptr, .hitTriggers = true, .ignoredTags = {}, .accept = [](const Object& o) {
+                                           return o.tag() != "block";
+                                       }}};
     int blocked = 0, clear = 0;
     for (const RaycastOptions& o : options)
         for (int i = 0; i < 400; ++i) {
@@ -134,7 +136,8 @@ TEST_F(PhysicsRaycast, ProbesTogetherAreBlockedExactlyWhenOneOfThemAloneIs) {
             }
             if (i % 50 == 0) probes[1].distance = 0;  // a probe of no length meets nothing
             bool alone = false;
-            for (const Ray& r : probes) alone = alone || engine.physics().Raycast(r.origin, r.direction, r.distance, o).has_value();
+            for (const Ray& r : probes)
+                alone = alone || engine.physics().Raycast(r.origin, r.direction, r.distance, o).has_value();
             ASSERT_EQ(engine.physics().AnyHit(probes, o), alone) << "probes from " << at.x << ", " << at.y;
             (alone ? blocked : clear)++;
         }

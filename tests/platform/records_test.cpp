@@ -44,12 +44,11 @@ struct Sample {
     std::optional<Inner> maybeInner;
 };
 auto RecordMembers(const Sample*) {
-    return std::tuple{Member{"zeta", &Sample::zeta},       Member{"count", &Sample::count},
-                      Member{"speed", &Sample::speed},     Member{"name", &Sample::name},
-                      Member{"tag", &Sample::tag},         Member{"numbers", &Sample::numbers},
-                      Member{"words", &Sample::words},     Member{"slots", &Sample::slots},
-                      Member{"inner", &Sample::inner},     Member{"inners", &Sample::inners},
-                      Member{"maybe", &Sample::maybe},     Member{"maybeInner", &Sample::maybeInner}};
+    return std::tuple{
+        Member{"zeta", &Sample::zeta},     Member{"count", &Sample::count}, Member{"speed", &Sample::speed},
+        Member{"name", &Sample::name},     Member{"tag", &Sample::tag},     Member{"numbers", &Sample::numbers},
+        Member{"words", &Sample::words},   Member{"slots", &Sample::slots}, Member{"inner", &Sample::inner},
+        Member{"inners", &Sample::inners}, Member{"maybe", &Sample::maybe}, Member{"maybeInner", &Sample::maybeInner}};
 }
 
 struct Speed {
@@ -88,18 +87,9 @@ TEST(RecordsWrite, FloatTextIsShortestWithDecimalPoint) {
         const char* text;
     };
     const Case cases[] = {
-        {300.0f, "300.0"},
-        {0.1f, "0.1"},
-        {287.46f, "287.46"},
-        {0.0f, "0.0"},
-        {-0.0f, "-0.0"},
-        {-2.5f, "-2.5"},
-        {1.0f / 3.0f, "0.33333334"},
-        {16777216.0f, "16777216.0"},
-        {123456.0f, "123456.0"},
-        {1e10f, "1.0e+10"},
-        {1.5e-7f, "1.5e-07"},
-        {FLT_MAX, "3.4028235e+38"},
+        {300.0f, "300.0"},         {0.1f, "0.1"},      {287.46f, "287.46"},         {0.0f, "0.0"},
+        {-0.0f, "-0.0"},           {-2.5f, "-2.5"},    {1.0f / 3.0f, "0.33333334"}, {16777216.0f, "16777216.0"},
+        {123456.0f, "123456.0"},   {1e10f, "1.0e+10"}, {1.5e-7f, "1.5e-07"},        {FLT_MAX, "3.4028235e+38"},
         {FLT_TRUE_MIN, "1.0e-45"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::FloatText(c.value), c.text) << c.text;
@@ -291,8 +281,7 @@ TEST(RecordsRead, ManyMisfitsAreLoggedAsAFew) {
 TEST(RecordsRead, WrongTypedMemberDoesNotStopTheOthers) {
     testing_support::CapturedLog log;
     Sample sample;
-    ASSERT_TRUE(ReadRecord(R"({"zeta":false,"count":"x","inners":[{"n":"bad"},{"n":4}],"tag":"ok"})", sample,
-                           "/userData.json"));
+    ASSERT_TRUE(ReadRecord(R"({"zeta":false,"count":"x","inners":[{"n":"bad"},{"n":4}],"tag":"ok"})", sample, "/userData.json"));
     EXPECT_FALSE(sample.zeta);
     EXPECT_EQ(sample.count, 5);
     EXPECT_EQ(sample.tag, "ok");
@@ -307,8 +296,22 @@ TEST(RecordsRead, WrongTypedMemberDoesNotStopTheOthers) {
 TEST(RecordsRead, TextThatIsNotAnObjectFailsAndChangesNothing) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string cases[] = {
-        "", "   ", "not json", "{", R"({"count":3)", R"({"count":3}x)", R"({"count":3} {})", "[1,2]", "3",
-        "null", R"("text")", "{\"tag\":\"\xff\"}", R"({"count":3,})", "{'count':3}", deep, "{\"a\":" + deep + "}",
+        "",
+        "   ",
+        "not json",
+        "{",
+        R"({"count":3)",
+        R"({"count":3}x)",
+        R"({"count":3} {})",
+        "[1,2]",
+        "3",
+        "null",
+        R"("text")",
+        "{\"tag\":\"\xff\"}",
+        R"({"count":3,})",
+        "{'count':3}",
+        deep,
+        "{\"a\":" + deep + "}",
         "\x9a\x8f\x01garbage",
     };
     for (const std::string& text : cases) {

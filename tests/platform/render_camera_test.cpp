@@ -7,8 +7,8 @@
 #include "tests/support/RenderHeadless.h"
 
 using namespace platform;
-using testing_support::Near;
 using testing_support::Close;
+using testing_support::Near;
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST_F(CameraView, ShowsTwentyUnitsOfHeightCentredOnItsObject) {
     struct Case {
         Vec2 world, screen;
     };
-    for (Case c : {Case{{0, 0}, {540, 960}}, Case{{0, 10}, {540, 1920}}, Case{{-5.625f, -10}, {0, 0}}, Case{{1, -6}, {636, 384}}}) {
+    for (Case c :
+         {Case{{0, 0}, {540, 960}}, Case{{0, 10}, {540, 1920}}, Case{{-5.625f, -10}, {0, 0}}, Case{{1, -6}, {636, 384}}}) {
         EXPECT_EQ(camera->WorldToScreenPoint(c.world), c.screen);
         EXPECT_EQ(camera->ScreenToWorldPoint(c.screen), c.world);
     }
@@ -65,10 +66,8 @@ TEST_F(CameraView, SpritesShowAHundredPicturePixelsPerWorldUnit) {
         int pixels;
     };
     const Case cases[] = {
-        {"own size: 2 × 1 units", {1, 1}, {}, 0, 192 * 96},
-        {"scaled", {0.5f, 2}, {}, 0, 96 * 192},
-        {"asked size", {1, 1}, {1, 1}, 0, 96 * 96},
-        {"asked size, scaled", {3, 1}, {1, 1}, 0, 288 * 96},
+        {"own size: 2 × 1 units", {1, 1}, {}, 0, 192 * 96}, {"scaled", {0.5f, 2}, {}, 0, 96 * 192},
+        {"asked size", {1, 1}, {1, 1}, 0, 96 * 96},         {"asked size, scaled", {3, 1}, {1, 1}, 0, 288 * 96},
         {"turned a quarter", {1, 1}, {}, 90, 96 * 192},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,9 @@ protected:
         Pixels drawn = window->Capture(), reference = whole->Capture();
         if (drawn.rgba == reference.rgba) return ::testing::AssertionSuccess();
         int differ = 0;
-        for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) differ += drawn.rgba[i] != reference.rgba[i] || drawn.rgba[i + 1] != reference.rgba[i + 1] || drawn.rgba[i + 2] != reference.rgba[i + 2];
+        for (std::size_t i = 0; i < drawn.rgba.size(); i += 4)
+            differ += drawn.rgba[i] != reference.rgba[i] || drawn.rgba[i + 1] != reference.rgba[i + 1] ||
+                      drawn.rgba[i + 2] != reference.rgba[i + 2];
         return ::testing::AssertionFailure() << differ << " pixels differ from the frame drawn whole";
     }
 };
@@ -80,15 +82,30 @@ TEST_F(Changes, AnyChangeOfWhatIsShownIsDrawnAgainAroundItAndLooksAsDrawnWhole) 
     };
     Ref<Object> hidden(&Named("Label 80"));
     const Change changes[] = {
-        {"a sprite moves", [&] { Named("Ring").SetPosition({-1.8f, 7.4f}); }},
+        {"a sprite moves",
+         [&] {
+             Named("Ring").SetPosition({-1.8f, 7.4f});
+         }},
         {"a sprite turns", [&] { Named("Rotated square").SetRotation(41); }},
-        {"a sprite grows", [&] { Named("Arrow").SetLocalScale({1.3f, 1.3f}); }},
-        {"a sprite's tint", [&] { Part<SpriteRenderer>("Tinted disc").color = {0.2f, 0.9f, 0.1f, 1}; }},
+        {"a sprite grows",
+         [&] {
+             Named("Arrow").SetLocalScale({1.3f, 1.3f});
+         }},
+        {"a sprite's tint",
+         [&] {
+             Part<SpriteRenderer>("Tinted disc").color = {0.2f, 0.9f, 0.1f, 1};
+         }},
         {"a sprite's picture", [&] { Part<SpriteRenderer>("Arrow").sprite = Part<SpriteRenderer>("Ring").sprite; }},
         {"a sprite's flip", [&] { Part<SpriteRenderer>("Flipped arrow").flipX = false; }},
         {"sorting order", [&] { Part<SpriteRenderer>("Back disc").sortingOrder = 5; }},
-        {"a material's light", [&] { Part<SpriteRenderer>("Paddle").material.SetColor(Material::lightColor, {0, 1, 1, 1}); }},
-        {"an image's colour", [&] { Part<Image>("Alpha backdrop").color = {0.1f, 0.2f, 0.9f, 1}; }},
+        {"a material's light",
+         [&] {
+             Part<SpriteRenderer>("Paddle").material.SetColor(Material::lightColor, {0, 1, 1, 1});
+         }},
+        {"an image's colour",
+         [&] {
+             Part<Image>("Alpha backdrop").color = {0.1f, 0.2f, 0.9f, 1};
+         }},
         {"a fill amount", [&] { Part<Image>("Fill 0.50").SetFillAmount(0.6f); }},
         {"a radial fill", [&] { Part<Image>("Radial 0.50").SetFillAmount(0.3f); }},
         {"a label's text", [&] { Part<Label>("Label 50").text = "Size 5O"; }},
@@ -96,12 +113,24 @@ TEST_F(Changes, AnyChangeOfWhatIsShownIsDrawnAgainAroundItAndLooksAsDrawnWhole) 
         {"an alpha group", [&] { Part<AlphaGroup>("Alpha group").alpha = 0.8f; }},
         {"a button held", [&] { Part<Button>("Enabled button").SetPressed(true); }},
         {"a button let go", [&] { Part<Button>("Enabled button").SetPressed(false); }},
-        {"a rectangle's size", [&] { Part<RectTransform>("Knob").SetSize({120, 120}); }},
+        {"a rectangle's size",
+         [&] {
+             Part<RectTransform>("Knob").SetSize({120, 120});
+         }},
         {"something switched off", [&] { Named("Label 80").SetActive(false); }},
         {"something switched on", [&] { hidden->SetActive(true); }},
-        {"a scroll", [&] { Part<ScrollView>("Scroll view").content->SetAnchoredPosition({0, 57}); }},
-        {"the clear colour", [&] { Camera::Main(engine)->backgroundColor = {0.3f, 0, 0, 1}; }},
-        {"something new", [&] { CreateUi(Named("Alpha group"), "New", {40, 0}, {60, 60}).object().AddComponent<Image>(); }},
+        {"a scroll",
+         [&] {
+             Part<ScrollView>("Scroll view").content->SetAnchoredPosition({0, 57});
+         }},
+        {"the clear colour",
+         [&] {
+             Camera::Main(engine)->backgroundColor = {0.3f, 0, 0, 1};
+         }},
+        {"something new",
+         [&] {
+             CreateUi(Named("Alpha group"), "New", {40, 0}, {60, 60}).object().AddComponent<Image>();
+         }},
         {"something gone", [&] { engine.Destroy(Named("Half disc")); }},
     };
     for (const Change& change : changes) {

@@ -12,8 +12,8 @@
 #include "tests/support/RenderHeadless.h"
 
 using namespace platform;
-using testing_support::Near;
 using testing_support::Close;
+using testing_support::Near;
 using testing_support::Over;
 
 namespace {

@@ -22,9 +22,7 @@ class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override { platform::SetResourceRoot(temp.path); }
     void TearDown() override { platform::SetResourceRoot({}); }
-    void Put(const std::string& relative, std::string_view text = "") {
-        testing_support::PutFile(temp.path / relative, text);
-    }
+    void Put(const std::string& relative, std::string_view text = "") { testing_support::PutFile(temp.path / relative, text); }
 
     testing_support::TempFolder temp;
 };
@@ -45,9 +43,19 @@ TEST(ResourceRoot, DefaultIsTheBuildCopy) {
 TEST_F(ResourcesTest, UnsafePathsAreRefusedWithOneLogLine) {
     Put("escape.json", "{}");
     Put("Toplar/escape.png");
-    const std::string cases[] = {"../escape", "Toplar/../escape", "/Toplar/escape", "Toplar\\escape", "Toplar/..",
-                                 "..", "a..b", std::string("Toplar/\0x", 9), std::string("escape\0", 7),
-                                 "\\Toplar", "Toplar/esc\x01ape", "Toplar/\x7f", "Toplar/line\nbreak"};
+    const std::string cases[] = {"../escape",
+                                 "Toplar/../escape",
+                                 "/Toplar/escape",
+                                 "Toplar\\escape",
+                                 "Toplar/..",
+                                 "..",
+                                 "a..b",
+                                 std::string("Toplar/\0x", 9),
+                                 std::string("escape\0", 7),
+                                 "\\Toplar",
+                                 "Toplar/esc\x01ape",
+                                 "Toplar/\x7f",
+                                 "Toplar/line\nbreak"};
     for (const std::string& path : cases) {
         {
             testing_support::CapturedLog log;
@@ -142,8 +150,9 @@ TEST_F(ResourcesTest, MissingResourceIsNoneWithOneLineNamingThePath) {
         ResourceKind kind;
     };
     const Case cases[] = {
-        {"Leveller/3", ResourceKind::Text},   {"Leveller/2", ResourceKind::Picture}, {"Leveller/2", ResourceKind::Clip},
-        {"Leveller/4", ResourceKind::Text},   {"", ResourceKind::Text},              {"Leveller/2.txt", ResourceKind::Text},
+        {"Leveller/3", ResourceKind::Text}, {"Leveller/2", ResourceKind::Picture},
+        {"Leveller/2", ResourceKind::Clip}, {"Leveller/4", ResourceKind::Text},
+        {"", ResourceKind::Text},           {"Leveller/2.txt", ResourceKind::Text},
     };
     for (const Case& c : cases) {
         testing_support::CapturedLog log;

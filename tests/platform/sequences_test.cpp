@@ -28,8 +28,8 @@ struct Stepper : Component {
 TEST_F(Sequences, WaitingThreeFixedStepsResumesInTheThirdStepAfterItsHooks) {
     auto& s = Create("s").AddComponent<Stepper>();
     Steps(5);
-    EXPECT_EQ(s.journal, (std::vector<std::string>{"fixed 1", "seq start 1", "fixed 2", "fixed 3", "fixed 4",
-                                                    "seq resumed 4", "fixed 5"}));
+    EXPECT_EQ(s.journal,
+              (std::vector<std::string>{"fixed 1", "seq start 1", "fixed 2", "fixed 3", "fixed 4", "seq resumed 4", "fixed 5"}));
     EXPECT_EQ(s.RunningSequenceCount(), 0u);
 }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,8 +67,10 @@ TEST(StorageFolder, OverrideWinsAndEmptyRestoresTheEnvironment) {
     EXPECT_EQ(platform::DataFolder(), fs::path("/chosen"));
     platform::SetDataFolder({});
     EXPECT_EQ(platform::DataFolder(), fs::path("/somewhere/share/bricklight"));
-    if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (saved)
+        setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(StorageTest, GameNamesAreRelativeToTheFolder) {
@@ -78,9 +80,9 @@ TEST_F(StorageTest, GameNamesAreRelativeToTheFolder) {
 }
 
 TEST_F(StorageTest, NamesThatLeaveTheFolderAreRefusedAndLogged) {
-    const std::string cases[] = {"",      "/",       "//etc/passwd", "/../escape.json", "/a/../../escape.json",
-                                 "..",    "/a/./b",  "/a//b",        "/a\\b",           "/dir/",
-                                 "/.",    std::string("/a\0b", 4)};
+    const std::string cases[] = {
+        "",      "/",     "//etc/passwd", "/../escape.json",      "/a/../../escape.json", "..", "/a/./b", "/a//b",
+        "/a\\b", "/dir/", "/.",           std::string("/a\0b", 4)};
     for (const std::string& name : cases) {
         testing_support::CapturedLog log;
         EXPECT_FALSE(platform::DataFilePath(name).has_value()) << name;
@@ -290,8 +292,7 @@ TEST_F(StrangeEntriesTest, NoneIsReadWrittenThroughOrReplaced) {
          fs::file_type::symlink},
         {"/levelData.json", [&] { fs::create_symlink("real.json", data / "levelData.json"); }, "is a link",
          fs::file_type::symlink},
-        {"/auto.json", [&] { fs::create_symlink(outside / "nothing", data / "auto.json"); }, "is a link",
-         fs::file_type::symlink},
+        {"/auto.json", [&] { fs::create_symlink(outside / "nothing", data / "auto.json"); }, "is a link", fs::file_type::symlink},
         {"/cloud/Deneme", [&] { fs::create_symlink(outside / "folder", data / "cloud"); }, "folder cloud: it is a link",
          fs::file_type::not_found},
         {"/time.json", [&] { ASSERT_EQ(mkfifo((data / "time.json").c_str(), 0644), 0); }, "not a regular file",
@@ -316,7 +317,7 @@ TEST_F(StrangeEntriesTest, NoneIsReadWrittenThroughOrReplaced) {
     EXPECT_EQ(testing_support::FileText(data / "real.json"), "inside");
     ExpectOutsideUntouched();
     EXPECT_EQ(platform::UnsavedDataFiles(), (std::vector<std::string>{"/auto.json", "/cloud/Deneme", "/levelData.json",
-                                                                     "/settings.json", "/time.json", "/userData.json"}))
+                                                                      "/settings.json", "/time.json", "/userData.json"}))
         << "every refused write is reported";
 }
 
@@ -359,7 +360,8 @@ TEST_F(StrangeEntriesTest, AppendsNeverFollowALinkNorWaitOnAFifoAndStopForTheRun
     }
     EXPECT_FALSE(append.get());
     ASSERT_EQ(log.lines.size(), 3u);
-    for (const std::string& line : log.lines) EXPECT_NE(line.find("nothing more is added to it this run"), std::string::npos) << line;
+    for (const std::string& line : log.lines)
+        EXPECT_NE(line.find("nothing more is added to it this run"), std::string::npos) << line;
 
     // Off for the run, even once the way is clear again, and without a line per call.
     fs::remove(folder / "analytics.jsonl");

@@ -12,8 +12,8 @@ using Templates_ = EngineFixture;
 
 struct Counter : Component {
     int count = 0;
-    Ref<Object> target;         // points inside or outside the tree
-    Ref<Counter> sibling;       // a component inside the tree
+    Ref<Object> target;    // points inside or outside the tree
+    Ref<Counter> sibling;  // a component inside the tree
     std::vector<Ref<Object>> list;
 };
 
@@ -69,7 +69,7 @@ TEST_F(Templates_, CopyKeepsStateAndRemapsReferencesInsideTheTree) {
     EXPECT_EQ(copyRoot.target.get(), &copy.child(0));  // remapped into the copy
     EXPECT_EQ(copyRoot.sibling.get(), &copyChild);
     EXPECT_EQ(copyRoot.list[0].get(), &copy.child(0));
-    EXPECT_EQ(copyRoot.list[1].get(), &outside);       // outside the tree: unchanged
+    EXPECT_EQ(copyRoot.list[1].get(), &outside);  // outside the tree: unchanged
     EXPECT_EQ(copyChild.target.get(), &outside);
     EXPECT_EQ(rootCounter.target.get(), &original.child(0));  // the original is untouched
     EXPECT_EQ(copy.position(), Vec2(1, 2));

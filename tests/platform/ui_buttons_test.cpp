@@ -6,8 +6,8 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TapPoint.h"
 #include "tests/platform/ui_scene.h"
 
@@ -103,10 +103,8 @@ TEST_F(Buttons, OnlyPressAndReleaseInsideMakeATap) {
         int clicks;
     };
     const Gesture gestures[] = {
-        {"inside, inside", {540, 960}, {560, 990}, 1},
-        {"inside, released outside", {540, 960}, {800, 960}, 0},
-        {"outside, released inside", {800, 960}, {540, 960}, 0},
-        {"on the edge", {640, 1010}, {640, 1010}, 1},
+        {"inside, inside", {540, 960}, {560, 990}, 1},           {"inside, released outside", {540, 960}, {800, 960}, 0},
+        {"outside, released inside", {800, 960}, {540, 960}, 0}, {"on the edge", {640, 1010}, {640, 1010}, 1},
         {"just outside the edge", {641, 960}, {641, 960}, 0},
     };
     Button& button = ButtonAt("Button", {0, 0});
@@ -171,10 +169,10 @@ TEST_F(Buttons, APathOfNamesFindsOneOfManyButtonsOfTheSameName) {
         std::optional<Vec2> point;
     };
     const Case cases[] = {
-        {"buy", Vec2{790, 1260}},        // the first in the tree
-        {"row 2/buy", Vec2{790, 960}},   // through any depth
+        {"buy", Vec2{790, 1260}},       // the first in the tree
+        {"row 2/buy", Vec2{790, 960}},  // through any depth
         {"row 2/inner/buy", Vec2{790, 960}},
-        {"row 3/buy", std::nullopt},     // hidden
+        {"row 3/buy", std::nullopt},  // hidden
         {"row 1/sell", std::nullopt},
         {"row 1/", std::nullopt},
     };

@@ -6,13 +6,13 @@
 #include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Picture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiBuild.h"
-#include "platform/render/Picture.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace platform;
@@ -45,7 +45,8 @@ TEST_F(Layout, CanvasIs1080UnitsWide) {
         int w, h;
         float scale, height;
     };
-    for (Case c : {Case{1080, 1920, 1, 1920}, Case{540, 960, 0.5f, 1920}, Case{1080, 2340, 1, 2340}, Case{720, 1600, 720 / 1080.f, 2400}}) {
+    for (Case c : {Case{1080, 1920, 1, 1920}, Case{540, 960, 0.5f, 1920}, Case{1080, 2340, 1, 2340},
+                   Case{720, 1600, 720 / 1080.f, 2400}}) {
         Screen(c.w, c.h);
         EXPECT_FLOAT_EQ(canvas->scale(), c.scale) << c.w << "x" << c.h;
         EXPECT_NEAR(canvas->size().y, c.height, 0.01f) << c.w << "x" << c.h;
@@ -216,7 +217,7 @@ TEST_F(Layout, AGridPlacesItsLiveChildrenInRowsAndTakesTheirHeight) {
     EXPECT_FLOAT_EQ(area.width, 1080);
     float left = 540 - (3 * 300 + 2 * 20) / 2.f;
     float top = area.y + area.height;
-    const std::pair<int, Vec2> placed[] = {{0, {left, top - 10 - 400}},  {1, {left + 320, top - 10 - 400}},
+    const std::pair<int, Vec2> placed[] = {{0, {left, top - 10 - 400}},       {1, {left + 320, top - 10 - 400}},
                                            {2, {left + 640, top - 10 - 400}}, {5, {left, top - 10 - 830}},
                                            {6, {left + 320, top - 10 - 830}}, {7, {left + 640, top - 10 - 830}}};
     for (auto [k, corner] : placed) ExpectRect(cells[std::size_t(k)]->screenRect(), {corner.x, corner.y, 300, 400}, "cell");
@@ -246,7 +247,10 @@ TEST_F(Layout, ChangesAfterIdleFramesAreFollowed) {
     for (int k = 0; k < 2; ++k) cells.push_back(&CreateUi(rows.object(), "cell", {}, {100, 100}));
     Frames(3);
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"the panel grows", [&] { panel.SetSizeDelta({600, 600}); }},
+        {"the panel grows",
+         [&] {
+             panel.SetSizeDelta({600, 600});
+         }},
         {"the grid takes one column", [&] { grid.columns = 1; }},
         {"a cell switched off", [&] { cells[0]->object().SetActive(false); }},
         {"the screen turns", [&] { engine.screen().Resize(1920, 1080); }},
@@ -256,12 +260,14 @@ TEST_F(Layout, ChangesAfterIdleFramesAreFollowed) {
         Frames(2);
         Rect p = panel.screenRect();
         float unit = p.width / panel.size().x;
-        ExpectRect(corner.screenRect(), {p.x + p.width - 100 * unit, p.y + p.height - 100 * unit, 100 * unit, 100 * unit}, change);
+        ExpectRect(corner.screenRect(), {p.x + p.width - 100 * unit, p.y + p.height - 100 * unit, 100 * unit, 100 * unit},
+                   change);
         // The first live cell sits in the top row, its left edge at the rows' left edge.
         Rect r = rows.screenRect();
         RectTransform& first = cells[0]->object().activeSelf() ? *cells[0] : *cells[1];
         float rowWidth = float(grid.columns) * 100 * unit;
-        ExpectRect(first.screenRect(), {r.x + (r.width - rowWidth) / 2, r.y + r.height - 100 * unit, 100 * unit, 100 * unit}, change);
+        ExpectRect(first.screenRect(), {r.x + (r.width - rowWidth) / 2, r.y + r.height - 100 * unit, 100 * unit, 100 * unit},
+                   change);
     }
 }
 

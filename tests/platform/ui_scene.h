@@ -15,7 +15,9 @@ class UiScene : public EngineFixture {
 protected:
     platform::Object* canvas = nullptr;
 
-    void SetUp() override { Load([this](platform::Engine& e) { canvas = &platform::Canvas::Create(e).object(); }); }
+    void SetUp() override {
+        Load([this](platform::Engine& e) { canvas = &platform::Canvas::Create(e).object(); });
+    }
 
     /// An image at a layout position from the canvas centre (screen centre: 540, 960).
     platform::Image& Panel(std::string name, platform::Vec2 position, platform::Vec2 size, platform::Object* parent = nullptr) {

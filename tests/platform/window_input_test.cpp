@@ -84,7 +84,8 @@ TEST_F(WindowInputTest, AWideWindowShowsThePortraitGameBetweenBarsAndMapsPointsI
         int w, h;
         Rect game;
     };
-    for (Case c : {Case{1920, 1080, {555, 0, 810, 1080}}, Case{600, 1000, {0, 0, 600, 1000}}, Case{1000, 1000, {125, 0, 750, 1000}}}) {
+    for (Case c :
+         {Case{1920, 1080, {555, 0, 810, 1080}}, Case{600, 1000, {0, 0, 600, 1000}}, Case{1000, 1000, {125, 0, 750, 1000}}}) {
         Open(c.w, c.h);
         EXPECT_EQ(window->gameArea(), c.game) << c.w << "x" << c.h;
         // A press on the left bar counts as the game's left edge, one in the middle as its middle.

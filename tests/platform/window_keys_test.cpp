@@ -58,11 +58,16 @@ TEST_F(WindowKeysTest, KeysReachTheGameDownOnceAndHeldUntilReleased) {
         SDL_Scancode scancode;
         Key key;
     };
-    const Case cases[] = {{SDLK_SPACE, SDL_SCANCODE_SPACE, Key::Space},   {SDLK_RETURN, SDL_SCANCODE_RETURN, Key::Enter},
-                          {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Key::Escape},
-                          {SDLK_LEFT, SDL_SCANCODE_LEFT, Key::Left},     {SDLK_RIGHT, SDL_SCANCODE_RIGHT, Key::Right},
-                          {SDLK_q, SDL_SCANCODE_A, Key::A},              {SDLK_d, SDL_SCANCODE_D, Key::D},
-                          {SDLK_p, SDL_SCANCODE_P, Key::P},              {SDLK_f, SDL_SCANCODE_F, Key::F}};
+    const Case cases[] = {{SDLK_SPACE, SDL_SCANCODE_SPACE, Key::Space},
+                          {SDLK_RETURN, SDL_SCANCODE_RETURN, Key::Enter},
+                          {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Key::Enter},
+                          {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Key::Escape},
+                          {SDLK_LEFT, SDL_SCANCODE_LEFT, Key::Left},
+                          {SDLK_RIGHT, SDL_SCANCODE_RIGHT, Key::Right},
+                          {SDLK_q, SDL_SCANCODE_A, Key::A},
+                          {SDLK_d, SDL_SCANCODE_D, Key::D},
+                          {SDLK_p, SDL_SCANCODE_P, Key::P},
+                          {SDLK_f, SDL_SCANCODE_F, Key::F}};
     OpenWindow(At({40, 50, 300, 500}));
     for (const Case& c : cases) {
         PushKey(c.sym, c.scancode);
@@ -91,9 +96,9 @@ TEST_F(WindowKeysTest, F11AndAltEnterSwitchDesktopFullscreenBetweenBarsAndBack) 
     const WindowPlacement placed{40, 50, 300, 500};
     OpenWindow(At(placed));
     EXPECT_FALSE(window->fullscreen());
-    for (auto [sym, scancode, mod] : {std::tuple{SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE},
-                                      std::tuple{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT},
-                                      std::tuple{SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT}}) {
+    for (auto [sym, scancode, mod] :
+         {std::tuple{SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE}, std::tuple{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT},
+          std::tuple{SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT}}) {
         PushKey(sym, scancode, mod);
         Pump();
         ASSERT_TRUE(window->fullscreen()) << SDL_GetKeyName(sym);

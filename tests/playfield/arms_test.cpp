@@ -78,8 +78,10 @@ TEST_F(ArmsTest, OpeningUnfoldsTheFramesAndSwingsTheArmsOutThenLightsTheMuzzles)
     }
     EXPECT_FLOAT_EQ(widest, 1.999209f);
     EXPECT_FLOAT_EQ(arm(1).localPosition().x, 1.334901f);
-    std::vector<std::pair<int, std::string>> expected{{5, "Tahtalar/main/kol/01"},  {8, "Tahtalar/main/kol/02"},
-                                                      {11, "Tahtalar/main/kol/03"}, {14, "Tahtalar/main/kol/04"},
+    std::vector<std::pair<int, std::string>> expected{{5, "Tahtalar/main/kol/01"},
+                                                      {8, "Tahtalar/main/kol/02"},
+                                                      {11, "Tahtalar/main/kol/03"},
+                                                      {14, "Tahtalar/main/kol/04"},
                                                       {17, "Tahtalar/main/kol/05"}};
     EXPECT_EQ(frames, expected) << "frame 0 is shown again at step 2";
 
@@ -265,11 +267,14 @@ public:
         namespace fs = std::filesystem;
         fs::path packaged = ResourceRoot();
         for (const auto& entry : fs::directory_iterator(packaged))
-            if (entry.path().filename() != "Tahtalar") fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
+            if (entry.path().filename() != "Tahtalar")
+                fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
         fs::create_directories(folder.path / "Tahtalar");
         for (const auto& skin : fs::directory_iterator(packaged / "Tahtalar"))
-            if (skin.path().filename() != "main") fs::create_directory_symlink(skin.path(), folder.path / "Tahtalar" / skin.path().filename());
-            else fs::create_directories(folder.path / "Tahtalar" / "main" / "kol");
+            if (skin.path().filename() != "main")
+                fs::create_directory_symlink(skin.path(), folder.path / "Tahtalar" / skin.path().filename());
+            else
+                fs::create_directories(folder.path / "Tahtalar" / "main" / "kol");
         for (const char* picture : {"main.png", "store.png"})
             fs::create_symlink(packaged / "Tahtalar/main" / picture, folder.path / "Tahtalar/main" / picture);
         for (int i = 0; i < frames; ++i) {

@@ -86,7 +86,8 @@ TEST_F(BallTest, HitsOnAnythingButWallsUnbreakableBlocksPaddleAndGuardCountAsTar
         const char* tag;
         int hits;
     };
-    for (Case c : {Case{"block", 1}, Case{"altigen", 1}, Case{"boss", 1}, Case{"wall", 0}, Case{"kirilmaz", 0}, Case{"guard", 0}}) {
+    for (Case c :
+         {Case{"block", 1}, Case{"altigen", 1}, Case{"boss", 1}, Case{"wall", 0}, Case{"kirilmaz", 0}, Case{"guard", 0}}) {
         Object& ball = AddBall({20, 0}, {0, 8});
         Object& box = AddBox(c.tag, {20, 2}, {2, 0.2f});
         for (int steps = 0; steps < 40 && VelocityOf(ball).y > 0; ++steps) Steps(1);
@@ -113,7 +114,7 @@ TEST_F(BallTest, ASecondFireGrantBurnsWithTwoCountdowns) {
     Object& ball = FreeBall();
     BallOf(ball).Fireball(6);
     EXPECT_TRUE(Burning(ball));
-    Steps(50);  // 5 s left
+    Steps(50);                 // 5 s left
     BallOf(ball).Fireball(6);  // 11 s left, falling by 0.04 a step: 275 steps
     Steps(270);
     EXPECT_TRUE(Burning(ball));

@@ -35,10 +35,9 @@ TEST_F(BlockTest, HitsShowTheCrackOfThePointsLeftInTheBlocksVariant) {
         int can, id;
         std::vector<std::string> cracks;
     };
-    for (const Case& c : {Case{3, 8, {"Fracture/3/2/mavi/1", "Fracture/3/1/mavi/1"}},
-                          Case{3, 7, {"Fracture/3/2/mavi/2", "Fracture/3/1/mavi/2"}},
-                          Case{2, 7, {"Fracture/2/1/mavi/2"}}, Case{2, 9, {"Fracture/2/1/mavi/1"}},
-                          Case{2, 11, {"Fracture/2/1/mavi/3"}}}) {
+    for (const Case& c :
+         {Case{3, 8, {"Fracture/3/2/mavi/1", "Fracture/3/1/mavi/1"}}, Case{3, 7, {"Fracture/3/2/mavi/2", "Fracture/3/1/mavi/2"}},
+          Case{2, 7, {"Fracture/2/1/mavi/2"}}, Case{2, 9, {"Fracture/2/1/mavi/1"}}, Case{2, 11, {"Fracture/2/1/mavi/3"}}}) {
         Block& block = AddBlock({0, 3}, c.can, c.id);
         EXPECT_EQ(CrackPath(block), "");
         for (const std::string& crack : c.cracks) {
@@ -117,8 +116,8 @@ TEST_F(BlockTest, TheFirstBlockOfLevelsOneToFiveDropsTheTutorialSkill) {
         int level;
         std::vector<std::string> drops;
     };
-    for (const Case& c : {Case{1, {"2"}}, Case{2, {"3"}}, Case{3, {"7"}}, Case{4, {"5"}}, Case{5, {"6"}},
-                          Case{6, {}}, Case{12, {}}}) {
+    for (const Case& c :
+         {Case{1, {"2"}}, Case{2, {"3"}}, Case{3, {"7"}}, Case{4, {"5"}}, Case{5, {"6"}}, Case{6, {}}, Case{12, {}}}) {
         BuildField(c.level, false);
         Steps(6);
         // Block 6 on a random draw b = 6 would drop a skill too: (6 + 6) mod 9 = 3.

@@ -15,9 +15,7 @@ protected:
         Steps(6);  // the game manager's warm-up
     }
     /// Bricks stand edge to edge, as the level builder lays them out.
-    Object& AddBrick(const Template& t, int column) {
-        return engine.Instantiate(t, {column * 0.98f, 3}, 0, blocks);
-    }
+    Object& AddBrick(const Template& t, int column) { return engine.Instantiate(t, {column * 0.98f, 3}, 0, blocks); }
     Block& AddBlock(int column) {
         Block& block = *AddBrick(BlockTemplate(), column).GetComponent<Block>();
         block.Initialize("mavi", 1, column + 10);
@@ -37,7 +35,7 @@ TEST_F(BombTest, ABlastBreaksTheBlocksItTouchesAndSetsOffTheNextBomb) {
     Block& beyond = AddBlock(-2);  // touched only by the second bomb's blast
     Ref<Object> farAway = &AddBrick(BombTemplate(), -5);
 
-    Steps(1);  // the bombs bind their box before their first step
+    Steps(1);                              // the bombs bind their box before their first step
     first->GetComponent<Bomba>()->Hit(1);  // its box turns into a switched-off trigger at once
     Steps(1);
     ASSERT_TRUE(first);

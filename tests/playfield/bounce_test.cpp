@@ -103,8 +103,8 @@ protected:
         }
         if (changed < 0) return ::testing::AssertionFailure() << "never met the surfaces";
         if (step - changed >= c.within)
-            return ::testing::AssertionFailure() << "still moving into a surface " << step - changed << " steps on, at "
-                                                 << DegreesOf(v);
+            return ::testing::AssertionFailure()
+                   << "still moving into a surface " << step - changed << " steps on, at " << DegreesOf(v);
         if (DegreesBetween(v, mirror) > 2)
             return ::testing::AssertionFailure() << "left at " << DegreesOf(v) << " for a mirror at " << DegreesOf(mirror);
         Steps(10);
@@ -124,14 +124,27 @@ TEST_F(BounceTest, ABallLeavesTwoSurfacesAndEveryFaceOfTheGridWithinTwoDegreesOf
         // 6.5 degrees: the normal speed, 0.9, is below the physics engine's default bounce threshold.
         {"grazing the top wall into its corner with a side wall",
          {{Piece::Wall, {-2.5f, 0}, {1, 40}}, {Piece::Wall, {0, 3.5f}, {40, 1}}},
-         [](float r) { return Vec2{-2 + r + kSkin, 3 - r - kSkin}; }, 173.5f, {kUp, kLeft}},
+         [](float r) {
+             return Vec2{-2 + r + kSkin, 3 - r - kSkin};
+         },
+         173.5f,
+         {kUp, kLeft}},
         {"the paddle's end and a side wall together",
          {{Piece::Wall, {wallX + 0.5f, 0}, {1, 40}}, {Piece::Paddle, {paddleX, Tahta::Height}}},
-         [=](float r) { return Vec2{wallX - r - kSkin, paddleTop + r + kSkin}; }, -35, {kDown, kRight}, 2,
+         [=](float r) {
+             return Vec2{wallX - r - kSkin, paddleTop + r + kSkin};
+         },
+         -35,
+         {kDown, kRight},
+         2,
          [=](Vec2, Vec2 at) { return Mirror(Direction(float(Tahta::ThrowOffAngle(at.x - paddleX))), {kRight}); }},
         {"the concave corner of two blocks",
          {{Piece::Block, {0, 0}}, {Piece::Unbreakable, {kCell.x, kCell.y}}},
-         [](float r) { return Vec2{kCell.x / 2 - r - kSkin, kCell.y / 2 + r + kSkin}; }, -40, {kDown, kRight}},
+         [](float r) {
+             return Vec2{kCell.x / 2 - r - kSkin, kCell.y / 2 + r + kSkin};
+         },
+         -40,
+         {kDown, kRight}},
     };
     const std::vector<Piece> sideBySide{{Piece::Block, {0, 0}}, {Piece::Block, {kCell.x, 0}}};
     const std::vector<Piece> stacked{{Piece::Block, {0, 0}}, {Piece::Unbreakable, {0, kCell.y}}};
@@ -151,7 +164,7 @@ TEST_F(BounceTest, EveryBounceLeavesAtLeastFifteenDegreesFromTheLevelAndTheUprig
     struct Turn {
         const char* name;
         Piece surface;
-        float in, out;  // degrees
+        float in, out;            // degrees
         bool eitherSide = false;  ///< straight onto an axis: which side it turns to is the sign of a zero
         bool fire = false;
     };

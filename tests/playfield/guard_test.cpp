@@ -160,7 +160,8 @@ TEST_F(GuardTest, ABallMeetingTheBigPaddlesUndersideBouncesOffItAsOffThePaddle) 
         float offset;  // from the big paddle's centre, where the ball comes up
         Vec2 going;
     };
-    for (const Case& c : {Case{0, {0, 8}}, Case{-1.2f, Vec2{0.6f, 8}.Normalized() * 8}, Case{1.5f, Vec2{-2, 8}.Normalized() * 8}}) {
+    for (const Case& c :
+         {Case{0, {0, 8}}, Case{-1.2f, Vec2{0.6f, 8}.Normalized() * 8}, Case{1.5f, Vec2{-2, 8}.Normalized() * 8}}) {
         Vec2 from{big->object().position().x + c.offset, big->targetY - 1.5f};
         Object& ball = AddBall(from, c.going);
         Steps(30);

@@ -67,7 +67,8 @@ TEST_F(SceneryTest, ASelectedSkinOutsideTheOwnedListFallsBackToTheFirstAndIsLogg
         Object& knob = CreateUi(canvas, "control", {}, {220, 220}).object();
         control = &knob.AddComponent<JoysticklButton>();
         control->main = knob.AddComponent<Image>();
-        for (int k = 0; k < 5; ++k) control->pieces.emplace_back(CreateUi(knob, "piece", {}, {220, 220}).object().AddComponent<Image>().object());
+        for (int k = 0; k < 5; ++k)
+            control->pieces.emplace_back(CreateUi(knob, "piece", {}, {220, 220}).object().AddComponent<Image>().object());
     });
     player().selectedobject = {0, 0, 7, -3};  // a hand-edited profile
     Steps(50);
@@ -146,7 +147,10 @@ TEST_F(ControlTest, ShowsTheSelectedSkinAtOnceAndStandsStillWithTooFewPictures) 
 
 TEST_F(SceneryTest, DestroyTimeOfOneEndsTheObjectInItsFiftyFirstStep) {
     Ref<Object> effect;
-    Load([&](Engine& e) { effect = &e.CreateObject("effect"); effect->AddComponent<DestroyerHelper>(1.f); });
+    Load([&](Engine& e) {
+        effect = &e.CreateObject("effect");
+        effect->AddComponent<DestroyerHelper>(1.f);
+    });
     Steps(50);
     EXPECT_TRUE(effect) << "fifty steps of 0.02 stay just below 1";
     Steps(1);
@@ -155,7 +159,10 @@ TEST_F(SceneryTest, DestroyTimeOfOneEndsTheObjectInItsFiftyFirstStep) {
 
 TEST_F(SceneryTest, AutoDonTurnsOneFullCircleOnce) {
     Object* spinner = nullptr;
-    Load([&](Engine& e) { spinner = &e.CreateObject("spinner"); spinner->AddComponent<AutoDön>(); });
+    Load([&](Engine& e) {
+        spinner = &e.CreateObject("spinner");
+        spinner->AddComponent<AutoDön>();
+    });
     Steps(180);
     EXPECT_FLOAT_EQ(spinner->localRotation(), 180);
     Steps(400);

@@ -188,7 +188,7 @@ protected:
     static void BonusDueOn(const std::filesystem::path& device, int day) {
         const auto yesterday = ShortDateText(std::chrono::sys_days(UtcToday()) - std::chrono::days(1), CurrentCulture());
         testing_support::PutFile(device / "time.json",
-                               "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(day - 1) + "}");
+                                 "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(day - 1) + "}");
     }
     CloudCopy AccountCopy() { return ReadCloudBlob(testing_support::FileText(accountFolder.path / "Deneme")); }
     std::string AccountId() {

@@ -109,8 +109,8 @@ TEST_F(CloudSaveTest, EqualLevelsAnotherAccountOrNoAccountKeepTheLocalStateAndWr
         int cloudLevels;
         std::string cloudId;
     };
-    for (const Case& c : {Case{"equal levels", 2, "player-1"}, Case{"another account", 9, "someone-else"},
-                          Case{"no account", 9, ""}}) {
+    for (const Case& c :
+         {Case{"equal levels", 2, "player-1"}, Case{"another account", 9, "someone-else"}, Case{"no account", 9, ""}}) {
         SCOPED_TRACE(c.what);
         account = ScriptedGameServices();
         account.cloud = CloudText(c.cloudLevels, [&](Player& p) { p.uniqueId = c.cloudId; });
@@ -188,7 +188,10 @@ TEST_F(CloudSaveTest, GrantsSaveAndCopyToTheCloudOnlyWhenSignedIn) {
         {"BuyNoAds", &CloudSaveManager::BuyNoAds, [](const Player& p) { EXPECT_TRUE(p.noAds); }, false},
         {"UnlimitedHealth", &CloudSaveManager::UnlimitedHealth, [](const Player& p) { EXPECT_EQ(p.can, INT_MAX); }, true},
         {"UnlimitedSkill", &CloudSaveManager::UnlimitedSkill,
-         [](const Player& p) { EXPECT_EQ(p.inventory, (std::array<int, 3>{INT_MAX, INT_MAX, INT_MAX})); }, true},
+         [](const Player& p) {
+             EXPECT_EQ(p.inventory, (std::array<int, 3>{INT_MAX, INT_MAX, INT_MAX}));
+         },
+         true},
         {"Get10KCoin", &CloudSaveManager::Get10KCoin, [](const Player& p) { EXPECT_EQ(p.Ignot, 13000); }, true},
     };
     for (bool signedIn : {false, true}) {
@@ -237,7 +240,8 @@ TEST_F(CloudSaveTest, TenThousandCoinsHoldAtTheLimitAndTheNextLaunchSignsInOnlyI
 
 TEST_F(CloudSaveTest, ABlobThatIsNotAWholeSoundProfileChangesNothing) {
     const std::string good = CloudText(9);
-    std::string manyLevels = "{\"UserData\":" + good.substr(12, good.find(",\"LevelData\"") - 12) + ",\"LevelData\":{\"totalLevel\":10,\"levels\":[";
+    std::string manyLevels =
+        "{\"UserData\":" + good.substr(12, good.find(",\"LevelData\"") - 12) + ",\"LevelData\":{\"totalLevel\":10,\"levels\":[";
     for (int i = 0; i < 100000; ++i) manyLevels += std::string(i ? "," : "") + "{\"isFinish\":true,\"Stars\":3}";
     manyLevels += "]}}";
     struct Case {
@@ -264,7 +268,8 @@ TEST_F(CloudSaveTest, ABlobThatIsNotAWholeSoundProfileChangesNothing) {
         {"an empty skin name", CloudText(9, [](Player& p) { p.Arkaplan.push_back(""); })},
         {"stars of 4", Replace(good, "\"Stars\":2}]", "\"Stars\":4}]")},
         {"no unlocked level", Replace(good, "\"levels\":[", "\"levels\":[],\"old\":[")},
-        {"202 levels", [] {
+        {"202 levels",
+         [] {
              Player p("Cloud", 1);
              p.uniqueId = "player-1";
              auto bytes = CloudBlob(p, Progress(202));

@@ -34,7 +34,9 @@ class DailyBonusTest : public testing_support::ProfileFixture {
 protected:
     sys_days today = sys_days(year(2026) / 12 / 23);
 
-    DailyBonusTest() { SetUtcNowSource([this] { return system_clock::time_point(today + hours(15)); }); }
+    DailyBonusTest() {
+        SetUtcNowSource([this] { return system_clock::time_point(today + hours(15)); });
+    }
     ~DailyBonusTest() override { SetUtcNowSource({}); }
 
     /// Opens the menu's page as a visit of the menu would; the page starts with the first frame.
@@ -53,7 +55,9 @@ protected:
     }
     bool Shown() { return bonus() && bonus()->content->activeSelf(); }
     std::string Date(sys_days day) { return ShortDateText(year_month_day(day), usDates); }
-    void State(const std::string& date, int dayCount) { ASSERT_TRUE(WriteDataFile("/time.json", WriteRecord(Reward(date, dayCount)))); }
+    void State(const std::string& date, int dayCount) {
+        ASSERT_TRUE(WriteDataFile("/time.json", WriteRecord(Reward(date, dayCount))));
+    }
     Reward Saved() {
         Reward r;
         EXPECT_TRUE(ReadRecord(File("time.json"), r));
@@ -107,9 +111,9 @@ TEST_F(DailyBonusTest, EachOfTheNineSkinDaysGrantsItsSkin) {
         const char* skin;
         std::vector<std::string> Player::*list;
     };
-    const Day days9[] = {{"main0001", &Player::ballskin}, {"main001", &Player::ballskin}, {"mor", &Player::tahtaskin},
-                         {"main3", &Player::ballskin},    {"yyeşil", &Player::tahtaskin}, {"yturuncu", &Player::tahtaskin},
-                         {"NewFolder", &Player::ballskin}, {"main01", &Player::ballskin}, {"az", &Player::tusskin}};
+    const Day days9[] = {{"main0001", &Player::ballskin},  {"main001", &Player::ballskin}, {"mor", &Player::tahtaskin},
+                         {"main3", &Player::ballskin},     {"yyeşil", &Player::tahtaskin}, {"yturuncu", &Player::tahtaskin},
+                         {"NewFolder", &Player::ballskin}, {"main01", &Player::ballskin},  {"az", &Player::tusskin}};
     for (int day = 1; day <= 9; ++day) {
         SCOPED_TRACE(day);
         State(Date(today - days(3)), day - 1);  // a missed day or two do not matter

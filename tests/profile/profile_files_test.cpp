@@ -82,8 +82,7 @@ TEST_F(ProfileFilesTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
         EXPECT_EQ(levels.levels->size(), 1u);
 
         for (const char* name : {"userData.json", "auto.json", "levelData.json"}) {
-            EXPECT_EQ(testing_support::FileText(folder.path / (std::string(name) + ".corrupt-20261223-101500")), text)
-                << name;
+            EXPECT_EQ(testing_support::FileText(folder.path / (std::string(name) + ".corrupt-20261223-101500")), text) << name;
         }
         EXPECT_FALSE(fs::exists(folder.path / "userData.json"));
         EXPECT_FALSE(fs::exists(folder.path / "auto.json"));

@@ -48,8 +48,7 @@ TEST(ProfileRecords, NewLevelProgressIsOneUnlockedLevel) {
     levels.levels = std::vector<Level>{Level(false, 0)};
     EXPECT_EQ(WriteRecord(levels), kNewLevelsLine);
     levels.levels->push_back(Level(true, 3));
-    EXPECT_EQ(WriteRecord(levels),
-              R"({"totalLevel":10,"levels":[{"isFinish":false,"Stars":0},{"isFinish":true,"Stars":3}]})");
+    EXPECT_EQ(WriteRecord(levels), R"({"totalLevel":10,"levels":[{"isFinish":false,"Stars":0},{"isFinish":true,"Stars":3}]})");
 }
 
 TEST(ProfileRecords, AutoPlayTimeKeepsItsDecimalText) {

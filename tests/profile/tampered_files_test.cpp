@@ -44,8 +44,7 @@ bool AsAnotherUser(const std::function<bool()>& check) {
 }
 
 TEST_F(TamperedFilesTest, ABadListElementIsSkippedAndTheFileKeptAside) {
-    const std::string levels =
-        R"({"totalLevel":10,"levels":[{"isFinish":true,"Stars":3},{"isFinish":true,"Stars":2},null]})";
+    const std::string levels = R"({"totalLevel":10,"levels":[{"isFinish":true,"Stars":3},{"isFinish":true,"Stars":2},null]})";
     const std::string player = R"({"Ignot":40,"ballskin":["main0",null,"nm1"],"selectedobject":[1,0,0,0]})";
     Put("levelData.json", levels);
     Put("userData.json", player);
@@ -67,8 +66,7 @@ TEST_F(TamperedFilesTest, ABadListElementIsSkippedAndTheFileKeptAside) {
     LoadLevels();
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path), fs::directory_iterator()), 4);
     ASSERT_TRUE(loaded.Update());
-    EXPECT_EQ(File("levelData.json"),
-              R"({"totalLevel":10,"levels":[{"isFinish":true,"Stars":3},{"isFinish":true,"Stars":2}]})");
+    EXPECT_EQ(File("levelData.json"), R"({"totalLevel":10,"levels":[{"isFinish":true,"Stars":3},{"isFinish":true,"Stars":2}]})");
     EXPECT_EQ(File(std::string("levelData.json") + kAside), levels);
 }
 

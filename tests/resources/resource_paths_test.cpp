@@ -30,8 +30,7 @@ std::string N(int i) { return std::to_string(i); }
     Picture picture = Pictures::TryLoad(path);
     if (!picture) return ::testing::AssertionFailure() << "no picture \"" << path << "\"";
     if (picture.width() < minWidth)
-        return ::testing::AssertionFailure() << "\"" << path << "\" is " << picture.width() << " pixels wide, under "
-                                             << minWidth;
+        return ::testing::AssertionFailure() << "\"" << path << "\" is " << picture.width() << " pixels wide, under " << minWidth;
     return ::testing::AssertionSuccess();
 }
 
@@ -91,7 +90,8 @@ TEST(ResourcePaths, SkillIconsRingsPickupsAndEnemies) {
     for (int ring = 1; ring <= 4; ++ring) EXPECT_TRUE(Present("Image/Ring/" + N(ring), 96));
     // The coin pickup's picture; the skill pickup shows the skill icons above.
     EXPECT_TRUE(Present("PaqeObj/Level/coin", 0.33f * kPixelsPerUnit));
-    for (const char* mob : {"Dortgen", "Roketli"}) EXPECT_TRUE(Present(std::string("PaqeObj/Level/Mobs/") + mob, 0.8f * kPixelsPerUnit));
+    for (const char* mob : {"Dortgen", "Roketli"})
+        EXPECT_TRUE(Present(std::string("PaqeObj/Level/Mobs/") + mob, 0.8f * kPixelsPerUnit));
     for (const char* boss : {"boss1", "boss2", "boss3"})
         EXPECT_TRUE(Present(std::string("PaqeObj/Level/Mobs/") + boss, 3 * kPixelsPerUnit));
 }
@@ -107,8 +107,8 @@ TEST_F(ResourceScenes, TheSoundManagerHasEveryClip) {
         const std::vector<AudioClip>& clips;
         std::size_t count;
     };
-    for (const Set& set : {Set{"block", sound.block, 6}, Set{"boss", sound.boss, 4}, Set{"wall", sound.wall, 5},
-                           Set{"tahta", sound.tahta, 3}}) {
+    for (const Set& set :
+         {Set{"block", sound.block, 6}, Set{"boss", sound.boss, 4}, Set{"wall", sound.wall, 5}, Set{"tahta", sound.tahta, 3}}) {
         EXPECT_EQ(set.clips.size(), set.count) << set.name;
         for (const AudioClip& clip : set.clips) EXPECT_TRUE(clip) << set.name;
     }

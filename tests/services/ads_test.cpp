@@ -161,21 +161,82 @@ TEST_F(AdsTest, EachRewardKindGrantsItsRewardOnceEarned) {
         const char* savedFile;  ///< the file the reward saves, if any
     };
     const std::vector<Case> cases{
-        {"can", 3, [](Player& p, AutoClass&) { p.can = 0; }, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.can, 3); }, {}, "userData.json"},
-        {"can", 3, [](Player& p, AutoClass&) { p.can = 7; }, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.can, 3) << "set, not added"; }, {}, "userData.json"},
-        {"auto", 300, [](Player&, AutoClass& a) { a.autotime = -0.5f; },
-         [](const Player&, const AutoClass& a) { EXPECT_FLOAT_EQ(a.autotime, 300) << "from 0, not below"; }, {"BuyAuto"}, "auto.json"},
-        {"auto", 300, [](Player&, AutoClass& a) { a.autotime = 12.5f; }, [](const Player&, const AutoClass& a) { EXPECT_FLOAT_EQ(a.autotime, 312.5f); }, {"BuyAuto"}, "auto.json"},
-        {"coin", 60, [](Player& p, AutoClass&) { p.Ignot = 40; }, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.Ignot, 100); }, {"DoubleCoin"}, nullptr},
-        {"coin", 60, [](Player& p, AutoClass&) { p.Ignot = INT_MAX - 10; }, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.Ignot, INT_MAX); }, {"DoubleCoin"}, nullptr},
-        {"skill", 0, [](Player& p, AutoClass&) { p.inventory = {1, 1, 1}; },
-         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.inventory, (std::array<int, 3>{4, 1, 1})); }, {"SkillBuyGuard", "SkillBuyAdsGuard"}, "userData.json"},
-        {"skill", 2, [](Player& p, AutoClass&) { p.inventory = {0, 0, INT_MAX}; },
-         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.inventory[2], INT_MAX); }, {"SkillBuyFire", "SkillBuyAdsFire"}, "userData.json"},
-        {"skin-az-Tuslar", 0, nullptr, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.tusskin, (std::vector<std::string>{"amain", "az"})); }, {"Tuslaraz"}, "userData.json"},
-        {"skin-main0-Toplar", 0, nullptr,
-         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.ballskin, (std::vector<std::string>{"main0", "main0"})) << "appended even when owned"; }, {"Toplarmain0"}, "userData.json"},
-        {"skin-mor-Kutular", 0, nullptr, [](const Player& p, const AutoClass&) { EXPECT_EQ(p.tahtaskin.size(), 1u); }, {"Kutularmor"}, "userData.json"},
+        {"can",
+         3,
+         [](Player& p, AutoClass&) { p.can = 0; },
+         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.can, 3); },
+         {},
+         "userData.json"},
+        {"can",
+         3,
+         [](Player& p, AutoClass&) { p.can = 7; },
+         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.can, 3) << "set, not added"; },
+         {},
+         "userData.json"},
+        {"auto",
+         300,
+         [](Player&, AutoClass& a) { a.autotime = -0.5f; },
+         [](const Player&, const AutoClass& a) { EXPECT_FLOAT_EQ(a.autotime, 300) << "from 0, not below"; },
+         {"BuyAuto"},
+         "auto.json"},
+        {"auto",
+         300,
+         [](Player&, AutoClass& a) { a.autotime = 12.5f; },
+         [](const Player&, const AutoClass& a) { EXPECT_FLOAT_EQ(a.autotime, 312.5f); },
+         {"BuyAuto"},
+         "auto.json"},
+        {"coin",
+         60,
+         [](Player& p, AutoClass&) { p.Ignot = 40; },
+         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.Ignot, 100); },
+         {"DoubleCoin"},
+         nullptr},
+        {"coin",
+         60,
+         [](Player& p, AutoClass&) { p.Ignot = INT_MAX - 10; },
+         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.Ignot, INT_MAX); },
+         {"DoubleCoin"},
+         nullptr},
+        {"skill",
+         0,
+         [](Player& p, AutoClass&) {
+             p.inventory = {1, 1, 1};
+         },
+         [](const Player& p, const AutoClass&) {
+             EXPECT_EQ(p.inventory, (std::array<int, 3>{4, 1, 1}));
+         },
+         {"SkillBuyGuard", "SkillBuyAdsGuard"},
+         "userData.json"},
+        {"skill",
+         2,
+         [](Player& p, AutoClass&) {
+             p.inventory = {0, 0, INT_MAX};
+         },
+         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.inventory[2], INT_MAX); },
+         {"SkillBuyFire", "SkillBuyAdsFire"},
+         "userData.json"},
+        {"skin-az-Tuslar",
+         0,
+         nullptr,
+         [](const Player& p, const AutoClass&) {
+             EXPECT_EQ(p.tusskin, (std::vector<std::string>{"amain", "az"}));
+         },
+         {"Tuslaraz"},
+         "userData.json"},
+        {"skin-main0-Toplar",
+         0,
+         nullptr,
+         [](const Player& p, const AutoClass&) {
+             EXPECT_EQ(p.ballskin, (std::vector<std::string>{"main0", "main0"})) << "appended even when owned";
+         },
+         {"Toplarmain0"},
+         "userData.json"},
+        {"skin-mor-Kutular",
+         0,
+         nullptr,
+         [](const Player& p, const AutoClass&) { EXPECT_EQ(p.tahtaskin.size(), 1u); },
+         {"Kutularmor"},
+         "userData.json"},
     };
     Start();
     // Some services report the reward after the close, when the game has already replaced the ad.
@@ -206,8 +267,10 @@ TEST_F(AdsTest, EachRewardKindGrantsItsRewardOnceEarned) {
             c.check(player(), allowance);
             EXPECT_EQ(actions, 1);
             EXPECT_EQ(analytics.events, c.events);
-            if (c.savedFile) EXPECT_TRUE(Exists(c.savedFile));
-            else EXPECT_FALSE(Exists("userData.json")) << "the doubled coins wait for the next save";
+            if (c.savedFile)
+                EXPECT_TRUE(Exists(c.savedFile));
+            else
+                EXPECT_FALSE(Exists("userData.json")) << "the doubled coins wait for the next save";
             EXPECT_NEAR(ads().timer(), Ads::timerAfterReward, 0.05f);
             shown.EarnReward();  // reported once more
             if (!closedFirst) shown.Close();

@@ -97,8 +97,8 @@ TEST_F(ReviewTest, LikeAStoreItShowsAFewPromptsAYearWeeksApartAndNoneAfterARatin
         std::vector<Launch> launches;
     };
     const std::vector<Story> stories{
-        {"dismissed each time", {{0, Dismissed}, {10, HeldBack}, {30, Dismissed}, {60, Dismissed}, {90, HeldBack},
-                                 {364, HeldBack}, {365, Dismissed}}},
+        {"dismissed each time",
+         {{0, Dismissed}, {10, HeldBack}, {30, Dismissed}, {60, Dismissed}, {90, HeldBack}, {364, HeldBack}, {365, Dismissed}}},
         {"rated", {{0, Rated}, {400, HeldBack}, {2000, HeldBack}}},
         {"a clock set back", {{100, Dismissed}, {50, HeldBack}, {129, HeldBack}, {130, Dismissed}}},
     };

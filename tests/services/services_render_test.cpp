@@ -58,7 +58,8 @@ protected:
     void OpenMenuOnDay(int dayCount) {
         if (dayCount > 0) {
             std::string yesterday = ShortDateText(year_month_day(today - days(1)), CurrentCulture());
-            ASSERT_TRUE(WriteDataFile("/time.json", "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(dayCount) + "}"));
+            ASSERT_TRUE(WriteDataFile("/time.json",
+                                      "{\"DailyTime\":\"" + yesterday + "\",\"DayCount\":" + std::to_string(dayCount) + "}"));
         }
         ASSERT_TRUE(engine.LoadSceneNow("Menu"));
         Frames(12);  // the page's opening fade ends
@@ -78,7 +79,8 @@ TEST_F(ServicesRender, DailyBonusOnTheFirstDayOffersNineSkinsWithTodaysTileLit) 
     Rect first = ScreenRect("day 1"), second = ScreenRect("day 2");
     EXPECT_GT(Count(first, Gold), Count(second, Gold) + 300) << "today's tile has the gold rim";
     for (int day = 1; day <= 9; ++day) {
-        Rect picture = engine.Find("day " + std::to_string(day))->FindChild("reward")->GetComponent<RectTransform>()->screenRect();
+        Rect picture =
+            engine.Find("day " + std::to_string(day))->FindChild("reward")->GetComponent<RectTransform>()->screenRect();
         EXPECT_LT(Share(picture, Dark), 0.85f) << "day " << day << " shows its skin";
     }
     EXPECT_GT(Share(ScreenRect("dailyTakeButton"), Gold), 0.15f);
@@ -138,9 +140,8 @@ TEST_F(ServicesRender, TheRatingPromptShowsItsStarsOverTheLevel) {
     for (int star = 1; star <= 5; ++star)
         EXPECT_EQ(Share(ScreenRect("reviewStar" + std::to_string(star)), Gold) > 0.1f, star <= 4) << "star " << star;
     EXPECT_GT(Count(ScreenRect("reviewTitle"), White), 3000);
-    EXPECT_GT(Share(ScreenRect("reviewSubmitButton"), Cyan) + Share(ScreenRect("reviewSubmitButton"), [](Color c) {
-                  return c.b > 0.7f && c.r < 0.4f;
-              }),
+    EXPECT_GT(Share(ScreenRect("reviewSubmitButton"), Cyan) +
+                  Share(ScreenRect("reviewSubmitButton"), [](Color c) { return c.b > 0.7f && c.r < 0.4f; }),
               0.3f)
         << "submit wakes once a star is chosen";
 }

@@ -98,7 +98,8 @@ TEST_F(SoundRing, WallBossAndPaddleClipsPlayInTurn) {
         void (SoundManager::*play)();
         int clips;
     };
-    for (Case c : {Case{"wall", &SoundManager::Wall, 5}, Case{"boss", &SoundManager::Boss, 4}, Case{"tahta", &SoundManager::Tahta, 3}}) {
+    for (Case c :
+         {Case{"wall", &SoundManager::Wall, 5}, Case{"boss", &SoundManager::Boss, 4}, Case{"tahta", &SoundManager::Tahta, 3}}) {
         for (int i = 0; i < 2 * c.clips + 1; ++i) {
             (sound->*c.play)();
             EXPECT_EQ(LastClip(), Path(c.kind, i % c.clips)) << c.kind << " play " << i + 1;

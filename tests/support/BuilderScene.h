@@ -3,14 +3,14 @@
 
 #include "level/GameManage.h"
 #include "level/PoolManager.h"
-#include "scenes/playfield/PlayfieldTemplates.h"
 #include "level/PrepareGameScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "profile/Client.h"
 #include "playfield/Block.h"
+#include "profile/Client.h"
+#include "scenes/playfield/PlayfieldTemplates.h"
 
 namespace testing_support {
 
@@ -28,15 +28,17 @@ struct BuilderScene {
     /// Assembles the scene with `activeLevel` set on the profile holder; without a holder when 0.
     void Build(platform::Engine& e, int activeLevel) {
         using namespace platform;
-        if (activeLevel && Client::Instance) Client::Instance->activeLevel = activeLevel;  // kept from an earlier load
-        else if (activeLevel) e.CreateObject("client").AddComponent<Client>().activeLevel = activeLevel;
+        if (activeLevel && Client::Instance)
+            Client::Instance->activeLevel = activeLevel;  // kept from an earlier load
+        else if (activeLevel)
+            e.CreateObject("client").AddComponent<Client>().activeLevel = activeLevel;
         manager = &e.CreateObject("manager").AddComponent<GameManage>();
 
         pool = &BuildPool(e.CreateObject("pool"), {"block", [](Object& o) {
-                                                o.SetTag("block");
-                                                o.AddComponent<SpriteRenderer>();
-                                                o.AddComponent<Block>();
-                                            }});
+                                                       o.SetTag("block");
+                                                       o.AddComponent<SpriteRenderer>();
+                                                       o.AddComponent<Block>();
+                                                   }});
 
         Object& builderObject = e.CreateObject("builder");
         builder = &builderObject.AddComponent<PrepareGameScreen>();
@@ -56,7 +58,8 @@ struct BuilderScene {
         builder->targetImage = &e.CreateObject("targetImage").AddComponent<Image>();
         for (int i = 0; i < 3; ++i) builder->targetSprite[i] = Pictures::Solid("goal" + std::to_string(i), 4, 4, Color::White());
         for (auto* faces : {&builder->oneHealth, &builder->twoHealth, &builder->thirdHealth})
-            for (int i = 0; i < 11; ++i) faces->push_back(Pictures::Solid("face" + std::to_string(faces->size()), 4, 2, Color::White()));
+            for (int i = 0; i < 11; ++i)
+                faces->push_back(Pictures::Solid("face" + std::to_string(faces->size()), 4, 2, Color::White()));
         manager->_gameScreen = builder;
     }
 

@@ -22,12 +22,12 @@ namespace testing_support {
 
 /// Where a casual player falls short of auto-play.
 struct HumanLimits {
-    float reaction = 0.2f;            ///< seconds between what the ball does and the finger's answer
-    float topSpeed = 9.0f;            ///< world units per second the finger sweeps at most
-    float aimError = 0.5f;            ///< spread (world units) of where it puts the paddle under a ball
-    float errorPerBounce = 0.5f;      ///< more spread for each side-wall bounce still to come
-    float fastBall = 0.6f;            ///< a ball less than this many seconds from the paddle is fast
-    float misjudgeChance = 0.15f;     ///< chance of reading a fast ball wrongly
+    float reaction = 0.2f;                        ///< seconds between what the ball does and the finger's answer
+    float topSpeed = 9.0f;                        ///< world units per second the finger sweeps at most
+    float aimError = 0.5f;                        ///< spread (world units) of where it puts the paddle under a ball
+    float errorPerBounce = 0.5f;                  ///< more spread for each side-wall bounce still to come
+    float fastBall = 0.6f;                        ///< a ball less than this many seconds from the paddle is fast
+    float misjudgeChance = 0.15f;                 ///< chance of reading a fast ball wrongly
     float shortestAim = 0.5f, longestAim = 1.2f;  ///< seconds it takes to aim a held ball
 };
 
@@ -101,8 +101,10 @@ private:
         if (!next) {
             approach_.reset();
             // Nothing coming down: drift under the lowest ball at an easy pace.
-            if (const Seen* ball = Lowest()) MoveTowards(ball->position.x, seconds * 0.5);
-            else MoveTowards(finger_, seconds);
+            if (const Seen* ball = Lowest())
+                MoveTowards(ball->position.x, seconds * 0.5);
+            else
+                MoveTowards(finger_, seconds);
             return;
         }
         if (!approach_ || std::fabs(next->x - approach_->x) > 0.75f) NewApproach(*next);

@@ -74,8 +74,7 @@ protected:
     }
 
     /// A static box with a tag (walls, stand-ins for guard or bosses).
-    platform::Object& AddBox(const std::string& tag, platform::Vec2 at, platform::Vec2 size,
-                             platform::Object* parent = nullptr) {
+    platform::Object& AddBox(const std::string& tag, platform::Vec2 at, platform::Vec2 size, platform::Object* parent = nullptr) {
         platform::Object& box = engine.CreateObject(tag, parent);
         box.SetTag(tag);
         box.SetPosition(at);

@@ -23,8 +23,7 @@ inline bool OpenLevel(platform::Engine& engine, int level, bool autoplay) {
 
 /// Plays the open level as `bricklight --headless --level N [--autoplay] [--skill K]` does;
 /// its result line.
-inline std::string PlayOpenLevel(platform::Engine& engine, int level, long long maxSteps,
-                                 std::optional<int> skill = {}) {
+inline std::string PlayOpenLevel(platform::Engine& engine, int level, long long maxSteps, std::optional<int> skill = {}) {
     LevelRunner runner(engine, level, maxSteps);
     std::optional<ForcedSkill> forced;
     if (skill) forced.emplace(*skill);

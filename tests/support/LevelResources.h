@@ -15,7 +15,8 @@ public:
         namespace fs = std::filesystem;
         fs::path packaged = platform::ResourceRoot();
         for (const auto& entry : fs::directory_iterator(packaged))
-            if (entry.path().filename() != "Leveller") fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
+            if (entry.path().filename() != "Leveller")
+                fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
         fs::create_directory(folder.path / "Leveller");
         for (const auto& entry : fs::directory_iterator(fs::path(__FILE__).parent_path().parent_path() / "level" / "levels"))
             fs::copy_file(entry.path(), folder.path / "Leveller" / entry.path().filename());

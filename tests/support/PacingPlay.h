@@ -71,8 +71,10 @@ inline PacingRun PlayForPacing(int level, bool casual, std::uint64_t seed, Phone
             LivesKept lives;
             constexpr double frame = 1.0 / 60;
             for (long long n = 0; n < 2 * maxSteps && !runner.Done(); ++n) {
-                if (player) player->BeforeFrame(frame);
-                else runner.BeforeFrame();
+                if (player)
+                    player->BeforeFrame(frame);
+                else
+                    runner.BeforeFrame();
                 engine.RunFrame(frame);
                 lives.AfterFrame();
             }

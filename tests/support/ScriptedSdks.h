@@ -148,10 +148,12 @@ private:
     struct Client : platform::ReviewClient {
         ScriptedReview& service;
         explicit Client(ScriptedReview& s) : service(s) {}
-        void RequestReviewFlow(std::function<void(platform::ReviewError, std::shared_ptr<platform::ReviewTicket>)> done) override {
+        void RequestReviewFlow(
+            std::function<void(platform::ReviewError, std::shared_ptr<platform::ReviewTicket>)> done) override {
             ++service.requests;
             bool ok = service.requestResult == platform::ReviewError::NoError;
-            done(service.requestResult, ok ? std::make_shared<platform::ReviewTicket>(platform::ReviewTicket{service.requests}) : nullptr);
+            done(service.requestResult,
+                 ok ? std::make_shared<platform::ReviewTicket>(platform::ReviewTicket{service.requests}) : nullptr);
         }
         void LaunchReviewFlow(const platform::ReviewTicket&, std::function<void(platform::ReviewError)> done) override {
             ++service.launches;

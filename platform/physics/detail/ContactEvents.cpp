@@ -11,13 +11,9 @@
 namespace platform::detail {
 
 namespace {
-Object& ObjectOf(b2Fixture* fixture) {
-    return reinterpret_cast<Shape*>(fixture->GetUserData().pointer)->object();
-}
+Object& ObjectOf(b2Fixture* fixture) { return reinterpret_cast<Shape*>(fixture->GetUserData().pointer)->object(); }
 
-bool IsTriggerPair(const b2Contact* contact) {
-    return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-}
+bool IsTriggerPair(const b2Contact* contact) { return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(); }
 
 std::uint64_t KeyOf(const b2Contact* contact) { return std::uint64_t(reinterpret_cast<std::uintptr_t>(contact)); }
 }  // namespace
@@ -63,9 +59,8 @@ void ContactEvents::Record(Kind kind, b2Contact* contact) {
         b2Vec2 point = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : b2Vec2_zero;
         event.point = FromB2(point);
         event.normal = FromB2(manifold.normal);
-        event.relativeVelocity =
-            FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(point) -
-                   contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(point));
+        event.relativeVelocity = FromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(point) -
+                                        contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(point));
     }
     pending_.push_back(std::move(event));
 }

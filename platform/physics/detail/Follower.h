@@ -15,7 +15,7 @@ namespace platform::detail {
 /// after each step the body's pose is written back to the object.
 struct Follower {
     b2Body* body = nullptr;
-    Vec2 position;     ///< the object's world position as physics last saw or wrote it
+    Vec2 position;       ///< the object's world position as physics last saw or wrote it
     float rotation = 0;  ///< likewise, in degrees
     float angle = 0;     ///< the body's angle that `rotation` stands for
 

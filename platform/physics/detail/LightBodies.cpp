@@ -91,7 +91,8 @@ void LightBodies::CollectAreas() {
                 continue;
             }
             const b2Filter& filter = area.fixture->GetFilterData();
-            areas_.push_back({&area, area.object, link.follower.body, area.lightBox, filter, !area.touching.empty(), KindOf(filter)});
+            areas_.push_back(
+                {&area, area.object, link.follower.body, area.lightBox, filter, !area.touching.empty(), KindOf(filter)});
         }
     }
     firstArea_.push_back(std::uint32_t(areas_.size()));
@@ -132,9 +133,8 @@ void LightBodies::FindAmongLight() {
     for (std::uint32_t i = 0; i < areas_.size(); ++i)
         if (kinds_[areas_[i].kind].swept) sweep_.push_back(i);
     if (sweep_.size() < 2) return;
-    std::sort(sweep_.begin(), sweep_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return areas_[a].box.lowerBound.x < areas_[b].box.lowerBound.x;
-    });
+    std::sort(sweep_.begin(), sweep_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return areas_[a].box.lowerBound.x < areas_[b].box.lowerBound.x; });
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
         const Area& a = areas_[sweep_[i]];
         for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
@@ -144,7 +144,8 @@ void LightBodies::FindAmongLight() {
             if (!Meet(a.filter, b.filter) || !Overlap(*a.link->fixture, *b.link->fixture)) continue;
             // The pair is kept by its older area.
             bool aFirst = a.link->fixtureId < b.link->fixtureId;
-            found_.push_back(aFirst ? Found{sweep_[i], b.link->fixtureId, b.object} : Found{sweep_[j], a.link->fixtureId, a.object});
+            found_.push_back(aFirst ? Found{sweep_[i], b.link->fixtureId, b.object}
+                                    : Found{sweep_[j], a.link->fixtureId, a.object});
         }
     }
 }

@@ -52,8 +52,8 @@ private:
         const b2Body* body;
         b2AABB box;
         b2Filter filter;
-        bool touching;        ///< it overlapped something after the last step
-        std::uint32_t kind;   ///< slot in `kinds_`
+        bool touching;       ///< it overlapped something after the last step
+        std::uint32_t kind;  ///< slot in `kinds_`
     };
     struct Found {
         std::uint32_t area;

@@ -15,7 +15,7 @@ namespace platform {
 class Body;
 class Object;
 class Shape;
-}
+}  // namespace platform
 
 namespace platform::detail {
 
@@ -31,9 +31,9 @@ struct alignas(64) BodyLink {
     /// Moved by the light path (`LightBodies`): its Box2D body stays switched off and only
     /// holds its state.
     bool light = false;
-    bool lightMoving = false;  ///< light only: it took part in the last step
-    bool lightForced = false;  ///< light only: `lightForce` holds forces for the next step
-    bool wants = false;        ///< it wants to take part, as last applied (`Body::ApplyEnabled`)
+    bool lightMoving = false;       ///< light only: it took part in the last step
+    bool lightForced = false;       ///< light only: `lightForce` holds forces for the next step
+    bool wants = false;             ///< it wants to take part, as last applied (`Body::ApplyEnabled`)
     std::uint32_t childShapes = 0;  ///< shapes on descendants of its object
     b2Vec2 lightForce{0, 0};
     Body* owner = nullptr;
@@ -65,20 +65,20 @@ struct alignas(64) ShapeLink {
     /// On a light body: its box where it last stood, and what it overlaps, by `otherId`.
     b2AABB lightBox{};
     std::vector<LightTouch> touching;
-    Object* object = nullptr;      ///< the shape's object
+    Object* object = nullptr;  ///< the shape's object
     /// Names the fixture while it lives and never again (a fixture's address may come back).
     std::uint64_t fixtureId = 0;
     Shape* shape = nullptr;
-    bool built = false;            ///< built as it stands (a shape of no area has no fixture)
+    bool built = false;  ///< built as it stands (a shape of no area has no fixture)
     /// In Box2D's world: where the light path's `ShapeIndex` holds it.
     enum class Indexed : std::uint8_t { No, InCells, Big, Moving } indexed = Indexed::No;
-    Body* body = nullptr;          ///< the `Body` it is on, else it stands on `stand`
+    Body* body = nullptr;  ///< the `Body` it is on, else it stands on `stand`
     std::shared_ptr<StaticBody> stand;
     ShapePose pose;
-    std::size_t index = 0;         ///< slot in the world's list of shapes
+    std::size_t index = 0;                                 ///< slot in the world's list of shapes
     int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< InCells
-    std::size_t kind = 0;                                 ///< InCells, Moving: its filter's slot
-    std::size_t movingSlot = 0;                           ///< Moving
+    std::size_t kind = 0;                                  ///< InCells, Moving: its filter's slot
+    std::size_t movingSlot = 0;                            ///< Moving
 };
 
 }  // namespace platform::detail

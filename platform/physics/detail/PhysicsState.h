@@ -13,7 +13,7 @@ namespace platform {
 class Body;
 class Object;
 class Shape;
-}
+}  // namespace platform
 
 namespace platform::detail {
 

@@ -92,9 +92,8 @@ void SmoothSeam(b2Contact& contact) {
         pastAfter.Normalize();
         int face = Continued(polygonFixture, circleFixture, corner, body.GetWorldVector(polygon.m_normals[before]), pastBefore)
                        ? before
-                   : Continued(polygonFixture, circleFixture, corner, body.GetWorldVector(polygon.m_normals[i]), pastAfter)
-                       ? i
-                       : -1;
+                   : Continued(polygonFixture, circleFixture, corner, body.GetWorldVector(polygon.m_normals[i]), pastAfter) ? i
+                                                                                                                            : -1;
         if (face >= 0) contact.GetManifold()->localNormal = polygon.m_normals[face];
         return;
     }

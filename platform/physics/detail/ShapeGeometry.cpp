@@ -8,9 +8,7 @@
 namespace platform::detail {
 
 namespace {
-Vec2 Place(Vec2 point, const ShapePose& pose) {
-    return point.Scaled(pose.scale).Rotated(pose.rotation) + pose.position;
-}
+Vec2 Place(Vec2 point, const ShapePose& pose) { return point.Scaled(pose.scale).Rotated(pose.rotation) + pose.position; }
 
 float TwiceTriangleArea(b2Vec2 a, b2Vec2 b, b2Vec2 c) { return std::abs(b2Cross(b - a, c - a)); }
 

@@ -55,7 +55,8 @@ void ShapeIndex::List(ShapeLink& link) {
         return;
     }
     const b2Filter& filter = fixture->GetFilterData();
-    auto kind = std::find_if(staticKinds_.begin(), staticKinds_.end(), [&](const StaticKind& k) { return SameFilter(k.filter, filter); });
+    auto kind =
+        std::find_if(staticKinds_.begin(), staticKinds_.end(), [&](const StaticKind& k) { return SameFilter(k.filter, filter); });
     if (kind == staticKinds_.end()) kind = staticKinds_.insert(staticKinds_.end(), {filter, box, 0});
     if (kind->count++ == 0)
         kind->bounds = box;

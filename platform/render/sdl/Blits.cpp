@@ -140,7 +140,8 @@ void BlendFill(const PixelRows& to, const SDL_Rect& area, SDL_Color colour, Roun
             continue;
         }
 #if defined(__SSE2__)
-        __m128i add = _mm_set1_epi32(int(Uint32(t.add[0]) | Uint32(t.add[1]) << 8 | Uint32(t.add[2]) << 16 | Uint32(t.add[3]) << 24));
+        __m128i add =
+            _mm_set1_epi32(int(Uint32(t.add[0]) | Uint32(t.add[1]) << 8 | Uint32(t.add[2]) << 16 | Uint32(t.add[3]) << 24));
         __m128i keep = _mm_set1_epi16(short(t.keep)), zero = _mm_setzero_si128();
         auto kept = [&](__m128i half) {
             __m128i product = _mm_mullo_epi16(half, keep);
@@ -153,8 +154,10 @@ void BlendFill(const PixelRows& to, const SDL_Rect& area, SDL_Color colour, Roun
         }
 #endif
         for (; i < n; ++i) {
-            if (divided) BlendDivided(d + i * 4, t);
-            else BlendShifted(d + i * 4, c);
+            if (divided)
+                BlendDivided(d + i * 4, t);
+            else
+                BlendShifted(d + i * 4, c);
         }
     }
 }

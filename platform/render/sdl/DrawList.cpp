@@ -43,9 +43,9 @@ constexpr std::size_t maxHiders = 8;
 }  // namespace
 
 bool DrawList::Same(const DrawItem& a, const DrawList& other, const DrawItem& b) const {
-    if (a.kind != b.kind || a.content != b.content || a.angle != b.angle || a.flip != b.flip || a.blend != b.blend || a.rounding != b.rounding ||
-        !SameColour(a.colour, b.colour) || !SameRect(a.source, b.source) || !SameRect(a.target, b.target) ||
-        !SameRect(a.clip, b.clip) || a.vertexCount != b.vertexCount)
+    if (a.kind != b.kind || a.content != b.content || a.angle != b.angle || a.flip != b.flip || a.blend != b.blend ||
+        a.rounding != b.rounding || !SameColour(a.colour, b.colour) || !SameRect(a.source, b.source) ||
+        !SameRect(a.target, b.target) || !SameRect(a.clip, b.clip) || a.vertexCount != b.vertexCount)
         return false;
     for (std::uint32_t i = 0; i < a.vertexCount; ++i)
         if (!SameVertex(vertices[a.firstVertex + i], other.vertices[b.firstVertex + i])) return false;
@@ -59,7 +59,8 @@ void DrawList::DropHidden() {
     const std::int64_t worthy = Area(screen) / 64;
     for (std::size_t i = items.size(); i-- > 0;) {
         const DrawItem& item = items[i];
-        if (IsEmpty(item.bounds) || std::any_of(hiders.begin(), hiders.end(), [&](const SDL_Rect& h) { return Holds(h, item.bounds); })) {
+        if (IsEmpty(item.bounds) ||
+            std::any_of(hiders.begin(), hiders.end(), [&](const SDL_Rect& h) { return Holds(h, item.bounds); })) {
             hidden[i] = true;
             continue;
         }

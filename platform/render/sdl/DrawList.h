@@ -39,8 +39,8 @@ struct DrawItem {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     /// How a blended fill rounds: as SDL blends the one-colour picture it stands for.
     Rounding rounding = Rounding::Divided;
-    SDL_Rect clip{};     ///< where it may draw
-    SDL_Rect bounds{};   ///< every pixel it may touch, inside the clip
+    SDL_Rect clip{};    ///< where it may draw
+    SDL_Rect bounds{};  ///< every pixel it may touch, inside the clip
     /// Every pixel of `cover` gets an opaque colour from it, whatever lay there.
     SDL_Rect cover{};
     std::uint32_t firstVertex = 0, vertexCount = 0;  ///< triangles: their vertices in the list

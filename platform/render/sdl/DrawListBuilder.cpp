@@ -159,8 +159,10 @@ void DrawListBuilder::Canvas(Shape::Layer& layer) {
             return n.object.TransformPoint(p);
         };
         for (const UiGraphic& g : n.graphics) {
-            if (g.image && g.image->enabled) Image(*g.image, n, toScreen);
-            else if (g.label && g.label->enabled) Label(*g.label, n, scale, toScreen);
+            if (g.image && g.image->enabled)
+                Image(*g.image, n, toScreen);
+            else if (g.label && g.label->enabled)
+                Label(*g.label, n, scale, toScreen);
         }
     });
     clip_ = list_->screen;
@@ -249,8 +251,8 @@ void DrawListBuilder::Label(const platform::Label& label, const UiNode& node, fl
     Quad(&label, 1, texture, {}, {ToSdl(color), SDL_BLENDMODE_BLEND}, local, toScreen);
 }
 
-void DrawListBuilder::PictureQuad(const void* owner, int part, const Picture& picture, QuadSource source, Look look,
-                                  Rect local, const ToScreen& toScreen) {
+void DrawListBuilder::PictureQuad(const void* owner, int part, const Picture& picture, QuadSource source, Look look, Rect local,
+                                  const ToScreen& toScreen) {
     // A picture of one colour over an upright rectangle is a fill of that colour: no texture to
     // stretch, and a dimmer darkens what it covers at a fraction of a picture's cost.
     std::optional<SDL_Color> uniform = textures_.UniformColour(picture);

@@ -23,7 +23,8 @@ SDL_Rect Outward(const SDL_FRect& r) {
 SDL_Rect Inside(const SDL_FRect& r) {
     SDL_Rect whole = WholePixels(r);
     int x0 = std::max(whole.x, int(std::ceil(r.x))), y0 = std::max(whole.y, int(std::ceil(r.y)));
-    int x1 = std::min(whole.x + whole.w, int(std::floor(r.x + r.w))), y1 = std::min(whole.y + whole.h, int(std::floor(r.y + r.h)));
+    int x1 = std::min(whole.x + whole.w, int(std::floor(r.x + r.w))),
+        y1 = std::min(whole.y + whole.h, int(std::floor(r.y + r.h)));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -66,7 +67,8 @@ bool MakeQuad(const QuadTexture& texture, const QuadSource& source, Vec2 bl, Vec
     item.target = {c.x - width * 0.5f, c.y - height * 0.5f, width, height};
     const Rect& uv = source.uv;
     item.source = {int(std::lround(uv.x * texture.width)), int(std::lround(uv.y * texture.height)),
-                   std::max(1, int(std::lround(uv.width * texture.width))), std::max(1, int(std::lround(uv.height * texture.height)))};
+                   std::max(1, int(std::lround(uv.width * texture.width))),
+                   std::max(1, int(std::lround(uv.height * texture.height)))};
     item.flip = (source.flipX ? SDL_FLIP_HORIZONTAL : 0) | ((source.flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
     item.angle = -std::atan2(u.y, u.x) * degrees;
     if (std::abs(item.angle) < 0.01) item.angle = 0;

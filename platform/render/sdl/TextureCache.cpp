@@ -70,8 +70,7 @@ SDL_Rect TurnedBounds(int w, int h, double angle, float cx, float cy) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Uint32 softwareFormat)
-    : renderer_(renderer), softwareFormat_(softwareFormat) {
+TextureCache::TextureCache(SDL_Renderer* renderer, Uint32 softwareFormat) : renderer_(renderer), softwareFormat_(softwareFormat) {
     // Smooth scaling is free on a graphics card but slows the software renderer by half.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
@@ -150,7 +149,8 @@ bool TextureCache::WouldMake(const Copy* asked, bool settled) const {
     return (settled || askedBefore) && copiedPixels_ < copyBudget_;
 }
 
-std::optional<TextureCache::Ready> TextureCache::ReadyCopy(const DrawItem& item, const SDL_Rect& screen, bool settled, bool anew) {
+std::optional<TextureCache::Ready> TextureCache::ReadyCopy(const DrawItem& item, const SDL_Rect& screen, bool settled,
+                                                           bool anew) {
     auto copyOf = CopyOf(item, screen);
     if (!copyOf) return std::nullopt;
     copyBudget_ = screensOfCopies * Area(screen);
@@ -266,7 +266,8 @@ TextureCache::Copy TextureCache::MakeTurned(const DrawItem& item, bool bake) {
         SDL_SetTextureAlphaMod(item.texture, tint.a);
         SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_NONE);
         SDL_FRect at{float(-room.x), float(-room.y), t.w, t.h};
-        drawn = SDL_RenderCopyExF(renderer_, item.texture, &item.source, &at, item.angle, nullptr, SDL_RendererFlip(item.flip)) == 0 &&
+        drawn = SDL_RenderCopyExF(renderer_, item.texture, &item.source, &at, item.angle, nullptr, SDL_RendererFlip(item.flip)) ==
+                    0 &&
                 SDL_RenderReadPixels(renderer_, nullptr, softwareFormat_, pixels->pixels, pixels->pitch) == 0;
     }
     SDL_SetRenderTarget(renderer_, before);

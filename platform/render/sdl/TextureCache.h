@@ -72,10 +72,11 @@ private:
     };
     /// What a ready copy shows: the content, its part, the size it is drawn at, the part of that
     /// on the screen, the turn and the tint baked in (white when none).
-    using CopyKey = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int, int, double, float, float, int, Uint32>;
+    using CopyKey =
+        std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, int, int, double, float, float, int, Uint32>;
     struct Copy {
         SDL_Texture* texture = nullptr;  ///< none yet: only asked for
-        SDL_Point offset{};  ///< where its top-left lies from the quad's whole pixels
+        SDL_Point offset{};              ///< where its top-left lies from the quad's whole pixels
         std::int64_t pixels = 0;
         std::uint64_t lastUsed = 0;
     };
