@@ -50,6 +50,14 @@ void LevelAutoControl::ShowImage(bool shown) {
     if (Label* label = count.get()) label->object().SetActive(!shown);
 }
 
+void LevelAutoControl::ShowAdButton() {
+    Button* button = adButton.get();
+    if (!button) return;
+    const Image* picture = image.get();
+    bool pictureOffersAd = picture && picture->object().activeSelf() && picture->sprite == adsSprite;
+    if (button->object().activeSelf() == pictureOffersAd) button->object().SetActive(!pictureOffersAd);
+}
+
 void LevelAutoControl::ShowCount(const std::string& text) {
     Label* label = count.get();
     if (!label) return;
@@ -73,10 +81,12 @@ void LevelAutoControl::Started() {
         _autoClass->autoisActive = false;
         if (Image* picture = image.get()) picture->sprite = adsSprite;
     }
+    ShowAdButton();
 }
 
 void LevelAutoControl::FixedStep() {
     if (!_autoClass) return;
+    ShowAdButton();
     AutoClass& allowance = *_autoClass;
     if (allowance.autoisActive) {
         if (!_localautoflag) {

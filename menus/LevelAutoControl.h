@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Picture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/AutoClass.h"
@@ -21,6 +22,9 @@ public:
     platform::Ref<platform::Label> count;
     /// The control's picture.
     platform::Ref<platform::Image> image;
+    /// The button beside the control that earns more time for an ad; hidden while the control's
+    /// own picture offers that ad, so that the player never sees the same offer twice.
+    platform::Ref<platform::Button> adButton;
 
     void Started() override;
     void FixedStep() override;
@@ -37,6 +41,8 @@ private:
     /// Whole minutes and the seconds part of a time left.
     static void Split(float seconds, int& dk, int& sn);
     void ShowImage(bool shown);
+    /// Shows the ad button unless the control's picture offers the ad itself.
+    void ShowAdButton();
     /// Shows `text` on the dial, in smaller letters when it is long.
     void ShowCount(const std::string& text);
 

@@ -38,4 +38,5 @@ void BuildAutoPlayControl(Object& safeArea, Ref<Navigator> navigator) {
     control.auto_ = Pictures::Load("Image/Auto/auto");
     control.count = count;
     control.image = picture;
+    control.adButton = more;
 }

@@ -202,6 +202,33 @@ TEST_F(AutoControlTest, ANegativeAllowanceSwitchesOffBeforeTheFirstStepAndZeroIs
     EXPECT_EQ(image().sprite, control().auto_) << "the scene's picture stays at exactly 0";
 }
 
+TEST_F(AutoControlTest, WhileItsPictureOffersTheAdTheAdButtonBesideItIsHidden) {
+    auto adButtonShown = [&] {
+        Button* button = control().adButton.get();
+        return button && button->object().activeSelf();
+    };
+    Open(true, 30);
+    EXPECT_TRUE(adButtonShown()) << "time left: the button earns more";
+    allowance().autotime = 0.01f;
+    Steps(3);
+    ASSERT_TRUE(image().object().activeSelf());
+    ASSERT_EQ(image().sprite, control().adsSprite);
+    EXPECT_FALSE(adButtonShown()) << "used up in play: one offer of the ad, not two";
+
+    Open(false, -3);
+    EXPECT_FALSE(adButtonShown()) << "used up before the level";
+    service.CompleteInitialization();
+    Frames(1);
+    service.rewarded().FinishLoad();
+    ASSERT_TRUE(testing_support::TapButton(engine, "autoButton")) << "the picture itself asks for the ad";
+    ASSERT_EQ(service.rewarded().shows, 1);
+    service.rewarded().EarnReward();
+    Frames(1);
+    Steps(2);
+    EXPECT_TRUE(CountShown());
+    EXPECT_TRUE(adButtonShown()) << "time earned: the button is back";
+}
+
 TEST_F(AutoControlTest, ItsButtonsSwitchAutoPlayAndEarnFiveMinutesThroughTheAd) {
     Open(false, 42);
     ASSERT_TRUE(testing_support::TapButton(engine, "autoButton"));

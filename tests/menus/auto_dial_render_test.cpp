@@ -105,7 +105,6 @@ TEST_F(AutoDialRender, TheAdButtonStandsOnTheDialsRowClearOfItsRing) {
     const State states[] = {
         {"off", AutoClass(false, 300)},
         {"counting", AutoClass(true, 125)},
-        {"none left", AutoClass(false, -1)},
         {"infinite", AutoClass(true, 1e30f)},
     };
     for (auto [width, height] : shapes)
@@ -131,6 +130,20 @@ TEST_F(AutoDialRender, TheAdButtonStandsOnTheDialsRowClearOfItsRing) {
             EXPECT_GT(glyph.count, 100) << "its white glyph";
             EXPECT_GT(glyph.left, toggle.x + toggle.width) << "the glyph too";
         }
+}
+
+TEST_F(AutoDialRender, UsedUpTheDialItselfIsTheOnlyOfferOfTheAd) {
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        OpenLevel(width, height, AutoClass(false, -1));
+        Shoot("auto-control-none-left-" + std::to_string(width));
+        EXPECT_EQ(engine.Find("autoAdButton"), nullptr) << "no second ad button beside the dial";
+        const Rect toggle = ScreenRect("autoButton");
+        // Where the ad button stands when shown: beside the ring, around the dial's middle.
+        const Rect band{toggle.x + toggle.width, toggle.y + toggle.height * 0.3f, toggle.width * 0.8f, toggle.height * 0.4f};
+        Ink green = InkOver(shot, band, [](Color a, Color) { return a.g > 0.6f && a.r < 0.5f && a.b < 0.5f; });
+        EXPECT_LT(green.count, 50) << "nothing green beside the dial";
+    }
 }
 
 }  // namespace
