@@ -69,66 +69,44 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions result;
     Options& o = result.options;
     using Setter = std::function<std::string(const std::string&)>;
+    // An option whose value is kept as it is; `ifEmpty` refuses an empty one.
+    auto Text = [](auto& field, const char* ifEmpty = "") -> Setter {
+        return [&field, ifEmpty](const std::string& v) {
+            field = v;
+            return std::string(v.empty() ? ifEmpty : "");
+        };
+    };
+    // An option whose value is a whole number above 0.
+    auto Positive = [](std::optional<int>& field, const char* refusal) -> Setter {
+        return [&field, refusal](const std::string& v) {
+            int n;
+            return Number(v, n) && n > 0 ? (field = n, std::string()) : std::string(refusal);
+        };
+    };
     const std::map<std::string, Setter> withValue{
         {"--size", [&](auto& v) { return ParseSize(v, o); }},
         {"--safe-area", [&](auto& v) { return ParseSafeArea(v, o); }},
-        {"--scene",
-         [&](auto& v) {
-             o.scene = v;
-             return std::string();
-         }},
-        {"--screenshot",
-         [&](auto& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+        {"--scene", Text(o.scene)},
+        {"--screenshot", Text(o.screenshot)},
         {"--frames", [&](auto& v) { return Number(v, o.frames) && o.frames > 0 ? "" : "--frames wants a positive number"; }},
-        {"--data-dir",
-         [&](auto& v) {
-             o.dataDir = v;
-             return v.empty() ? "--data-dir wants a folder" : "";
-         }},
-        {"--cloud-dir",
-         [&](auto& v) {
-             o.cloudDir = v;
-             return v.empty() ? "--cloud-dir wants a folder" : "";
-         }},
+        {"--data-dir", Text(o.dataDir, "--data-dir wants a folder")},
+        {"--cloud-dir", Text(o.cloudDir, "--cloud-dir wants a folder")},
         {"--seed",
          [&](auto& v) {
              unsigned long long s;
              return Number(v, s) ? (o.seed = s, "") : "--seed wants a number";
          }},
-        {"--level",
-         [&](auto& v) {
-             int l;
-             return Number(v, l) && l > 0 ? (o.level = l, "") : "--level wants a positive number";
-         }},
-        {"--levels",
-         [&](auto& v) {
-             int n;
-             return Number(v, n) && n > 0 ? (o.levels = n, "") : "--levels wants a positive number";
-         }},
+        {"--level", Positive(o.level, "--level wants a positive number")},
+        {"--levels", Positive(o.levels, "--levels wants a positive number")},
         {"--skill",
          [&](auto& v) {
              int k;
              return Number(v, k) && k >= 1 && k <= 7 ? (o.skill = k, "") : "--skill wants 1 to 7";
          }},
         {"--now", [&](auto& v) { return ParseNow(v, o); }},
-        {"--export-level",
-         [&](auto& v) {
-             o.exportLevel = v;
-             return v.empty() ? "--export-level wants a level file" : "";
-         }},
-        {"--import-level",
-         [&](auto& v) {
-             o.importLevel = v;
-             return std::string();
-         }},
-        {"--level-code",
-         [&](auto& v) {
-             o.levelCode = v;
-             return std::string();
-         }},
+        {"--export-level", Text(o.exportLevel, "--export-level wants a level file")},
+        {"--import-level", Text(o.importLevel)},
+        {"--level-code", Text(o.levelCode)},
         {"--renderer",
          [&](auto& v) {
              if (v != "software" && v != "gpu") return std::string("--renderer wants software or gpu");

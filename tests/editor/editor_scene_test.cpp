@@ -21,10 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::EditorRun;
 
-class EditorSceneTest : public ::testing::Test, protected testing_support::TempDataFolder {
-protected:
-    std::string File(const std::string& name) { return testing_support::FileText(folder.path / name); }
-};
+class EditorSceneTest : public ::testing::Test, protected testing_support::TempDataFolder {};
 
 /// Builds the small level of these tests: a blue block, a row of red ones, a block mirrored and
 /// taken back, four of the row erased.

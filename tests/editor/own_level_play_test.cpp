@@ -21,10 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::EditorRun;
 
-class OwnLevelPlayTest : public ::testing::Test, protected testing_support::TempDataFolder {
-protected:
-    std::string File(const std::string& name) { return testing_support::FileText(folder.path / name); }
-};
+class OwnLevelPlayTest : public ::testing::Test, protected testing_support::TempDataFolder {};
 
 LevelModel FewBlocks() {
     std::vector<Box> boxes;

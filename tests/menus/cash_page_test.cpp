@@ -39,8 +39,12 @@ protected:
     void Purchase(const char* button, bool confirm, const std::string& product = {}, const std::string& price = {}) {
         ASSERT_TRUE(TapButton(engine, button));
         ASSERT_TRUE(engine.covered()) << "the sheet covers the game";
-        if (!product.empty()) EXPECT_EQ(Text("purchaseProduct"), product);
-        if (!price.empty()) EXPECT_EQ(Text("purchasePrice"), price);
+        if (!product.empty()) {
+            EXPECT_EQ(Text("purchaseProduct"), product);
+        }
+        if (!price.empty()) {
+            EXPECT_EQ(Text("purchasePrice"), price);
+        }
         ASSERT_TRUE(TapButton(engine, confirm ? "purchaseBuyButton" : "purchaseCancelButton"));
         Frames(40);
         EXPECT_FALSE(engine.covered());

@@ -12,13 +12,13 @@ struct TempDataFolder {
     testing_support::TempFolder folder;
     TempDataFolder() { platform::SetDataFolder(folder.path); }
     ~TempDataFolder() { platform::SetDataFolder({}); }
+    std::string File(const std::string& name) const { return testing_support::FileText(folder.path / name); }
 };
 
 /// An engine whose data folder is a fresh temporary folder (the platform's folder again afterwards).
 /// The folder outlives the engine, so that what its objects save as they go lands there too.
 class ProfileFixture : protected TempDataFolder, public EngineFixture {
 protected:
-    std::string File(const char* name) const { return testing_support::FileText(folder.path / name); }
     bool Exists(const char* name) const { return std::filesystem::exists(folder.path / name); }
 };
 
